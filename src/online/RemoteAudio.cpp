@@ -105,18 +105,20 @@ void TQRemoteAudio::LoadAudioIndex() {
     std::string Content;
     if (!LoadFileText(IndexFileName(), Content))
         return;
-    TStringList Lines = TextToLines(Content);
-    try {
-        for (size_t I = 0; I < Lines.size(); ++I)
-            Lines[I] = DecodeLine(Lines[I], static_cast<int>(I));
-    } catch (const ETxError&) {
-        return; // a damaged line: the index stays as it was
-    }
-    for (size_t I = IndexHeaderLines; I < Lines.size(); ++I) {
+    const TStringList Lines = TextToLines(Content);
+    for (size_t I = 0; I < Lines.size(); ++I) {
+        std::string Name;
+        try {
+            Name = DecodeLine(Lines[I], static_cast<int>(I));
+        } catch (const ETxError&) {
+            return; // a damaged line ends the load; the verses read before it stay
+        }
+        if (I < IndexHeaderLines)
+            continue;
         const int Number = static_cast<int>(I) - IndexHeaderLines + 1;
         if (Number > TotalVerseCount)
             return; // more lines than verses: the verses are all read
-        SetVerseFile(Number, Lines[I]);
+        SetVerseFile(Number, Name);
     }
     CheckCacheFolder();
 }

@@ -157,13 +157,23 @@ TEST_F(RemoteAudioTest, IncompleteOrDamagedIndexesLoadQuietly) {
     Full.LoadAudioIndex();
     EXPECT_EQ(Full.VerseFileName(114, 6), "114006.ram");
 
-    // A line that is not enciphered text ends the load; missing file too.
+    // A line that is not enciphered text ends the load, keeping the verses
+    // read before it; a damaged header line leaves nothing to keep.
     std::string Text;
-    ASSERT_TRUE(BuildAudioIndex({"a.ram", "b.ram"}, Text));
-    Dir.Write("QRemoteAud.dbx", Text + "!!not base64!!\r\n");
+    ASSERT_TRUE(BuildAudioIndex({"a.ram", "b.ram", "c.ram"}, Text));
+    TStringList IndexLines = TextToLines(Text);
+    IndexLines[6] = "!!not base64!!";
+    Dir.Write("QRemoteAud.dbx", LinesToText(IndexLines));
     TQRemoteAudio Damaged;
     EXPECT_NO_THROW(Damaged.LoadAudioIndex());
-    EXPECT_EQ(Damaged.VerseFileName(1, 1), "");
+    EXPECT_EQ(Damaged.VerseFileName(1, 1), "a.ram");
+    EXPECT_EQ(Damaged.VerseFileName(1, 2), "b.ram");
+    EXPECT_EQ(Damaged.VerseFileName(1, 3), "");
+    IndexLines[1] = "!!not base64!!";
+    Dir.Write("QRemoteAud.dbx", LinesToText(IndexLines));
+    TQRemoteAudio DamagedHeader;
+    EXPECT_NO_THROW(DamagedHeader.LoadAudioIndex());
+    EXPECT_EQ(DamagedHeader.VerseFileName(1, 1), "");
 
     fs::remove(IndexFile());
     TQRemoteAudio Missing;
