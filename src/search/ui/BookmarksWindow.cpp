@@ -1,5 +1,6 @@
 #include "search/ui/BookmarksWindow.h"
 
+#include "app/AppGlobals.h"
 #include "app/Prefs.h"
 #include "app/Shell.h"
 #include "controls/ui/OrvButton.h"
@@ -191,10 +192,16 @@ void TfrmBookmarks::AddAndReport(const TBookmark& Bookmark) {
     FBookmarks.Add(Bookmark);
     // The list shows the new bookmark even when the file cannot be written.
     RefreshList(Selected);
-    FBookmarks.SaveMainFile();
-    ShowMsgDlg(mkInformation, MsgHeightSmall, true, "Bookmark Added!",
-               "Bookmark (" + Bookmark.Description + "), has been added to your collection.",
-               mbsOK);
+    if (FBookmarks.SaveMainFile())
+        ShowMsgDlg(mkInformation, MsgHeightSmall, true, "Bookmark Added!",
+                   "Bookmark (" + Bookmark.Description + "), has been added to your collection.",
+                   mbsOK);
+    else
+        ShowMsgDlg(mkWarning, MsgHeightMedium, true, "Bookmark Not Saved!",
+                   "Bookmark (" + Bookmark.Description +
+                       "), has been added to your list, but your bookmarks file has not been "
+                       "written.\r\n\r\nThe bookmark is kept only until " + AppTitle + " ends.",
+                   mbsOK);
 }
 
 void TfrmBookmarks::AddGlossBookmark(const std::string& Term) {
