@@ -7,9 +7,11 @@
 #include "data/LineCipher.h"
 #include "data/TextUtils.h"
 #include "data/TxError.h"
+#include "online/CacheFolder.h"
 #include "scripture/AudioIndexWriter.h"
 
 #include <filesystem>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -168,31 +170,32 @@ void TQRemoteAudio::CheckCacheFolder() {
         fs::create_directories(FCacheFolder, Ec); // not reported: the write fails later
 }
 
-void TQRemoteAudio::ClearCache() {
-    if (ShowMsgDlg(mkConfirmation, MsgHeightSmall, true, "Delete Temporary files?",
-                   "Would you like to delete the temporary files?", mbsYesNo) == mrNo)
-        return;
-    std::error_code Ec;
-    if (FCacheFolder.empty() || !fs::is_directory(FCacheFolder, Ec))
-        return;
-    // A cache folder set to the file system's root would empty the whole
-    // system; that is never a cache.
-    const fs::path Folder = fs::weakly_canonical(FCacheFolder, Ec);
-    if (Ec || Folder == Folder.root_path())
-        return;
+void TQRemoteAudio::SetCacheFolder(const std::string& Value) {
+    FCacheFolder = ResolveCacheFolder(Value);
+}
 
-    // Collected first: removing while walking would disturb the walk. Links
-    // are removed themselves, never followed.
-    std::vector<fs::path> Files;
-    fs::recursive_directory_iterator It(Folder, fs::directory_options::skip_permission_denied, Ec);
-    for (; !Ec && It != fs::recursive_directory_iterator(); It.increment(Ec)) {
-        std::error_code StatusEc;
-        if (!fs::is_directory(It->symlink_status(StatusEc)) && !StatusEc)
-            Files.push_back(It->path());
+void TQRemoteAudio::ClearCache() {
+    std::set<std::string> Names;
+    for (int Number = 1; Number <= TotalVerseCount; ++Number)
+        if (IsPlainCacheName(VerseFile(Number)))
+            Names.insert(VerseFile(Number));
+    const TCacheClearPlan Plan = PlanCacheClear(FCacheFolder, Names);
+    if (!Plan.Refusal.empty()) {
+        ShowMsgDlg(mkWarning, MsgHeightMedium, true, "Not a Temporary Files Folder!",
+                   "The temporary files location\r\n" + Plan.Folder + "\r\nis " + Plan.Refusal +
+                       ", which is never used for temporary files, so nothing has been "
+                       "deleted.\r\n\r\nChoose another folder with \"Choose Folder\".",
+                   mbsOK);
+        return;
     }
+    if (ShowMsgDlg(mkConfirmation, MsgHeightSmall, true, "Delete Temporary files?",
+                   "Would you like to delete the temporary files?\r\n\r\nFolder: " +
+                       Plan.Folder,
+                   mbsYesNo) == mrNo)
+        return;
     // Read-only files go too: on this platform removing a file depends only on
-    // its folder.
-    for (const fs::path& File : Files) {
+    // its folder. Links are removed themselves, never followed.
+    for (const std::string& File : Plan.Files) {
         std::error_code RemoveEc;
         fs::remove(File, RemoveEc);
     }

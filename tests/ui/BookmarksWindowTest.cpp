@@ -11,6 +11,7 @@
 #include "controls/ui/OrvListView.h"
 #include "data/LineCipher.h"
 #include "support/TempDir.h"
+#include "ModalRun.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -436,4 +437,30 @@ TEST_F(BookmarksWindowTest, DamagedMainFileIsReportedAndKeptUntilTheUserAgrees) 
     EXPECT_EQ(Messages[1].Heading, "Some Bookmarks could not be read!");
     EXPECT_EQ(Names(W), (std::vector<std::string>{"A", "C", "New", "Newer", "A", "C"}));
     EXPECT_EQ(ReadMain().size(), 6u);
+}
+
+TEST_F(BookmarksWindowTest, UsableFromAModalWindowAndOnItsOwnAfterwards) {
+    WriteMain({MakeGlossBookmark("Mine")});
+    TfrmBookmarks W;
+    QDialog Owner;
+    size_t MessagesWhileOpen = 0;
+    RunModal(
+        Owner, [&Owner] { Owner.exec(); },
+        [&] {
+            W.ShowFrom(&Owner);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&W));
+            // A click as the window system gives it: a window that the modal
+            // one blocks never gets it.
+            Answer({mrNo});
+            QTest::mouseClick(W.windowHandle(), Qt::LeftButton, {},
+                              W.btnClearAll->mapTo(&W, W.btnClearAll->rect().center()));
+            MessagesWhileOpen = Messages.size();
+            Owner.accept();
+        });
+    ASSERT_EQ(MessagesWhileOpen, 1u);
+    EXPECT_EQ(Messages[0].Heading, "Delete All Bookmarks?");
+    // Still open, and a window of its own once the owner is gone.
+    EXPECT_TRUE(W.isVisible());
+    EXPECT_EQ(W.parentWidget(), nullptr);
+    EXPECT_EQ(Names(W), std::vector<std::string>{"Mine"});
 }

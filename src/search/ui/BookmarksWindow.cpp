@@ -217,6 +217,34 @@ void TfrmBookmarks::AddHadithBookmark(const std::string& GroupLinkKey) {
     AddAndReport(MakeHadithBookmark(GroupLinkKey));
 }
 
+void TfrmBookmarks::ShowFrom(QWidget* Owner) {
+    // A modal window blocks every window that is not its own.
+    if (Owner && Owner != FOwner && Owner->isVisible() && Owner->isModal()) {
+        Release();
+        const QRect Place = geometry();
+        setParent(Owner, windowFlags());
+        setGeometry(Place);
+        FOwner = Owner;
+        Owner->installEventFilter(this);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfrmBookmarks::Release() {
+    if (!FOwner)
+        return;
+    FOwner->removeEventFilter(this);
+    FOwner = nullptr;
+    const bool Visible = isVisible();
+    const QRect Place = geometry();
+    setParent(nullptr, windowFlags());
+    setGeometry(Place);
+    if (Visible)
+        show();
+}
+
 void TfrmBookmarks::GoToBookmark() {
     const int Index = lsvBookmarks->SelectedIndex();
     if (Index < 0 || Index >= FBookmarks.Count())
@@ -330,6 +358,11 @@ std::string TfrmBookmarks::RunFileDialog(bool Save) {
 }
 
 bool TfrmBookmarks::eventFilter(QObject* Watched, QEvent* Event) {
+    // Before the owner's child windows go with it.
+    if (Watched == FOwner && Event->type() == QEvent::Hide) {
+        Release();
+        return false;
+    }
     if (Watched == lsvBookmarks && !lsvBookmarks->IsEditing()) {
         if (Event->type() == QEvent::KeyRelease) {
             auto* Key = static_cast<QKeyEvent*>(Event);
