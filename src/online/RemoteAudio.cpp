@@ -54,6 +54,39 @@ private:
     const std::function<void(bool)>& FOnBusy;
 };
 
+bool StartsWithFolded(const std::string& Text, size_t From, const std::string& Prefix) {
+    return Text.size() - From >= Prefix.size() &&
+           UpperCaseAscii(Text.substr(From, Prefix.size())) == UpperCaseAscii(Prefix);
+}
+
+// The header line Name ("Content-Type") of a response header, its value
+// trimmed; empty when there is none.
+std::string HeaderValue(const std::string& Header, const std::string& Name) {
+    for (const std::string& Line : TextToLines(Header))
+        if (StartsWithFolded(Line, 0, Name + ":"))
+            return TrimText(Line.substr(Name.size() + 1));
+    return std::string();
+}
+
+} // namespace
+
+bool IsRecitationReply(const std::string& Header, const std::string& Body) {
+    if (TrimText(Body).empty())
+        return false;
+    // An error or login page sent with status 200.
+    const std::string Type = UpperCaseAscii(HeaderValue(Header, "Content-Type"));
+    if (Type.find("TEXT/HTML") != std::string::npos ||
+        Type.find("APPLICATION/XHTML") != std::string::npos)
+        return false;
+    size_t Start = Body.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    while (Start < Body.size() && static_cast<unsigned char>(Body[Start]) <= 32)
+        ++Start;
+    return !StartsWithFolded(Body, Start, "<!DOCTYPE HTML") &&
+           !StartsWithFolded(Body, Start, "<HTML");
+}
+
+namespace {
+
 void ShowDownloadFailed(int Code) {
     ShowMsgDlg(mkWarning, MsgHeightMedium, true, "Remote Recitation Server Error",
                "Corvale was unable to download the RealAudio MetaData from the Recitation "
@@ -141,7 +174,11 @@ void TQRemoteAudio::PlayVerse(int Chapter, int Verse) {
     const std::string Local = CachePath(Name);
     if (!FileExists(Local)) {
         std::string Body, Header;
-        const int Code = HttpGet(FServer, ServerFolder + Name, "", "", Body, Header);
+        int Code = HttpGet(FServer, ServerFolder + Name, "", "", Body, Header);
+        // A cached file is opened on every later click and never fetched
+        // again: only a recitation file that arrived whole is kept.
+        if (Code == hsOK && !IsRecitationReply(Header, Body))
+            Code = hsUnknown;
         if (Code != hsOK) {
             ShowDownloadFailed(Code);
             return;
@@ -214,7 +251,8 @@ int TQRemoteAudio::HttpGet(const std::string& Host, const std::string& Path,
         return hsNoAnswer;
     Body = std::move(Response.Body);
     Header = std::move(Response.Header);
-    return HttpStatusFromHeader(Header);
+    // A body that broke off is not what the server sent, whatever its status.
+    return Response.Truncated ? hsUnknown : HttpStatusFromHeader(Header);
 }
 
 int TQRemoteAudio::HttpStatusFromHeader(const std::string& Header) {

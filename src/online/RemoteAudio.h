@@ -21,6 +21,10 @@ enum : int {
     hsUnknown = 7,
 };
 
+// True for a reply body that may be kept as a recitation file: not empty
+// and not an HTML page.
+bool IsRecitationReply(const std::string& Header, const std::string& Body);
+
 class TQRemoteAudio : public TQuranAudio {
 public:
     // ExpectedFingerprint: the fingerprint (Skip 0) the index file must have.
