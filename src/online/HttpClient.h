@@ -29,7 +29,6 @@ struct THttpResponse {
     bool NotHttp = false;
 };
 
-
 class THttpClient {
 public:
     virtual ~THttpClient() = default;

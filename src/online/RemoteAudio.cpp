@@ -226,8 +226,7 @@ void TQRemoteAudio::ClearCache() {
         return;
     }
     if (ShowMsgDlg(mkConfirmation, MsgHeightSmall, true, "Delete Temporary files?",
-                   "Would you like to delete the temporary files?\r\n\r\nFolder: " +
-                       Plan.Folder,
+                   "Would you like to delete the temporary files?\r\n\r\nFolder: " + Plan.Folder,
                    mbsYesNo) == mrNo)
         return;
     // Read-only files go too: on this platform removing a file depends only on

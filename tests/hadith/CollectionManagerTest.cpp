@@ -515,7 +515,7 @@ TEST_F(CollectionInstallTest, AFailedCopyKeepsTheInstalledFileInPlace) {
 TEST_F(CollectionInstallTest, NeverTakesTheNameOfAProgramFile) {
     // Valid collections renamed after the program's own files, in any letter
     // case, or named so that the backup of a former copy would take one.
-    const TLines Names = {"TxBookmarks.dbx", "gloss.DBX", "QREMOTEAUD.dbx", "tarvix",
+    const TLines Names = {"TxBookmarks.dbx",    "gloss.DBX",     "QREMOTEAUD.dbx", "tarvix",
                           "DorAnv_English.DBH", "Bookmarks.dbh", "tarvix.ini"};
     App.Write("TxBookmarks.dbx", "my bookmarks");
     App.Write("Bookmarks.bak", "my backup");

@@ -364,7 +364,7 @@ TEST_F(RemoteAudioTest, ClearCacheDeletesOnlyRecitationFilesOfTheFolder) {
                               "Cache/999999.ram", "Cache/001001.ram.tmp", "Cache/sub/002001.ram"})
         Dir.Write(Other, "mine");
     const std::vector<std::string> Others = {"001001.ram.bak", "001001.ram.tmp", "001001.ramx",
-                                             "999999.ram", "notes.txt", "sub/002001.ram"};
+                                             "999999.ram",     "notes.txt",      "sub/002001.ram"};
 
     FakeShell.Answers = {mrNo};
     Audio.ClearCache();
@@ -373,8 +373,8 @@ TEST_F(RemoteAudioTest, ClearCacheDeletesOnlyRecitationFilesOfTheFolder) {
     EXPECT_EQ(M.Kind, mkConfirmation);
     EXPECT_EQ(M.Height, MsgHeightSmall);
     EXPECT_EQ(M.Heading, "Delete Temporary files?");
-    EXPECT_EQ(M.Text, "Would you like to delete the temporary files?\r\n\r\nFolder: " +
-                          Dir.File("Cache"));
+    EXPECT_EQ(M.Text,
+              "Would you like to delete the temporary files?\r\n\r\nFolder: " + Dir.File("Cache"));
     EXPECT_EQ(M.Buttons, mbsYesNo);
     EXPECT_EQ(FilesUnder(Cache).size(), Others.size() + 4);
 

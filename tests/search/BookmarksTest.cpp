@@ -226,11 +226,9 @@ TEST_F(BookmarksTest, DamagedLinesAreSkippedAndReportedTheRestIsRead) {
         {"kind not a number", Good + EncodeLine("x||n||d||t", 1) + Last,
          "'x' is not a bookmark type"},
         {"kind above 6", Good + EncodeLine("7||n||d||t", 1) + Last, "'7' is not a bookmark type"},
-        {"kind below 0", Good + EncodeLine("-1||n||d||t", 1) + Last,
-         "'-1' is not a bookmark type"},
+        {"kind below 0", Good + EncodeLine("-1||n||d||t", 1) + Last, "'-1' is not a bookmark type"},
         {"too few fields", Good + EncodeLine("5||n||d||s||1||Y", 1) + Last, "needs 7 fields"},
-        {"kind 2 without its trailing bars", Good + EncodeLine("2||n", 1) + Last,
-         "needs 3 fields"},
+        {"kind 2 without its trailing bars", Good + EncodeLine("2||n", 1) + Last, "needs 3 fields"},
         {"not Base64", Good + "@@@@" + Last, "Base64"},
         {"enciphered for another line", Good + EncodeLine("3||n||d||t", 5) + Last, ""},
         {"blank line inside", Good + " " + Last, ""},
@@ -253,15 +251,13 @@ TEST_F(BookmarksTest, DamagedLinesAreSkippedAndReportedTheRestIsRead) {
         const TRecordedMessage& M = FakeShell.Messages[0];
         EXPECT_EQ(M.Kind, mkWarning);
         EXPECT_EQ(M.Heading, "Some Bookmarks could not be read!");
-        EXPECT_NE(M.Text.find("Line 2 of the bookmarks file \"" + File + "\""),
-                  std::string::npos)
+        EXPECT_NE(M.Text.find("Line 2 of the bookmarks file \"" + File + "\""), std::string::npos)
             << M.Text;
         EXPECT_FALSE(List.MainFileDamaged()) << "another file's damage is not the main file's";
     }
     // A byte-order mark and blank lines at the end are no damage.
     FakeShell.Messages.clear();
-    const std::string Clean =
-        Dir.Write("Clean.cbk", "\xEF\xBB\xBF" + Good + " \r\n\r\n");
+    const std::string Clean = Dir.Write("Clean.cbk", "\xEF\xBB\xBF" + Good + " \r\n\r\n");
     const TBookmarkFileContent Read = TBookmarkList::ReadBookmarkFile(Clean);
     EXPECT_EQ(Read.Records.size(), 1u);
     EXPECT_TRUE(Read.SkippedLines.empty());
@@ -274,8 +270,8 @@ TEST_F(BookmarksTest, DamagedLinesAreSkippedAndReportedTheRestIsRead) {
 
 TEST_F(BookmarksTest, MainFileWithABomOrATrailingBlankLineIsNotDamaged) {
     Dir.Write(BookmarksFileName,
-              "\xEF\xBB\xBF" + FileOf({"3||A||Glossary Term: A||A", "6||B||Hadith: B||HGROUP_X_1"}) +
-                  "\r\n");
+              "\xEF\xBB\xBF" +
+                  FileOf({"3||A||Glossary Term: A||A", "6||B||Hadith: B||HGROUP_X_1"}) + "\r\n");
     TBookmarkList List(Dir.Path());
     List.LoadMainFile();
     EXPECT_EQ(List.Count(), 2);

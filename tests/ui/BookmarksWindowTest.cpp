@@ -3,6 +3,7 @@
 // a damaged main file met at the first showing.
 #include "search/ui/BookmarksWindow.h"
 
+#include "ModalRun.h"
 #include "app/AppGlobals.h"
 #include "app/Shell.h"
 #include "app/ui/MsgDlg.h"
@@ -11,7 +12,6 @@
 #include "controls/ui/OrvListView.h"
 #include "data/LineCipher.h"
 #include "support/TempDir.h"
-#include "ModalRun.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -275,7 +275,7 @@ TEST(QtHttpClient, ReplyThatIsNoHttpIsAnAnswerOfItsOwn) {
 
     const quint16 Port = ClosedPort();
     ASSERT_NE(Port, 0);
-    const THttpResponse None =
-        TQtHttpClient().Get("http://127.0.0.1:" + std::to_string(Port) + "/x", HttpTimeoutMs, "", 0);
+    const THttpResponse None = TQtHttpClient().Get(
+        "http://127.0.0.1:" + std::to_string(Port) + "/x", HttpTimeoutMs, "", 0);
     EXPECT_FALSE(None.NotHttp) << "nobody answered";
 }

@@ -75,7 +75,8 @@ THttpResponse ResponseOf(QNetworkReply& Reply, bool TimedOut) {
     if (TimedOut || !Status.isValid()) {
         Result.Error = TimedOut ? "Time-out" : Reply.errorString().toStdString();
         // The connection was taken, but what came back was no HTTP reply.
-        Result.NotHttp = !TimedOut && (Error == QNetworkReply::RemoteHostClosedError || ServerError);
+        Result.NotHttp =
+            !TimedOut && (Error == QNetworkReply::RemoteHostClosedError || ServerError);
         return Result;
     }
     Result.Connected = true;
@@ -152,15 +153,15 @@ void TQtHttpClient::GetAsync(const std::string& Url, int TimeoutMs, const std::s
         *TimedOut = true;
         Reply->abort();
     });
-    QObject::connect(Reply, &QNetworkReply::finished, Manager, [Manager, Reply, Timer, TimedOut,
-                                                                 Done] {
-        Timer->stop();
-        const THttpResponse Response = ResponseOf(*Reply, *TimedOut);
-        // Disconnected first: going with the client must not answer.
-        QObject::disconnect(Reply, nullptr, Manager, nullptr);
-        Manager->deleteLater();
-        if (Done)
-            Done(Response);
-    });
+    QObject::connect(Reply, &QNetworkReply::finished, Manager,
+                     [Manager, Reply, Timer, TimedOut, Done] {
+                         Timer->stop();
+                         const THttpResponse Response = ResponseOf(*Reply, *TimedOut);
+                         // Disconnected first: going with the client must not answer.
+                         QObject::disconnect(Reply, nullptr, Manager, nullptr);
+                         Manager->deleteLater();
+                         if (Done)
+                             Done(Response);
+                     });
     Timer->start(std::max(0, TimeoutMs));
 }

@@ -200,7 +200,8 @@ void TfrmBookmarks::AddAndReport(const TBookmark& Bookmark) {
         ShowMsgDlg(mkWarning, MsgHeightMedium, true, "Bookmark Not Saved!",
                    "Bookmark (" + Bookmark.Description +
                        "), has been added to your list, but your bookmarks file has not been "
-                       "written.\r\n\r\nThe bookmark is kept only until " + AppTitle + " ends.",
+                       "written.\r\n\r\nThe bookmark is kept only until " +
+                       AppTitle + " ends.",
                    mbsOK);
 }
 
