@@ -127,12 +127,15 @@ void TfrmGloss::BuildControls() {
     TopLayout->setSpacing(4);
     txtTerm = new QLineEdit(TopRow);
     txtTerm->setObjectName("txtTerm");
+    txtTerm->setAccessibleName("Term to look up");
     btnLookUp = MakeButton("btnLookUp", "Look Up", TopRow);
     btnBookmark = MakeButton("btnBookmark", "B+", TopRow);
     btnBookmarks = MakeButton("btnBookmarks", "Bookmarks", TopRow);
     btnBack = MakeButton("btnBack", "<<", TopRow);
     btnForward = MakeButton("btnForward", ">>", TopRow);
     btnWordQuery = MakeButton("btnWordQuery", "Word Query", TopRow);
+    btnBack->setAccessibleDescription("Previous term");
+    btnForward->setAccessibleDescription("Next term");
     TopLayout->addWidget(txtTerm, 1);
     for (TOrvButton* B : {btnLookUp, btnBookmark, btnBookmarks, btnBack, btnForward, btnWordQuery})
         TopLayout->addWidget(B);
@@ -143,6 +146,7 @@ void TfrmGloss::BuildControls() {
     Splitter->setChildrenCollapsible(false);
     lbxTerms = new QListWidget(Splitter);
     lbxTerms->setObjectName("lbxTerms");
+    lbxTerms->setAccessibleName(lblWinName->text());
     lbxTerms->setSelectionMode(QAbstractItemView::SingleSelection);
 
     auto* Right = new QWidget(Splitter);
@@ -162,6 +166,7 @@ void TfrmGloss::BuildControls() {
     auto* QueryRow = new QHBoxLayout;
     txtTerm2 = new QLineEdit(pnlWordQuery);
     txtTerm2->setObjectName("txtTerm2");
+    txtTerm2->setAccessibleName("Word to spell");
     btnProperSpelling = MakeButton("btnProperSpelling", "Find Proper Spelling", pnlWordQuery);
     chkCloseWordQry = new QCheckBox("Close Word Query", pnlWordQuery);
     chkCloseWordQry->setObjectName("chkCloseWordQry");
@@ -183,7 +188,7 @@ void TfrmGloss::BuildControls() {
 
     pmnuWQuery = new QMenu(this);
     pmnuWQuery->setObjectName("pmnuWQuery");
-    pmnuiCopyPrefSpelling = pmnuWQuery->addAction("Copy Preferred Spelling");
+    pmnuiCopyPrefSpelling = pmnuWQuery->addAction("&Copy Preferred Spelling");
     pmnuiCopyPrefSpelling->setObjectName("pmnuiCopyPrefSpelling");
 
     Splitter->addWidget(lbxTerms);

@@ -75,6 +75,7 @@ TfrmBookmarks::TfrmBookmarks(QWidget* Parent) : TfrmBookmarksBase(Parent) {
 
     lsvBookmarks = new TOrvListView(this);
     lsvBookmarks->setObjectName("lsvBookmarks");
+    lsvBookmarks->setAccessibleName(lblBanner->text());
     lsvBookmarks->AddColumn("Name", 80);
     lsvBookmarks->AddColumn("Type", 140);
     lsvBookmarks->AddColumn("Description", 265);
