@@ -200,6 +200,55 @@ TEST_F(BuiltContent, FenwirReadsBackAsItsSourceSays) {
     }
 }
 
+TEST_F(BuiltContent, SampleTextsCarryTheirCorrections) {
+    struct TCase {
+        std::string File, Source, Id; // Id: the database row; empty for Fenwir
+        int Number;                   // the hadith number when there is no Id
+        TStringList Has, HasNot;      // in the text or the information
+    };
+    const TCase Cases[] = {
+        {"Fenwir_English.dbh", "Fenwir_English.json", "", 47,
+         {"\"Among the best of you are those who are best in character.\"",
+          "Sahih al-Bukhari 3559; Sahih Muslim 2321"},
+         {"\"The best of you are those who are best"}},
+        {"extra/DorAnv_Dutch.dbh", "DorAnv_Dutch.json", "5926", 0,
+         {"zal al zijn zonden vergeven"}, {"schulden"}},
+        {"extra/DorAnv_Dutch.dbh", "DorAnv_Dutch.json", "1053", 0,
+         {"Ik geef mij(n wil) over aan U;", "betuig U berouw. En met Uw hulp argumenteer ik",
+          "(tegen mijn tegenstanders, de ongelovigen)"},
+         {"ten behoeve", "En met Uw hulp. En met Uw hulp"}},
+        {"extra/DorAnv_Dutch.dbh", "DorAnv_Dutch.json", "5891", 0,
+         {"tegen luiheid en kindsheid op hoge leeftijd"}, {}},
+        {"extra/DorAnv_Dutch.dbh", "DorAnv_Dutch.json", "5888", 0, {"wereldse aandoeningen"},
+         {"werdeldse"}},
+        {"DorAnv_English.dbh", "DorAnv_English.json", "5927", 0, {"the most beloved"},
+         {"must beloved"}},
+        {"DorAnv_English.dbh", "DorAnv_English.json", "5855", 0,
+         {"no partner (in Lordship or in worship or in the Names and the Qualities), and"}, {}},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.File + " " + Case.Id);
+        int N = Case.Number;
+        if (!Case.Id.empty()) {
+            const QJsonArray Hadiths =
+                JsonFile(EnvDir("TARVIX_SOURCE_DIR") + "content/collections/" + Case.Source)
+                    .value("hadiths")
+                    .toArray();
+            for (qsizetype I = 0; I < Hadiths.size(); ++I)
+                if (Utf8(Hadiths.at(I).toObject().value("id").toString()) == Case.Id)
+                    N = static_cast<int>(I) + 1;
+        }
+        THadithHelper Collection(Dist + Case.File);
+        ASSERT_TRUE(Collection.IsValid());
+        ASSERT_GE(N, 1);
+        const std::string Text = Collection.GetHadithText(N) + Collection.GetInformation(N);
+        for (const std::string& Part : Case.Has)
+            EXPECT_NE(Text.find(Part), std::string::npos) << Part;
+        for (const std::string& Part : Case.HasNot)
+            EXPECT_EQ(Text.find(Part), std::string::npos) << Part;
+    }
+}
+
 TEST_F(BuiltContent, CategoryTreeBuildsAndHoldsEveryCollectionCategory) {
     THadithCatHelper Categories(Dist + "HIndex.dbx", HIndexFingerprint);
     EXPECT_TRUE(Categories.Verify());
