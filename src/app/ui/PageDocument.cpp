@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFragment>
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextTable>
@@ -128,31 +129,34 @@ void AdjustTables(QTextFrame& Frame) {
     }
 }
 
-// How far the ink of Block's text reaches above the top of its lines.
-qreal MarkOverflow(const QTextBlock& Block, const QFont& DefaultFont) {
-    QTextLayout Layout(Block.text(), DefaultFont);
-    Layout.setFormats(Block.textFormats());
-    Layout.beginLayout();
-    QTextLine Line = Layout.createLine();
-    if (!Line.isValid()) {
-        Layout.endLayout();
-        return 0;
-    }
-    Line.setLineWidth(1e6);
-    Layout.endLayout();
+// How far the ink of Block's marked text reaches above the top of its line.
+// Each run of one format is shaped in its own font, on the view's device.
+qreal MarkOverflow(const QTextBlock& Block, const QTextDocument& Doc) {
     qreal Top = 0;
-    for (const QGlyphRun& Run : Layout.glyphRuns()) {
-        const QRawFont Font = Run.rawFont();
-        const QList<quint32> Glyphs = Run.glyphIndexes();
-        const QList<QPointF> Positions = Run.positions();
-        for (qsizetype I = 0; I < Glyphs.size() && I < Positions.size(); ++I)
-            Top = std::min(Top, Positions[I].y() + Font.boundingRect(Glyphs[I]).top());
+    for (auto It = Block.begin(); !It.atEnd(); ++It) {
+        const QTextFragment Fragment = It.fragment();
+        const QString Text = Fragment.text();
+        if (!std::any_of(Text.begin(), Text.end(), IsQuranicMark))
+            continue;
+        QTextLayout Layout(Text, Fragment.charFormat().font(), Doc.documentLayout()->paintDevice());
+        Layout.beginLayout();
+        QTextLine Line = Layout.createLine();
+        if (Line.isValid())
+            Line.setLineWidth(1e6);
+        Layout.endLayout();
+        for (const QGlyphRun& Run : Layout.glyphRuns()) {
+            const QRawFont Font = Run.rawFont();
+            const QList<quint32> Glyphs = Run.glyphIndexes();
+            const QList<QPointF> Positions = Run.positions();
+            for (qsizetype I = 0; I < Glyphs.size() && I < Positions.size(); ++I)
+                Top = std::min(Top, Positions[I].y() + Font.boundingRect(Glyphs[I]).top());
+        }
     }
     return std::max<qreal>(0, std::ceil(-Top));
 }
 
 void MakeRoomForMarks(QTextDocument& Doc, const QTextBlock& Block) {
-    const qreal Overflow = MarkOverflow(Block, Doc.defaultFont());
+    const qreal Overflow = MarkOverflow(Block, Doc);
     if (Overflow <= 0)
         return;
     QTextCursor Cursor(Block);
