@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextTable>
@@ -244,4 +245,43 @@ TEST(OrvWebBrowser, QuranicMarksStayInsideTheVerseCell) {
                            ? F.topPadding()
                            : Table->format().cellPadding();
     EXPECT_GE(Room + InkTop, 0);
+}
+
+// Line breaks take the room a browser gives them: a break after text is as
+// high as that text, and a break that ends a paragraph adds no empty line.
+// (Verse tables in a right-to-left text end their lines with breaks left in
+// the text's larger font.)
+TEST(OrvWebBrowser, LineBreaksAddNoRoomABrowserDoesNotShow) {
+    struct TCase {
+        std::string Html;
+        QString Text;   // the paragraph's first words
+        int Lines;      // lines it is laid out in
+    };
+    const TCase Cases[] = {
+        {"<FONT SIZE=5><TABLE BORDER=1><TR><TD><I><FONT SIZE=2>002.201 But among them</FONT></I>"
+         "<BR></TD></TR></TABLE></FONT>",
+         "002.201 But", 1},
+        {"<FONT SIZE=5>Narrated Anas:<BR><BR></FONT><TABLE><TR><TD>x</TD></TR></TABLE>",
+         "Narrated Anas:", 2},
+        {"<P>one<BR>two<BR><BR>three</P>", "one", 4},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Html);
+        TOrvWebBrowser Browser;
+        Browser.resize(600, 300);
+        Browser.show();
+        Browser.LoadHtml(Case.Html);
+        const QTextBlock Block = Browser.document()->findBlock(Find(Browser, Case.Text));
+        ASSERT_TRUE(Block.layout());
+        EXPECT_EQ(Block.layout()->lineCount(), Case.Lines);
+        // Every line of text is as high as its text.
+        for (int I = 0; I < Block.layout()->lineCount(); ++I) {
+            const QTextLine Line = Block.layout()->lineAt(I);
+            if (Line.textLength() <= 1)
+                continue;
+            QTextCursor Cursor(Browser.document());
+            Cursor.setPosition(Block.position() + Line.textStart() + 1);
+            EXPECT_LE(Line.height(), QFontMetricsF(Cursor.charFormat().font()).height() + 1);
+        }
+    }
 }

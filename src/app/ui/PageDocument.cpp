@@ -174,6 +174,35 @@ void MakeRoomForMarks(QTextDocument& Doc, const QTextBlock& Block) {
     Cursor.setBlockFormat(F);
 }
 
+// Line breaks as a browser lays them out: a break that ends a line of text
+// takes that text's font (left in a larger inherited font it would make the
+// line taller than its text), and a break that ends a paragraph opens no
+// empty line after it. Positions of the breaks to remove go to Removals.
+void FitLineBreaks(QTextDocument& Doc, const QTextBlock& Block, std::vector<int>& Removals) {
+    QTextCharFormat Before;
+    bool AfterText = false;
+    std::vector<std::pair<int, QTextCharFormat>> Breaks;
+    for (auto It = Block.begin(); !It.atEnd(); ++It) {
+        const QTextFragment Fragment = It.fragment();
+        const QString Text = Fragment.text();
+        if (AfterText && Text.startsWith(QChar::LineSeparator) &&
+            Before.font() != Fragment.charFormat().font())
+            Breaks.emplace_back(Fragment.position(), Before);
+        Before = Fragment.charFormat();
+        AfterText = !Text.endsWith(QChar::LineSeparator);
+    }
+    // Formats change only after the walk: a change splits the fragments walked.
+    QTextCursor Cursor(&Doc);
+    for (const auto& [Position, Format] : Breaks) {
+        Cursor.setPosition(Position);
+        Cursor.setPosition(Position + 1, QTextCursor::KeepAnchor);
+        Cursor.setCharFormat(Format);
+    }
+    const QString Text = Block.text();
+    if (Text.size() > 1 && Text.endsWith(QChar::LineSeparator))
+        Removals.push_back(Block.position() + static_cast<int>(Text.size()) - 1);
+}
+
 } // namespace
 
 QString ViewHtml(const QString& Page, bool* AsksCellHeights) {
@@ -210,8 +239,11 @@ QString ViewHtml(const QString& Page, bool* AsksCellHeights) {
 
 void AdjustPageFormats(QTextDocument& Doc) {
     AdjustTables(*Doc.rootFrame());
+    std::vector<int> Removals;
     for (QTextBlock Block = Doc.begin(); Block.isValid(); Block = Block.next()) {
         const QString Text = Block.text();
+        if (Text.contains(QChar::LineSeparator))
+            FitLineBreaks(Doc, Block, Removals);
         if (Block.blockFormat().layoutDirection() == Qt::RightToLeft && OnlyLeftToRight(Text)) {
             QTextBlockFormat F = Block.blockFormat();
             F.setLayoutDirection(Qt::LeftToRight);
@@ -219,6 +251,11 @@ void AdjustPageFormats(QTextDocument& Doc) {
         }
         if (std::any_of(Text.begin(), Text.end(), IsQuranicMark))
             MakeRoomForMarks(Doc, Block);
+    }
+    QTextCursor Cursor(&Doc);
+    for (auto It = Removals.rbegin(); It != Removals.rend(); ++It) {
+        Cursor.setPosition(*It);
+        Cursor.deleteChar();
     }
 }
 

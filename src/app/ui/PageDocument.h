@@ -21,7 +21,9 @@ QString ViewHtml(const QString& Page, bool* AsksCellHeights = nullptr);
 // - a paragraph that holds only left-to-right text reads left to right even
 //   where it inherits a right-to-left direction;
 // - a cell or paragraph whose first line carries Qur'anic annotation marks
-//   gets the room above it that those marks reach into.
+//   gets the room above it that those marks reach into;
+// - line breaks take the height a browser gives them: one that ends a line of
+//   text is as high as that text, one that ends a paragraph adds no line.
 void AdjustPageFormats(QTextDocument& Doc);
 
 // Cells that ask for a height (see ViewHtml) get at least that height, their
