@@ -453,7 +453,7 @@ TEST_F(CollectionInstallTest, KeepsTheFormerFileAsBackup) {
         // Coll.dbh keeps its backup under Coll.bak: another name is used.
         {"Coll.v2.dbh", "Coll.v2.dbh.bak"},
         {"NoDot", ".bak"},
-        {"Old.bak", "Old.bak.bak"},         // never the target itself
+        {"Old.bak", "Old.bak.bak"},             // never the target itself
         {"Bookmarks.dbh", "Bookmarks.dbh.bak"}, // nor the bookmarks backup
     };
     for (const TCase& Case : Cases) {
@@ -471,9 +471,9 @@ TEST_F(CollectionInstallTest, KeepsTheFormerFileAsBackup) {
         EXPECT_EQ(App.Read(Case.Name), New);
         EXPECT_EQ(App.Read(Case.Backup), Old);
     }
-    EXPECT_EQ(AppFiles(), (TLines{".bak", "Bookmarks.dbh", "Bookmarks.dbh.bak", "Coll.bak",
-                                  "Coll.dbh", "Coll.v2.dbh", "Coll.v2.dbh.bak", "NoDot", "Old.bak",
-                                  "Old.bak.bak"}));
+    EXPECT_EQ(AppFiles(),
+              (TLines{".bak", "Bookmarks.dbh", "Bookmarks.dbh.bak", "Coll.bak", "Coll.dbh",
+                      "Coll.v2.dbh", "Coll.v2.dbh.bak", "NoDot", "Old.bak", "Old.bak.bak"}));
 }
 
 TEST_F(CollectionInstallTest, ABackupBelongingToAnotherFileIsKept) {

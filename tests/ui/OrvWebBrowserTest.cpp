@@ -5,13 +5,13 @@
 #include "windows/ui/FontSupport.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
 #include <QRawFont>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextTable>
@@ -139,8 +139,7 @@ TEST(OrvWebBrowser, PageHeadShowsTheWholeHeaderPicture) {
             if (Table->cellAt(0, 0).format().background().style() == Qt::TexturePattern)
                 Header = Table;
         ASSERT_NE(Header, nullptr);
-        EXPECT_EQ(Header->cellAt(0, 0).format().background().textureImage().size(),
-                  QSize(492, 39));
+        EXPECT_EQ(Header->cellAt(0, 0).format().background().textureImage().size(), QSize(492, 39));
         EXPECT_EQ(Browser.document()->documentLayout()->frameBoundingRect(Header).width(), 494);
         // The cell: the title's line between its paddings, 39 high, the title
         // in the middle; the info strip below the whole cell.
@@ -149,8 +148,7 @@ TEST(OrvWebBrowser, PageHeadShowsTheWholeHeaderPicture) {
         const QTextBlock Title = Browser.document()->findBlock(Cell.firstPosition());
         ASSERT_EQ(Title.text(), "Hadith Number: 34");
         ASSERT_EQ(Title.layout()->lineCount(), 1);
-        EXPECT_NEAR(F.topPadding() + Title.layout()->lineAt(0).height() + F.bottomPadding(), 39,
-                    1);
+        EXPECT_NEAR(F.topPadding() + Title.layout()->lineAt(0).height() + F.bottomPadding(), 39, 1);
         EXPECT_NEAR(F.topPadding(), F.bottomPadding(), 1);
         const QRect TitleRect = TextRect(Browser, Title.position(), 17);
         const qreal CellTop = TitleRect.top() - F.topPadding();
@@ -194,10 +192,14 @@ TEST(OrvWebBrowser, NarratorLineIsAlignedWithTheTextBeneath) {
         Browser.resize(700, 300);
         Browser.show();
         Browser.LoadHtml("<TABLE BORDER=0 WIDTH=100%><TR><TD>"
-                         "<TABLE BORDER=0><TR><TD ALIGN=\"" + Align + "\">"
+                         "<TABLE BORDER=0><TR><TD ALIGN=\"" +
+                         Align +
+                         "\">"
                          "<FONT COLOR=\"#006400\" FACE=\"Verdana\">Narrated Anas:<BR><BR>"
                          "</FONT></TD></TR></TABLE>"
-                         "<TABLE BORDER=0 WIDTH=100%><TR><TD ALIGN=\"" + Align + "\">"
+                         "<TABLE BORDER=0 WIDTH=100%><TR><TD ALIGN=\"" +
+                         Align +
+                         "\">"
                          "<FONT FACE=\"Verdana\">He said: a text</FONT></TD></TR></TABLE>"
                          "</TD></TR></TABLE>");
         const QRect Chain = TextRect(Browser, Find(Browser, "Narrated Anas:"), 14);
@@ -219,13 +221,12 @@ TEST(OrvWebBrowser, QuranicMarksStayInsideTheVerseCell) {
     TOrvWebBrowser Browser;
     Browser.resize(900, 300);
     Browser.show();
-    Browser.LoadHtml(
-        "<TABLE BORDER=1 CELLPADDING=3 CELLSPACING=0><TR><TD ALIGN=\"Right\"><FONT "
-        "FACE=\"Traditional Arabic\" SIZE=\"5\"><BDO DIR=RTL>"
-        "\u0671\u0644\u0644\u0651\u064E\u0647\u064F \u0644\u064E\u0622 "
-        "\u0671\u0644\u06E1\u0642\u064E\u064A\u0651\u064F\u0648\u0645\u064F\u06DA "
-        "\u0644\u064E\u0627 \u0646\u064E\u0648\u06E1\u0645\u065E\u06DA"
-        "</BDO></FONT></TD></TR></TABLE>");
+    Browser.LoadHtml("<TABLE BORDER=1 CELLPADDING=3 CELLSPACING=0><TR><TD ALIGN=\"Right\"><FONT "
+                     "FACE=\"Traditional Arabic\" SIZE=\"5\"><BDO DIR=RTL>"
+                     "\u0671\u0644\u0644\u0651\u064E\u0647\u064F \u0644\u064E\u0622 "
+                     "\u0671\u0644\u06E1\u0642\u064E\u064A\u0651\u064F\u0648\u0645\u064F\u06DA "
+                     "\u0644\u064E\u0627 \u0646\u064E\u0648\u06E1\u0645\u065E\u06DA"
+                     "</BDO></FONT></TD></TR></TABLE>");
     QTextTable* Table = Tables(Browser.document()->rootFrame()).at(0);
     const QTextTableCell Cell = Table->cellAt(0, 0);
     const QTextBlock Block = Browser.document()->findBlock(Cell.firstPosition());
@@ -254,8 +255,8 @@ TEST(OrvWebBrowser, QuranicMarksStayInsideTheVerseCell) {
 TEST(OrvWebBrowser, LineBreaksAddNoRoomABrowserDoesNotShow) {
     struct TCase {
         std::string Html;
-        QString Text;   // the paragraph's first words
-        int Lines;      // lines it is laid out in
+        QString Text; // the paragraph's first words
+        int Lines;    // lines it is laid out in
     };
     const TCase Cases[] = {
         {"<FONT SIZE=5><TABLE BORDER=1><TR><TD><I><FONT SIZE=2>002.201 But among them</FONT></I>"

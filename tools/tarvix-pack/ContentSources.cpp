@@ -75,7 +75,7 @@ struct TMonajatSettings {
     std::string Lang;
     std::map<std::string, std::string> Substitutions;
     using TCorrections = std::map<std::string, std::vector<std::pair<std::string, std::string>>>;
-    TCorrections Corrections;      // of the text column
+    TCorrections Corrections;       // of the text column
     TCorrections MeritsCorrections; // of the merits column
     bool AppendMerits = false;
 };
@@ -417,9 +417,8 @@ TCollectionBuild ReadCollectionSource(const std::string& FileName, const std::st
                 H.Fail("id", "id \"" + Id + "\" is listed twice");
             const std::string HWhere = H.WhereOf(H.PathOf("id"));
             TMonajatRow Row = Database->Row(Monajat.Ref, Monajat.Lang, Id, HWhere);
-            std::string Text =
-                Corrected(JoinDatabaseLines(Row.Text), Monajat.Corrections, Id,
-                          C.WhereOf("source.corrections." + Id), "text");
+            std::string Text = Corrected(JoinDatabaseLines(Row.Text), Monajat.Corrections, Id,
+                                         C.WhereOf("source.corrections." + Id), "text");
             Text = HtmlEscape(ApplySubstitutions(Text, Monajat.Substitutions));
             const std::string Suffix = H.OptString("text_suffix");
             if (!Suffix.empty())
@@ -495,8 +494,7 @@ TCollectionBuild ReadCollectionSource(const std::string& FileName, const std::st
             S.Information.emplace_back(N, InfoValue);
     }
     const std::pair<std::string, const TMonajatSettings::TCorrections*> Lists[] = {
-        {"corrections", &Monajat.Corrections},
-        {"merits_corrections", &Monajat.MeritsCorrections}};
+        {"corrections", &Monajat.Corrections}, {"merits_corrections", &Monajat.MeritsCorrections}};
     for (const auto& [Field, List] : Lists)
         for (const auto& [Id, Pairs] : *List)
             if (!Ids.count(Id))

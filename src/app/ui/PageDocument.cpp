@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -66,7 +68,8 @@ bool OnlyLeftToRight(const QString& Text) {
 
 qreal EffectivePadding(const QTextTableCell& Cell, const QTextTable& Table, bool Top) {
     const QTextTableCellFormat F = Cell.format().toTableCellFormat();
-    const int Property = Top ? QTextFormat::TableCellTopPadding : QTextFormat::TableCellBottomPadding;
+    const int Property =
+        Top ? QTextFormat::TableCellTopPadding : QTextFormat::TableCellBottomPadding;
     if (F.hasProperty(Property))
         return Top ? F.topPadding() : F.bottomPadding();
     return Table.format().cellPadding();
@@ -106,10 +109,9 @@ void AlignLikeItsCells(QTextTable& Table) {
     Qt::Alignment Common;
     for (int Row = 0; Row < Table.rows(); ++Row) {
         const QTextTableCell Cell = Table.cellAt(Row, 0);
-        const Qt::Alignment A = Table.document()->findBlock(Cell.firstPosition())
-                                    .blockFormat()
-                                    .alignment() &
-                                (Qt::AlignRight | Qt::AlignHCenter);
+        const Qt::Alignment A =
+            Table.document()->findBlock(Cell.firstPosition()).blockFormat().alignment() &
+            (Qt::AlignRight | Qt::AlignHCenter);
         if (!A || (Row > 0 && A != Common))
             return;
         Common = A;
@@ -120,9 +122,9 @@ void AlignLikeItsCells(QTextTable& Table) {
 
 void AdjustTables(QTextFrame& Frame) {
     for (QTextFrame* Child : Frame.childFrames()) {
-        if (auto* Table = qobject_cast<QTextTable*>(Child)) {
-            if (qobject_cast<QTextTable*>(&Frame))
-                KeepFixedWidth(*Table);
+        auto* Table = qobject_cast<QTextTable*>(Child);
+        if (Table && qobject_cast<QTextTable*>(&Frame)) {
+            KeepFixedWidth(*Table);
             AlignLikeItsCells(*Table);
         }
         AdjustTables(*Child);

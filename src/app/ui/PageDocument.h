@@ -16,8 +16,9 @@ QString ViewHtml(const QString& Page, bool* AsksCellHeights = nullptr);
 // Adjustments of formats only; made before the document is laid out, so that
 // a long page is not laid out up to every place they touch:
 // - a fixed-width table inside a table cell keeps its width;
-// - a table of automatic width whose cells all ask for right or centred text
-//   is placed that way, in line with the text it belongs to;
+// - a one-column table of automatic width inside a table cell, whose cells
+//   all ask for right or centred text, is placed that way, in line with the
+//   text it belongs to (a hadith's narrator line above its text);
 // - a paragraph that holds only left-to-right text reads left to right even
 //   where it inherits a right-to-left direction;
 // - a cell or paragraph whose first line carries Qur'anic annotation marks
