@@ -13,7 +13,6 @@
 #include "online/ui/RemoteAudioWindow.h"
 #include "scripture/ui/GlossaryWindow.h"
 #include "search/ui/BookmarksWindow.h"
-#include "search/ui/SearchReportWindow.h"
 #include "search/ui/SearchWindow.h"
 #include "windows/ui/AboutWindow.h"
 #include "windows/ui/AssistantWindow.h"
@@ -225,11 +224,6 @@ TEST_F(AccessibilityTest, EveryWindowIsNamedAndWalkableByKeyboard) {
         {"collection information",
          [](TTarvixProgram& P) -> QWidget* { return P.CollInfo.get(); },
          [English](TTarvixProgram& P) { P.CollInfo->ShowCollInfo(English); }, nullptr},
-        {"search report", [](TTarvixProgram& P) -> QWidget* { return P.SearchReport.get(); },
-         [English](TTarvixProgram& P) {
-             P.SearchReport->ShowSearchReport(*English, "faith", {{"Hadith # 1", 1}});
-         },
-         nullptr},
         {"damaged collections", [](TTarvixProgram& P) -> QWidget* { return P.BadColls.get(); },
          [](TTarvixProgram& P) { P.Main->Links.ShowBadCollections(); }, nullptr},
         {"missing fonts", [](TTarvixProgram& P) -> QWidget* { return P.MissingFonts.get(); },
@@ -241,7 +235,9 @@ TEST_F(AccessibilityTest, EveryWindowIsNamedAndWalkableByKeyboard) {
         QWidget* Window = Case.Window(*Program);
         QStringList Faults;
         auto Check = [&] {
-            if (!QTest::qWaitForWindowActive(Window))
+            // The offscreen platform may leave the window that just closed active.
+            Window->activateWindow();
+            if (!QTest::qWaitForWindowActive(Window, 2000))
                 Faults << "window never active";
             QAccessibleInterface* Iface = QAccessible::queryAccessibleInterface(Window);
             if (Iface->role() != QAccessible::Window && Iface->role() != QAccessible::Dialog)

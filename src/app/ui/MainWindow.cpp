@@ -313,8 +313,9 @@ QWidget* TfrmMain::BuildHadithPage() {
     trvHadithCat->setFont(TreeFont);
     trvHadithCat->SetImageList({QIcon(":/PIC/TREE0"), QIcon(":/PIC/TREE1"), QIcon(":/PIC/TREE2")});
     LeftLayout->addWidget(trvHadithCat, 1);
-    // Focus given to the page lands where the reader chooses first.
-    Page->setFocusProxy(trvHadithCat);
+    // Focus given to the page lands where the reader chooses first (a focus
+    // proxy would make Tab skip the controls above the tree).
+    Page->installEventFilter(this);
     Left->setMinimumWidth(200);
 
     // The page with its heading strip.
@@ -400,6 +401,7 @@ QWidget* TfrmMain::BuildCollectionsPage() {
     Left->addWidget(CollsLabel);
     trvColls = new TOrvTreeView(Page);
     CollsLabel->setBuddy(trvColls);
+    trvColls->setAccessibleName(CollsLabel->text());
     trvColls->setObjectName("trvColls");
     trvColls->setStyleSheet("QTreeWidget { background: rgb(229,229,229); }");
     Left->addWidget(trvColls, 1);
@@ -509,6 +511,8 @@ void TfrmMain::ConnectTreeChange(bool Connected) {
 }
 
 bool TfrmMain::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == tabHadith && Event->type() == QEvent::FocusIn)
+        trvHadithCat->setFocus(static_cast<QFocusEvent*>(Event)->reason());
     if (Watched == imgBismillah2 && Event->type() == QEvent::MouseButtonRelease && Links.ShowAbout)
         Links.ShowAbout();
     return TfrmMainBase::eventFilter(Watched, Event);

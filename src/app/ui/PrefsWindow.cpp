@@ -107,6 +107,7 @@ TfrmPrefsDlg::TfrmPrefsDlg(QWidget* Parent)
     QLabel* GenLabel = MakeLabel("General Options", this, 8, 38, 200, 16);
     chklbxGen = new QListWidget(this);
     GenLabel->setBuddy(chklbxGen);
+    chklbxGen->setAccessibleName(GenLabel->text());
     chklbxGen->setObjectName("chklbxGen");
     chklbxGen->setGeometry(8, 56, 200, 160);
     chklbxGen->setFont(QFont("Verdana", 8));

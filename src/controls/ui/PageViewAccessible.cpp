@@ -2,7 +2,7 @@
 
 #include "controls/ui/OrvURLLabel.h"
 
-#include <QAbstractTextDocumentLayout>
+#include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -133,6 +133,29 @@ public:
     }
 };
 
+// Tab between links moves the view's cursor without telling anyone; this
+// looks again once the key has been handled.
+class TLinkKeyWatch : public QObject {
+public:
+    TLinkKeyWatch(QWidget* View, std::function<void()> After)
+        : QObject(View), FAfter(std::move(After)) {
+        View->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override {
+        if (Event->type() == QEvent::KeyPress) {
+            const int Key = static_cast<QKeyEvent*>(Event)->key();
+            if (Key == Qt::Key_Tab || Key == Qt::Key_Backtab)
+                QMetaObject::invokeMethod(this, FAfter, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> FAfter;
+};
+
 QAccessibleInterface* TarvixAccessibleFactory(const QString& ClassName, QObject* Object) {
     if (!Object || !Object->isWidgetType())
         return nullptr;
@@ -146,7 +169,7 @@ QAccessibleInterface* TarvixAccessibleFactory(const QString& ClassName, QObject*
     if (auto* Label = qobject_cast<TOrvURLLabel*>(Widget))
         return new TUrlLabelAccessible(Label);
     // A plain top-level widget would otherwise be exposed as a mere "filler".
-    if (Widget->windowType() == Qt::Window && ClassName.startsWith("Tfrm"))
+    if (Widget->isWindow() && !Widget->inherits("QDialog") && ClassName.startsWith("Tfrm"))
         return new QAccessibleWidget(Widget, QAccessible::Window);
     return nullptr;
 }
@@ -166,10 +189,12 @@ TPageViewAccessible::TPageViewAccessible(QTextBrowser* View)
     : QAccessibleWidget(View, QAccessible::Document), FCache(std::make_unique<TCache>()) {
     FSelectionWatch = QObject::connect(View, &QTextEdit::selectionChanged, View,
                                        [this] { SelectionChanged(); });
+    FKeyWatch = new TLinkKeyWatch(View, [this] { SelectionChanged(); });
 }
 
 TPageViewAccessible::~TPageViewAccessible() {
     QObject::disconnect(FSelectionWatch);
+    delete FKeyWatch.data();
     for (QAccessibleInterface* I : FLinkIfaces)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(I));
 }
@@ -189,9 +214,7 @@ QString TPageViewAccessible::SpokenText(const QTextDocument& Document, std::vect
         if (Positions)
             Positions->push_back(Position);
     };
-    // The document ends in a paragraph separator that is no text of the page.
-    const int End = std::max(0, static_cast<int>(Raw.size()) - 1);
-    for (int I = 0; I < End; ++I) {
+    for (int I = 0; I < Raw.size(); ++I) {
         const QChar C = Raw[I];
         if (IsLineBreakMark(C)) {
             Add('\n', I);
@@ -205,6 +228,12 @@ QString TPageViewAccessible::SpokenText(const QTextDocument& Document, std::vect
         } else {
             Add(C == QChar::Nbsp ? QChar(' ') : C, I);
         }
+    }
+    // Line ends after the last words are no text of the page.
+    while (Out.endsWith('\n')) {
+        Out.chop(1);
+        if (Positions)
+            Positions->pop_back();
     }
     return Out;
 }

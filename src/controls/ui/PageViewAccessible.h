@@ -73,6 +73,7 @@ private:
     std::unique_ptr<TCache> FCache;
     std::vector<QAccessibleInterface*> FLinkIfaces;
     QMetaObject::Connection FSelectionWatch;
+    QPointer<QObject> FKeyWatch;
     int FAnnouncedLink = -1;
 };
 

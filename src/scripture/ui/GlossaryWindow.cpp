@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QShortcut>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -136,6 +137,8 @@ void TfrmGloss::BuildControls() {
     btnWordQuery = MakeButton("btnWordQuery", "Word Query", TopRow);
     btnBack->setAccessibleDescription("Previous term");
     btnForward->setAccessibleDescription("Next term");
+    auto* CloseKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(CloseKey, &QShortcut::activated, this, &QWidget::close);
     TopLayout->addWidget(txtTerm, 1);
     for (TOrvButton* B : {btnLookUp, btnBookmark, btnBookmarks, btnBack, btnForward, btnWordQuery})
         TopLayout->addWidget(B);

@@ -121,6 +121,7 @@ TfrmSearch::TfrmSearch(QWidget* Parent) : QDialog(Parent) {
     btnSearch = AddButton(this, "btnSearch", QStringLiteral("Search"),
                           QStringLiteral("Perform the search."), 326, 192, 99);
     btnSearch->setDefault(true);
+    txtSearch->setFocus(); // the user types first
     connect(btnSearch, &QPushButton::clicked, this, [this] { btnSearchClick(); });
 
     QLabel* ResultsLabel = AddLabel(this, QStringLiteral("Search Results:"), 8, 224, 120);
@@ -132,6 +133,7 @@ TfrmSearch::TfrmSearch(QWidget* Parent) : QDialog(Parent) {
     lbxResults = new QListWidget(this);
     lbxResults->setObjectName(QStringLiteral("lbxResults"));
     ResultsLabel->setBuddy(lbxResults);
+    lbxResults->setAccessibleName(ResultsLabel->text());
     lbxResults->setGeometry(8, 242, 310, 186);
 
     btnSearchRpt = AddButton(

@@ -353,6 +353,7 @@ QWidget* TfrmAssistantDlg::BuildCollectionsPage() {
     Left->addWidget(CollsLabel);
     trvColls = new TOrvTreeView(Page);
     CollsLabel->setBuddy(trvColls);
+    trvColls->setAccessibleName(CollsLabel->text());
     trvColls->setObjectName("trvColls");
     Left->addWidget(trvColls, 1);
     auto* Buttons = new QHBoxLayout;
@@ -397,6 +398,7 @@ QWidget* TfrmAssistantDlg::BuildGroupsPage() {
     Left->addWidget(GroupsLabel);
     trvColls2 = new TOrvTreeView(Page);
     GroupsLabel->setBuddy(trvColls2);
+    trvColls2->setAccessibleName(GroupsLabel->text());
     trvColls2->setObjectName("trvColls2");
     Left->addWidget(trvColls2, 1);
     Left->addWidget(TextLabel("The above Tree shows the Installed Hadith Collections, placed "
