@@ -15,11 +15,23 @@ extern std::string GImgURL;     // "res://" + program file + "/GIMG/"
 extern std::string QImgURL;
 extern std::string HImgURL;
 
+// The user's own folders, each with a trailing "/": bookmarks and installed
+// collections, and the recitation cache. Empty until the entry sets them.
+extern std::string UserDataPath;
+extern std::string UserCachePath;
+
 inline constexpr uint8_t OSKindUnknown = 6;
 
 // Sets AppPath and the program file name, and the picture prefixes from them.
 // Folder may be given with or without its trailing "/".
 void SetAppPath(const std::string& Folder, const std::string& ExeName = "tarvix");
+
+// Folder may be given with or without its trailing "/".
+void SetUserPaths(const std::string& DataFolder, const std::string& CacheFolder);
+// Where the program writes: the user's folders, or the program folder while
+// none is set (tools and tests that work on one folder only).
+std::string UserDataFolder();
+std::string UserCacheFolder();
 
 // Back to the values at program start (tests).
 void ResetAppGlobals();

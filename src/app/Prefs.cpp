@@ -3,13 +3,11 @@
 
 #include "app/AppGlobals.h"
 #include "app/IniFile.h"
+#include "app/UserFolders.h"
 #include "data/TextUtils.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <pwd.h>
 #include <system_error>
-#include <unistd.h>
 
 TTxPrefs AppPrefs;
 TTxPrefs PreviewPrefs;
@@ -20,21 +18,6 @@ const char* const SecGeneral = "General";
 const char* const SecLanguage = "Language";
 const char* const SecRemoteAudio = "RemoteAudio";
 const char* const SecColorScheme = "ColorScheme";
-
-std::string EnvValue(const char* Name) {
-    const char* V = std::getenv(Name);
-    return V ? std::string(V) : std::string();
-}
-
-std::string HomeFolder() {
-    std::string Home = EnvValue("HOME");
-    if (!Home.empty())
-        return Home;
-    if (const passwd* Pw = ::getpwuid(::getuid()))
-        if (Pw->pw_dir)
-            return Pw->pw_dir;
-    return std::string();
-}
 
 } // namespace
 
@@ -57,7 +40,7 @@ void SetDefaultPrefs(TTxPrefs& P) {
     P.EnableRemoteAudio = false;
     P.ActiveColl = DefaultActiveColl;
     P.RemoteAudioServer = DefaultRemoteAudioServer;
-    P.DiskCacheDir = AppPath + "DiskCache";
+    P.DiskCacheDir = UserCacheFolder() + "DiskCache";
     P.ColorScheme = 0;
     P.ColorWordHL = 1;
 }
@@ -74,18 +57,9 @@ void ValidatePrefs(TTxPrefs& P) {
 }
 
 std::string PrefsFileName() {
-    // A relative XDG_CONFIG_HOME is invalid and ignored, as the XDG rules say.
-    std::string Config = EnvValue("XDG_CONFIG_HOME");
-    if (Config.empty() || Config.front() != '/') {
-        const std::string Home = HomeFolder();
-        // Without any home folder the settings stay beside the program.
-        if (Home.empty())
-            return AppPath + PrefsBaseName;
-        Config = Home + "/.config";
-    }
-    if (Config.back() != '/')
-        Config += '/';
-    return Config + "Tarvix/" + PrefsBaseName;
+    const std::string Config = XdgBaseFolder("XDG_CONFIG_HOME", ".config");
+    // Without any home folder the settings stay beside the program.
+    return Config.empty() ? AppPath + PrefsBaseName : Config + "/Tarvix/" + PrefsBaseName;
 }
 
 void LoadPrefs(const std::string& FileName) {
