@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     if (Program.Shell.TerminateRequested())
         return 1;
     TProgramRequests Requests(Program);
-    Instance.OnRequest = [&Requests](const QString& Requested) { Requests.Add(Requested); };
+    Instance.SetOnRequest([&Requests](const QString& Requested) { Requests.Add(Requested); });
     StartTestActions(Program);
     Program.Show();
     return App.exec();

@@ -32,12 +32,14 @@ TEST(SingleInstanceTest, ALaterStartHandsItsFileToTheRunningProgram) {
     TTempDir Dir;
     const QString Folder = QString::fromStdString(Dir.Path());
     TSingleInstance First(Folder);
-    QStringList Requests;
-    First.OnRequest = [&](const QString& File) { Requests << File; };
     ASSERT_EQ(First.Start(QString()), TSingleInstance::stFirst);
 
+    // A start while the program is still being built is kept for it.
     const QString Name = QString::fromUtf8("/home/someone/Downloads/Sunan \xd8\xa7.dbh");
     EXPECT_EQ(StartElsewhere(Folder, Name), TSingleInstance::stHandedOver);
+    QStringList Requests;
+    First.SetOnRequest([&](const QString& File) { Requests << File; });
+    EXPECT_EQ(Requests, QStringList{Name});
     EXPECT_EQ(StartElsewhere(Folder, QString()), TSingleInstance::stHandedOver);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Requests.size() == 2; }, 2000));
     EXPECT_EQ(Requests, (QStringList{Name, QString()}));
@@ -57,7 +59,7 @@ TEST(SingleInstanceTest, LeftoversOfAProgramThatDiedDoNotStopTheNextStart) {
 
     TSingleInstance Next(Folder);
     bool Asked = false;
-    Next.OnRequest = [&](const QString&) { Asked = true; };
+    Next.SetOnRequest([&](const QString&) { Asked = true; });
     ASSERT_EQ(Next.Start(QString()), TSingleInstance::stFirst);
     EXPECT_EQ(StartElsewhere(Folder, QString()), TSingleInstance::stHandedOver);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Asked; }, 2000));

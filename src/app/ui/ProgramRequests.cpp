@@ -5,6 +5,7 @@
 #include "data/TextUtils.h"
 #include "hadith/CollectionManager.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 
 TProgramRequests::TProgramRequests(TTarvixProgram& Program) : FProgram(Program) {
@@ -31,8 +32,9 @@ void TProgramRequests::Add(const QString& File) {
 }
 
 void TProgramRequests::Flush() {
-    // Installing in the middle of the loading would race the loaders.
-    if (FProgram.Main && FProgram.Main->Starting) {
+    // Installing in the middle of the loading would race the loaders, and
+    // the one message box may be showing already.
+    if ((FProgram.Main && FProgram.Main->Starting) || QApplication::activeModalWidget()) {
         FRetry.start();
         return;
     }

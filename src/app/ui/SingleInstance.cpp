@@ -85,8 +85,21 @@ void TSingleInstance::Accept() {
             Socket->write(Answer);
             Socket->flush();
             Socket->disconnectFromServer();
-            if (OnRequest)
-                OnRequest(File);
+            Deliver(File);
         });
     }
+}
+
+void TSingleInstance::SetOnRequest(std::function<void(const QString& File)> Handler) {
+    FOnRequest = std::move(Handler);
+    while (FOnRequest && !FPending.isEmpty())
+        FOnRequest(FPending.takeFirst());
+}
+
+void TSingleInstance::Deliver(const QString& File) {
+    // A start while the program is still being built waits for the handler.
+    if (FOnRequest)
+        FOnRequest(File);
+    else
+        FPending << File;
 }

@@ -7,6 +7,7 @@
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -24,8 +25,9 @@ public:
     // nothing within TimeoutMs.
     TStart Start(const QString& File, int TimeoutMs = 10000);
 
-    // Called in the running program for every later start, with its file.
-    std::function<void(const QString& File)> OnRequest;
+    // Called in the running program for every later start, with its file;
+    // requests that came before it was set are passed on at once.
+    void SetOnRequest(std::function<void(const QString& File)> Handler);
 
     QString SocketName() const;
     // The user's runtime folder.
@@ -35,6 +37,10 @@ private:
     bool HandOver(const QString& File, int TimeoutMs);
     void Accept();
 
+    void Deliver(const QString& File);
+
+    std::function<void(const QString& File)> FOnRequest;
+    QStringList FPending;
     QString FFolder;
     std::unique_ptr<QLockFile> FLock;
     QLocalServer FServer;

@@ -33,6 +33,9 @@ struct TActionRun {
     std::vector<std::string> Messages;
     std::vector<std::string> Opened;
     QTimer Tick;
+    // A timer does not fire again while its own handler runs: the answering
+    // has one of its own for the windows the commands open.
+    QTimer Answer;
     QDeadlineTimer WaitUntil;
     int ModalTicks = 0;
     bool Busy = false;
@@ -58,9 +61,22 @@ struct TActionRun {
         return true;
     }
 
+    // As the bookmarks window would list them; the list reads its file on
+    // first use only.
+    int BookmarkCount() const {
+        const TBookmarkList& List = Program.Bookmarks->Bookmarks();
+        if (List.BookmarksLoaded() || !FileExists(List.MainFileName()))
+            return List.Count();
+        try {
+            return static_cast<int>(TBookmarkList::ReadBookmarkFile(List.MainFileName()).size());
+        } catch (const std::exception&) {
+            return -1;
+        }
+    }
+
     void Report(const std::string& FileName) const {
         std::ofstream Out(FileName, std::ios::binary | std::ios::trunc);
-        Out << "bookmarks " << Program.Bookmarks->Bookmarks().Count() << '\n';
+        Out << "bookmarks " << BookmarkCount() << '\n';
         for (int I = 0; I < HadithCollManager.CollectionCount(); ++I)
             Out << "collection " << HadithCollManager.CollectionAt(I)->CollectionName() << '\n';
         for (const std::string& M : Messages)
@@ -72,7 +88,7 @@ struct TActionRun {
     void Step() {
         // Commands run nested event loops (fetching, messages): only the
         // answering goes on meanwhile.
-        if (AnswerModal() || Busy || Program.Main->Starting)
+        if (QApplication::activeModalWidget() || Busy || Program.Main->Starting)
             return;
         Busy = true;
         RunCommands();
@@ -103,6 +119,7 @@ struct TActionRun {
                 Report(Argument);
             } else if (Command == "quit") {
                 Tick.stop();
+                Answer.stop();
                 QTimer::singleShot(0, qApp, &QCoreApplication::quit);
                 return;
             }
@@ -128,6 +145,8 @@ void StartTestActions(TTarvixProgram& Program) {
             return true;
         };
     QObject::connect(&Run->Tick, &QTimer::timeout, [Run] { Run->Step(); });
+    QObject::connect(&Run->Answer, &QTimer::timeout, [Run] { Run->AnswerModal(); });
+    Run->Answer.start(50);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [Run] { delete Run; });
     Run->Tick.start(50);
 }
