@@ -73,7 +73,7 @@ install(FILES ${CMAKE_BINARY_DIR}/packaging/tarvix.1.gz ${CMAKE_BINARY_DIR}/pack
 install(FILES ${CMAKE_SOURCE_DIR}/NOTICE ${TARVIX_PACKAGING_DIR}/copyright
         DESTINATION ${TARVIX_DOC_DIR})
 install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz
-        DESTINATION ${TARVIX_DOC_DIR} RENAME changelog.Debian.gz)
+        DESTINATION ${TARVIX_DOC_DIR})
 
 # ---- the .deb (scripts/package) -----------------------------------------------------
 set(CPACK_GENERATOR DEB)

@@ -330,7 +330,7 @@ bool DrawIcons(const QDir& Out) {
     for (int Size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const QString Folder = QString("hicolor/%1x%1/apps").arg(Size);
         Out.mkpath(Folder);
-        Ok &= Save(IconPng(Size), Out.filePath(Folder + "/tarvix.png"), "PNG");
+        Ok &= Save(IconPng(Size), Out.filePath(Folder + "/tarvix.png"), "PNG", 0);
     }
     Out.mkpath("hicolor/scalable/apps");
     QFile Svg(Out.filePath("hicolor/scalable/apps/tarvix.svg"));
