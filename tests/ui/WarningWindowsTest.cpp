@@ -185,6 +185,7 @@ TEST_F(WarningWindowsTest, DeleteFilesLeavesTheInstallationsFilesAndSaysWhose) {
     Dlg.FormShow();
     const QString Note = QString::fromUtf8(InstallationFileNote);
     EXPECT_EQ(Items(*Dlg.lbxBadColls), (QStringList{"Shipped.dbh" + Note, "Mine.dbh"}));
+    EXPECT_EQ(Dlg.lbxBadColls->item(0)->toolTip(), QString::fromUtf8(InstallationFileHint));
     EXPECT_TRUE(Dlg.btnDelete->isEnabled());
     Dlg.btnDeleteClick();
     EXPECT_TRUE(fs::exists(Shipped));
