@@ -9,6 +9,23 @@ set(TARVIX_INSTALL_PROGRAM_DIR "lib/tarvix" CACHE STRING "Program folder, relati
 set(TARVIX_PACKAGE_MAINTAINER "Tarvix Developers <tarvix@tarvix.invalid>"
     CACHE STRING "Maintainer field of the .deb package")
 set(TARVIX_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
+
+# The hardening Debian builds its own packages with (scripts/package).
+option(TARVIX_HARDENING "Build with Debian's hardening flags" OFF)
+if(TARVIX_HARDENING)
+  include(CheckCXXCompilerFlag)
+  target_compile_definitions(tarvix_options INTERFACE _FORTIFY_SOURCE=2)
+  target_compile_options(tarvix_options INTERFACE -fstack-protector-strong)
+  # Not every target knows these two.
+  foreach(flag -fstack-clash-protection -fcf-protection)
+    string(MAKE_C_IDENTIFIER "TARVIX_HAS${flag}" flag_var)
+    check_cxx_compiler_flag(${flag} ${flag_var})
+    if(${flag_var})
+      target_compile_options(tarvix_options INTERFACE ${flag})
+    endif()
+  endforeach()
+  target_link_options(tarvix_options INTERFACE -Wl,-z,relro -Wl,-z,now)
+endif()
 set(TARVIX_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/tarvix)
 
 # ---- the program folder --------------------------------------------------------

@@ -74,9 +74,10 @@ int main(int argc, char** argv) {
     Q_INIT_RESOURCE(tarvix);
 
     // A file named relative to this start means nothing to a running program.
-    const QString File = Command.File.empty()
-                             ? QString()
-                             : QFileInfo(QString::fromLocal8Bit(Command.File.c_str())).absoluteFilePath();
+    const QString File =
+        Command.File.empty()
+            ? QString()
+            : QFileInfo(QString::fromLocal8Bit(Command.File.c_str())).absoluteFilePath();
     TSingleInstance Instance;
     switch (Instance.Start(File)) {
     case TSingleInstance::stHandedOver:

@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <string>
 
-extern std::string AppPath;     // program folder, with a trailing "/"
-extern std::string AppExeName;  // full path of the program file
-extern std::string AppTitle;    // "Tarvix"
-extern std::string AppVersion;  // "1.81"
-extern uint8_t OSKind;          // always 6 ("Unknown Windows Version!") here
+extern std::string AppPath;    // program folder, with a trailing "/"
+extern std::string AppExeName; // full path of the program file
+extern std::string AppTitle;   // "Tarvix"
+extern std::string AppVersion; // "1.81"
+extern uint8_t OSKind;         // always 6 ("Unknown Windows Version!") here
 extern bool StartedWithFile;
-extern std::string GImgURL;     // "res://" + program file + "/GIMG/"
+extern std::string GImgURL; // "res://" + program file + "/GIMG/"
 extern std::string QImgURL;
 extern std::string HImgURL;
 

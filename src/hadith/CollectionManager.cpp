@@ -6,10 +6,10 @@
 #include "data/TxError.h"
 
 #include <cerrno>
-#include <filesystem>
-#include <system_error>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 THadithCollManager HadithCollManager;

@@ -568,7 +568,8 @@ TEST_F(UserFolderCollectionTest, InstallsIntoTheUserFolderWithItsBackup) {
 TEST_F(UserFolderCollectionTest, AFileOfEitherFolderIsAlreadyInstalled) {
     const std::string Bytes = FileText(Source("G", "Here"));
     ASSERT_EQ(::mkdir(UserFolder().c_str(), 0755), 0);
-    for (const std::string& File : {App.Write("Shipped.dbh", Bytes), User.Write("Tarvix/Mine.dbh", Bytes)}) {
+    for (const std::string& File :
+         {App.Write("Shipped.dbh", Bytes), User.Write("Tarvix/Mine.dbh", Bytes)}) {
         SCOPED_TRACE(File);
         FakeShell.Messages.clear();
         Manager.InstallCollection(File);

@@ -2,6 +2,7 @@
 // The later start blocks while it waits, so it runs on a thread of its own
 // and the running one answers on the test's thread.
 #include "app/ui/SingleInstance.h"
+
 #include "support/TempDir.h"
 
 #include <QFile>

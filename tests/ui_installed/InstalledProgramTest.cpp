@@ -18,9 +18,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <memory>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -74,8 +74,10 @@ class InstalledProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // Reachable by the program when it runs as another user.
-        fs::permissions(Stage.Path(), fs::perms::all & ~fs::perms::others_write & ~fs::perms::group_write);
-        fs::permissions(HomeRoot.Path(), fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+        fs::permissions(Stage.Path(),
+                        fs::perms::all & ~fs::perms::others_write & ~fs::perms::group_write);
+        fs::permissions(HomeRoot.Path(),
+                        fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
         QProcess Install;
         QProcessEnvironment Env = QProcessEnvironment::systemEnvironment();
         Env.insert("DESTDIR", QString::fromStdString(Stage.Path()));
@@ -96,8 +98,8 @@ protected:
         auto* P = new QProcess();
         Processes.emplace_back(P);
         QProcessEnvironment E = QProcessEnvironment::systemEnvironment();
-        for (const char* Name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
-                                 "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        for (const char* Name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "DISPLAY",
+                                 "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             E.remove(Name);
         for (const auto& [Name, Value] : Env)
             if (Value.isEmpty())
@@ -108,7 +110,8 @@ protected:
         QString Command = QString::fromStdString(Program().string());
         QStringList All = Args;
         if (::geteuid() == 0) {
-            All = QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", "--", Command} + Args;
+            All = QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", "--", Command} +
+                  Args;
             Command = "setpriv";
         }
         P->start(Command, All);
@@ -196,7 +199,8 @@ TEST_F(InstalledProgramTest, UserFilesGoToTheXdgFoldersAndOutliveARestart) {
     };
     WriteFile(Home() / ".config/Tarvix/Tarvix.ini",
               "[General]\nNewsOnStart=0\nStartUpTips=0\n"
-              "[RemoteAudio]\nEnableRemoteAudio=1\nRemoteAudioServer=" + Server.Host() + "\n");
+              "[RemoteAudio]\nEnableRemoteAudio=1\nRemoteAudioServer=" +
+                  Server.Host() + "\n");
     const fs::path Download = Home() / "Downloads/Dutch.dbh";
     fs::create_directories(Download.parent_path());
     fs::copy_file(ProgramFolder() / "extra/DorAnv_Dutch.dbh", Download);
@@ -210,7 +214,8 @@ TEST_F(InstalledProgramTest, UserFilesGoToTheXdgFoldersAndOutliveARestart) {
 
     // Installed and read-only, as a package leaves it.
     for (const auto& E : fs::recursive_directory_iterator(ProgramFolder()))
-        fs::permissions(E.path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+        fs::permissions(E.path(),
+                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                         fs::perm_options::remove);
     fs::permissions(ProgramFolder(), fs::perms::owner_write, fs::perm_options::remove);
     const TListing Installed = Listing(fs::path(Stage.Path()));

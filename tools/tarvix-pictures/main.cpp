@@ -316,9 +316,9 @@ QImage IconPng(int Size) {
     P.scale(Size / 256.0, Size / 256.0);
     for (const TIconShape& S : IconShapes()) {
         P.setBrush(S.Fill.isValid() ? QBrush(S.Fill) : QBrush(Qt::NoBrush));
-        P.setPen(S.Stroke.isValid() ? QPen(S.Stroke, S.Width, Qt::SolidLine, Qt::RoundCap,
-                                           Qt::RoundJoin)
-                                    : QPen(Qt::NoPen));
+        P.setPen(S.Stroke.isValid()
+                     ? QPen(S.Stroke, S.Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
+                     : QPen(Qt::NoPen));
         P.drawPath(S.Path);
     }
     return Image;

@@ -57,8 +57,8 @@ bool TSingleInstance::HandOver(const QString& File, int TimeoutMs) {
             if (!Socket.waitForBytesWritten(2000))
                 return false;
             QByteArray Reply;
-            while (!Reply.endsWith('\n') && Socket.waitForReadyRead(
-                                                 static_cast<int>(Deadline.remainingTime())))
+            while (!Reply.endsWith('\n') &&
+                   Socket.waitForReadyRead(static_cast<int>(Deadline.remainingTime())))
                 Reply += Socket.readAll();
             return Reply == Answer;
         }

@@ -62,7 +62,8 @@ void TfrmBadCollsDlg::FormShow() {
     for (size_t I = 0; I < Names.size(); ++I) {
         // Files that ship with the program are not the user's to delete.
         if (I < Files.size() && !IsUserCollectionFile(Files[I])) {
-            auto* Item = new QListWidgetItem(QString::fromStdString(Names[I] + InstallationFileNote));
+            auto* Item =
+                new QListWidgetItem(QString::fromStdString(Names[I] + InstallationFileNote));
             Item->setToolTip(QString::fromUtf8(InstallationFileHint));
             lbxBadColls->addItem(Item);
             continue;
