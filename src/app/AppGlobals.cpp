@@ -39,10 +39,6 @@ std::string UserDataFolder() {
     return UserDataPath.empty() ? AppPath : UserDataPath;
 }
 
-std::string UserCacheFolder() {
-    return UserCachePath.empty() ? AppPath : UserCachePath;
-}
-
 void ResetAppGlobals() {
     AppPath.clear();
     AppExeName.clear();

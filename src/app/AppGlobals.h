@@ -28,10 +28,10 @@ void SetAppPath(const std::string& Folder, const std::string& ExeName = "tarvix"
 
 // Folder may be given with or without its trailing "/".
 void SetUserPaths(const std::string& DataFolder, const std::string& CacheFolder);
-// Where the program writes: the user's folders, or the program folder while
-// none is set (tools and tests that work on one folder only).
+// Where the program writes bookmarks and collections: the user's folder, or
+// the program folder while none is set (tools and tests that work on one
+// folder only).
 std::string UserDataFolder();
-std::string UserCacheFolder();
 
 // Back to the values at program start (tests).
 void ResetAppGlobals();

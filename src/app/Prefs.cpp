@@ -6,8 +6,11 @@
 #include "app/UserFolders.h"
 #include "data/TextUtils.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <pwd.h>
 #include <system_error>
+#include <unistd.h>
 
 TTxPrefs AppPrefs;
 TTxPrefs PreviewPrefs;
@@ -19,7 +22,22 @@ const char* const SecLanguage = "Language";
 const char* const SecRemoteAudio = "RemoteAudio";
 const char* const SecColorScheme = "ColorScheme";
 
+std::string EnvValue(const char* Name) {
+    const char* V = std::getenv(Name);
+    return V ? std::string(V) : std::string();
+}
+
 } // namespace
+
+std::string HomeFolder() {
+    std::string Home = EnvValue("HOME");
+    if (!Home.empty())
+        return Home;
+    if (const passwd* Pw = ::getpwuid(::getuid()))
+        if (Pw->pw_dir)
+            return Pw->pw_dir;
+    return std::string();
+}
 
 bool TTxPrefs::operator==(const TTxPrefs& Other) const {
     return Maximise == Other.Maximise && NewsOnStart == Other.NewsOnStart &&
@@ -40,7 +58,7 @@ void SetDefaultPrefs(TTxPrefs& P) {
     P.EnableRemoteAudio = false;
     P.ActiveColl = DefaultActiveColl;
     P.RemoteAudioServer = DefaultRemoteAudioServer;
-    P.DiskCacheDir = UserCacheFolder() + "DiskCache";
+    P.DiskCacheDir = (UserCachePath.empty() ? AppPath : UserCachePath) + "DiskCache";
     P.ColorScheme = 0;
     P.ColorWordHL = 1;
 }

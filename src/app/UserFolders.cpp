@@ -1,26 +1,17 @@
 #include "app/UserFolders.h"
 
 #include "app/AppGlobals.h"
+#include "app/Prefs.h"
 #include "search/BookmarkList.h"
 
 #include <cstdlib>
 #include <filesystem>
-#include <pwd.h>
 #include <system_error>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string HomeFolder() {
-    if (const char* Home = std::getenv("HOME"); Home && *Home)
-        return Home;
-    if (const passwd* Pw = ::getpwuid(::getuid()))
-        if (Pw->pw_dir)
-            return Pw->pw_dir;
-    return std::string();
-}
 
 std::string TarvixFolderIn(const std::string& Base) {
     return Base.empty() ? std::string() : Base + "/Tarvix/";

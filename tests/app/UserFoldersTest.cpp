@@ -3,6 +3,7 @@
 #include "app/UserFolders.h"
 
 #include "app/AppGlobals.h"
+#include "app/Prefs.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
@@ -43,13 +44,18 @@ TEST(UserFoldersTest, FollowTheXdgVariablesElseTheHomeFolder) {
         SetAppPath("/usr/lib/tarvix");
         SetUserFoldersFromEnvironment();
         EXPECT_EQ(UserDataFolder(), Case.WantData);
-        EXPECT_EQ(UserCacheFolder(), Case.WantCache);
+        EXPECT_EQ(UserCachePath, Case.WantCache);
+        TTxPrefs Defaults;
+        SetDefaultPrefs(Defaults);
+        EXPECT_EQ(Defaults.DiskCacheDir, Case.WantCache + "DiskCache");
     }
     // Until the entry sets them, the program folder stands in.
     ResetAppGlobals();
     SetAppPath("/opt/tarvix");
     EXPECT_EQ(UserDataFolder(), "/opt/tarvix/");
-    EXPECT_EQ(UserCacheFolder(), "/opt/tarvix/");
+    TTxPrefs Defaults;
+    SetDefaultPrefs(Defaults);
+    EXPECT_EQ(Defaults.DiskCacheDir, "/opt/tarvix/DiskCache");
     ResetAppGlobals();
 }
 

@@ -68,7 +68,8 @@ struct TActionRun {
         if (List.BookmarksLoaded() || !FileExists(List.MainFileName()))
             return List.Count();
         try {
-            return static_cast<int>(TBookmarkList::ReadBookmarkFile(List.MainFileName()).size());
+            return static_cast<int>(
+                TBookmarkList::ReadBookmarkFile(List.MainFileName()).Records.size());
         } catch (const std::exception&) {
             return -1;
         }
