@@ -413,7 +413,7 @@ void THadithCollManager::InstallCollection(const std::string& FileName) {
         InstallMessage(mkWarning, "Already Installed!", "This Collection is already installed!");
         return;
     }
-    const std::string BackupName = BackupFileName(AppPath, Name);
+    const std::string BackupName = BackupFileName(Folder, Name);
     // Neither the copy nor the backup of a former copy may take the place of
     // one of the program's own files.
     if (IsProgramFileName(Name) || IsProgramFileName(BackupName)) {

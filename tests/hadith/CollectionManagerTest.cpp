@@ -627,6 +627,16 @@ TEST_F(UserFolderCollectionTest, InstallsIntoTheUserFolderWithItsBackup) {
     EXPECT_EQ(User.Read("Tarvix/Coll.bak"), Old);
     EXPECT_EQ(UserFiles(), (TLines{"Coll.bak", "Coll.dbh"}));
     EXPECT_TRUE(AppFiles().empty());
+
+    // The backup name is chosen among the user folder's files: "Coll.bak"
+    // is taken by the backup of Coll.dbh.
+    const std::string OldV2 = FileText(Source("G", "Old v2"));
+    User.Write("Tarvix/Coll.v2.dbh", OldV2);
+    FakeShell.Messages.clear();
+    Manager.InstallCollection(Downloads.Write("Coll.v2.dbh", New));
+    EXPECT_EQ(Only().Heading, "Installation Successful!");
+    EXPECT_EQ(User.Read("Tarvix/Coll.v2.dbh.bak"), OldV2);
+    EXPECT_EQ(User.Read("Tarvix/Coll.bak"), Old);
 }
 
 TEST_F(UserFolderCollectionTest, AFileOfEitherFolderIsAlreadyInstalled) {
