@@ -1,0 +1,154 @@
+// The reader on a library-sized collection (20,000 hadiths, Arabic and
+// English, 100 B to 8 KB each): the first search of the collection, a search
+// repeated in it, the category counts and the list of hadiths that quote
+// scripture, first and repeated, and the peak resident memory.
+#include "support/LibraryCollection.h"
+
+#include "data/LineCipher.h"
+#include "hadith/HadithHelper.h"
+#include "hadith/HadithMetaData.h"
+#include "search/HadithSearch.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+class TLibraryFile {
+public:
+    TLibraryFile() {
+        std::string Pattern =
+            (std::filesystem::temp_directory_path() / "tarvix-library-bench-XXXXXX").string();
+        if (!mkdtemp(Pattern.data()))
+            throw std::runtime_error("cannot make a temporary folder");
+        FFolder = Pattern;
+        FFileName = FFolder + "/Library.dbh";
+        InitLineCipher();
+        if (!WriteLibraryCollection(FFileName, {}))
+            throw std::runtime_error("cannot write the library collection");
+    }
+    ~TLibraryFile() {
+        std::error_code Ignored;
+        std::filesystem::remove_all(FFolder, Ignored);
+    }
+    const std::string& FileName() const { return FFileName; }
+
+private:
+    std::string FFolder;
+    std::string FFileName;
+};
+
+const std::string& LibraryFileName() {
+    static TLibraryFile File;
+    return File.FileName();
+}
+
+std::unique_ptr<THadithHelper> LoadLibrary() {
+    auto Helper = std::make_unique<THadithHelper>(LibraryFileName());
+    if (!Helper->IsValid())
+        throw std::runtime_error("library collection is invalid: " + Helper->LoadError());
+    return Helper;
+}
+
+const THadithHelper& SharedLibrary() {
+    static std::unique_ptr<THadithHelper> Helper = LoadLibrary();
+    return *Helper;
+}
+
+void ReportMemory(benchmark::State& State) {
+    State.counters["peak_rss_MB"] = PeakResidentMegabytes();
+}
+
+size_t Search(const THadithHelper& Library, const char* Word) {
+    const TSearchOptions Options{Word, false, true};
+    return RunHadithSearch(Library, true, [&] { return Options; }).size();
+}
+
+// A collection not searched before: every hadith is deciphered.
+void BM_LibraryFirstSearch(benchmark::State& State) {
+    size_t Hits = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        std::unique_ptr<THadithHelper> Library = LoadLibrary();
+        State.ResumeTiming();
+        Hits = Search(*Library, "charity");
+        State.PauseTiming();
+        Library.reset();
+        State.ResumeTiming();
+    }
+    State.counters["hits"] = static_cast<double>(Hits);
+    ReportMemory(State);
+}
+BENCHMARK(BM_LibraryFirstSearch)->Unit(benchmark::kMillisecond);
+
+// Another word in the collection searched last.
+void BM_LibraryRepeatSearch(benchmark::State& State) {
+    const THadithHelper& Library = SharedLibrary();
+    Search(Library, "charity");
+    size_t Hits = 0;
+    for (auto _ : State)
+        Hits = Search(Library, "fasting");
+    State.counters["hits"] = static_cast<double>(Hits);
+    ReportMemory(State);
+}
+BENCHMARK(BM_LibraryRepeatSearch)->Unit(benchmark::kMillisecond);
+
+// Arg 0: the first counts of a freshly loaded collection; 1: asked again.
+void BM_LibraryCategoryCounts(benchmark::State& State) {
+    const bool Repeat = State.range(0) != 0;
+    size_t Lines = 0;
+    std::unique_ptr<THadithHelper> Library = LoadLibrary();
+    TStringList Counts;
+    if (Repeat)
+        Library->GetCategoryCounts(Counts, true);
+    for (auto _ : State) {
+        if (!Repeat) {
+            State.PauseTiming();
+            Library = LoadLibrary();
+            State.ResumeTiming();
+        }
+        Library->GetCategoryCounts(Counts, true);
+        Lines = Counts.size();
+    }
+    State.counters["lines"] = static_cast<double>(Lines);
+    ReportMemory(State);
+}
+BENCHMARK(BM_LibraryCategoryCounts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Arg 0: the first "Qur'anic Ahadith" list of a freshly loaded collection; 1: asked again.
+void BM_LibraryQuranicList(benchmark::State& State) {
+    const bool Repeat = State.range(0) != 0;
+    size_t Entries = 0;
+    std::unique_ptr<THadithHelper> Library = LoadLibrary();
+    TStringList List;
+    if (Repeat)
+        Library->ListScriptureHadiths(List, false, false);
+    for (auto _ : State) {
+        if (!Repeat) {
+            State.PauseTiming();
+            Library = LoadLibrary();
+            State.ResumeTiming();
+        }
+        Library->ListScriptureHadiths(List, false, false);
+        Entries = List.size();
+    }
+    State.counters["entries"] = static_cast<double>(Entries);
+    ReportMemory(State);
+}
+BENCHMARK(BM_LibraryQuranicList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Loading the library collection: the peak resident memory it leaves.
+void BM_LibraryLoad(benchmark::State& State) {
+    for (auto _ : State)
+        benchmark::DoNotOptimize(LoadLibrary()->HadithCount());
+    State.counters["file_MB"] =
+        static_cast<double>(std::filesystem::file_size(LibraryFileName())) / 1048576.0;
+    ReportMemory(State);
+}
+BENCHMARK(BM_LibraryLoad)->Unit(benchmark::kMillisecond);
+
+} // namespace
