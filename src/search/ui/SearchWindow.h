@@ -4,6 +4,7 @@
 #pragma once
 
 #include "search/HadithSearch.h"
+#include "search/SearchMemory.h"
 #include "search/SearchReport.h"
 
 #include <QDialog>
@@ -90,6 +91,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* Event) override;
+    // A run under way ends when the window goes.
+    void hideEvent(QHideEvent* Event) override;
 
 private:
     void FillCollections();
@@ -97,4 +100,7 @@ private:
     void SelectDefaultCollection();
 
     bool FSearching = false;
+    bool FStopRun = false;
+    // The prepared texts of the collection searched last.
+    TSearchMemory FMemory;
 };
