@@ -541,6 +541,69 @@ bool LoadFileText(const std::string& FileName, std::string& Text) {
     return true;
 }
 
+bool LoadFileLines(const std::string& FileName, TStringList& Lines, size_t ChunkSize) {
+    Lines.clear();
+    const int Fd = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (Fd < 0)
+        return false;
+    struct stat St;
+    if (::fstat(Fd, &St) != 0 || S_ISDIR(St.st_mode)) {
+        ::close(Fd);
+        return false;
+    }
+    std::vector<char> Buffer(std::max<size_t>(ChunkSize, 1));
+    std::string Carry;        // the start of a line that runs on into the next piece
+    bool AfterCr = false;     // the last piece ended in CR: a LF next belongs to it
+    bool Open = false;        // a line has begun and not yet ended
+    for (;;) {
+        const ssize_t Got = ::read(Fd, Buffer.data(), Buffer.size());
+        if (Got < 0) {
+            if (errno == EINTR)
+                continue;
+            ::close(Fd);
+            Lines.clear();
+            return false;
+        }
+        if (Got == 0)
+            break;
+        const char* P = Buffer.data();
+        const char* End = P + Got;
+        if (AfterCr && *P == '\n')
+            ++P;
+        AfterCr = false;
+        while (P < End) {
+            const char* Stop = P;
+            while (Stop < End && *Stop != '\r' && *Stop != '\n')
+                ++Stop;
+            if (Stop == End) {
+                Carry.append(P, Stop);
+                Open = true;
+                break;
+            }
+            // Exactly sized: these lines stay in memory as long as the file.
+            if (Carry.empty()) {
+                Lines.emplace_back(P, Stop);
+            } else {
+                Carry.append(P, Stop);
+                Lines.emplace_back(Carry.data(), Carry.size());
+                Carry.clear();
+            }
+            Open = false;
+            if (*Stop == '\r') {
+                if (Stop + 1 == End)
+                    AfterCr = true;
+                else if (Stop[1] == '\n')
+                    ++Stop;
+            }
+            P = Stop + 1;
+        }
+    }
+    ::close(Fd);
+    if (Open)
+        Lines.emplace_back(Carry.data(), Carry.size());
+    return true;
+}
+
 // The text goes through a string list on its way to the file, so a reader of
 // the file sees CR LF line breaks with one after the last line.
 bool SaveTextToFile(const std::string& Text, const std::string& FileName) {

@@ -67,12 +67,10 @@ void THadithHelper::LoadCollection() {
     if (VerificationHasFailed)
         return;
     try {
-        std::string Text;
-        if (!LoadFileText(FFileName, Text))
+        // Straight into lines: a large collection is never in memory twice.
+        TStringList L;
+        if (!LoadFileLines(FFileName, L))
             FailLoad("Cannot read the file");
-        TStringList L = TextToLines(Text);
-        Text.clear();
-        Text.shrink_to_fit();
 
         InitProgressMax(5);
         InitCaption("Loading...");
