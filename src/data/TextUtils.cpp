@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 const std::string WordDelimiters = " .?!-+=()[]{}<>,'\";:\\/";
 
@@ -274,8 +275,11 @@ TStringList SplitText(const std::string& Text, const std::string& Sep) {
     // Going through the text of a string list first normalises the line
     // breaks and appends one, which is why a trailing separator leaves an
     // empty last item while a trailing line break leaves none.
-    const std::string Normalised = LinesToText(TextToLines(Text));
-    TStringList Items = TextToLines(ReplaceAll(Normalised, Sep, CrLf));
+    // Each step frees the one before: a collection's tables are long texts.
+    std::string Normalised = LinesToText(TextToLines(Text));
+    Normalised = ReplaceAll(Normalised, Sep, CrLf);
+    TStringList Items = TextToLines(Normalised);
+    Normalised = std::string();
     for (std::string& Item : Items)
         Item = TrimText(Item);
     return Items;
@@ -353,20 +357,37 @@ int StrToIntDef(const std::string& Text, int Default) {
 
 // ---- string lists -------------------------------------------------------------
 
+namespace {
+
+// Where the line starting at Start ends, and where the next one starts.
+std::pair<size_t, size_t> LineEnd(const std::string& Text, size_t Start) {
+    const size_t N = Text.size();
+    size_t End = Start;
+    while (End < N && Text[End] != '\r' && Text[End] != '\n')
+        ++End;
+    size_t Next = End;
+    if (Next < N && Text[Next] == '\r' && Next + 1 < N && Text[Next + 1] == '\n')
+        Next += 2;
+    else if (Next < N)
+        ++Next;
+    return {End, Next};
+}
+
+} // namespace
+
 TStringList TextToLines(const std::string& Text) {
     TStringList Lines;
     size_t Start = 0;
     const size_t N = Text.size();
+    // Counted first, so a long list is never grown by copying.
+    size_t Count = 0;
+    for (size_t At = 0; At < N; At = LineEnd(Text, At).second)
+        ++Count;
+    Lines.reserve(Count);
     while (Start < N) {
-        size_t End = Start;
-        while (End < N && Text[End] != '\r' && Text[End] != '\n')
-            ++End;
-        Lines.push_back(Text.substr(Start, End - Start));
-        if (End < N && Text[End] == '\r' && End + 1 < N && Text[End + 1] == '\n')
-            End += 2;
-        else if (End < N)
-            ++End;
-        Start = End;
+        const auto [End, Next] = LineEnd(Text, Start);
+        Lines.emplace_back(Text, Start, End - Start);
+        Start = Next;
     }
     return Lines;
 }

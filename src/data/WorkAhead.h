@@ -29,7 +29,7 @@ public:
     };
 
     // Items First..Last (inclusive); at most Window results wait for the caller.
-    TWorkAhead(int First, int Last, TWork Work, size_t Window = 512)
+    TWorkAhead(int First, int Last, TWork Work, size_t Window = 128)
         : FWork(std::move(Work)), FLast(Last), FClaim(First), FTaken(First),
           FSlots(std::max<size_t>(Window, 1)) {
         if (First > Last)

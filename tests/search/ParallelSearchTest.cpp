@@ -35,7 +35,7 @@ bool BackTo(size_t Threads) {
     return ThreadCount() == Threads;
 }
 
-const int Records = 1500; // more than one window of results ahead
+const int Records = 1500; // many windows of results ahead
 
 // Hadith N's text; some quote scripture, some are empty.
 std::string PlainText(int N) {
