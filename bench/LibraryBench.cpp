@@ -8,6 +8,7 @@
 #include "hadith/HadithHelper.h"
 #include "hadith/HadithMetaData.h"
 #include "search/HadithSearch.h"
+#include "search/SearchMemory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,9 +64,9 @@ void ReportMemory(benchmark::State& State) {
     State.counters["peak_rss_MB"] = PeakResidentMegabytes();
 }
 
-size_t Search(const THadithHelper& Library, const char* Word) {
+size_t Search(const THadithHelper& Library, const char* Word, TSearchMemory& Memory) {
     const TSearchOptions Options{Word, false, true};
-    return RunHadithSearch(Library, true, [&] { return Options; }).size();
+    return RunHadithSearch(Library, true, [&] { return Options; }, nullptr, &Memory).size();
 }
 
 // A collection not searched before: every hadith is deciphered.
@@ -74,9 +75,11 @@ void BM_LibraryFirstSearch(benchmark::State& State) {
     for (auto _ : State) {
         State.PauseTiming();
         std::unique_ptr<THadithHelper> Library = LoadLibrary();
+        TSearchMemory Memory;
         State.ResumeTiming();
-        Hits = Search(*Library, "charity");
+        Hits = Search(*Library, "charity", Memory);
         State.PauseTiming();
+        Memory.Clear();
         Library.reset();
         State.ResumeTiming();
     }
@@ -88,10 +91,11 @@ BENCHMARK(BM_LibraryFirstSearch)->Unit(benchmark::kMillisecond);
 // Another word in the collection searched last.
 void BM_LibraryRepeatSearch(benchmark::State& State) {
     const THadithHelper& Library = SharedLibrary();
-    Search(Library, "charity");
+    TSearchMemory Memory;
+    Search(Library, "charity", Memory);
     size_t Hits = 0;
     for (auto _ : State)
-        Hits = Search(Library, "fasting");
+        Hits = Search(Library, "fasting", Memory);
     State.counters["hits"] = static_cast<double>(Hits);
     ReportMemory(State);
 }
