@@ -46,6 +46,11 @@ public:
                                  const std::string& ViewKey);
 
     void SelectSearchColl();
+    // The collection the listed results were found in: a choice made in
+    // "Collection:" after a run must not give its numbers to another
+    // collection. Before any run, SearchColl; nullptr when that collection
+    // is no longer installed.
+    THadithHelper* ResultsCollection() const;
     void SetSearchBusy(bool Busy);
     // The result list as the report takes it.
     std::vector<TSearchResultEntry> Results() const;
@@ -103,4 +108,7 @@ private:
     bool FStopRun = false;
     // The prepared texts of the collection searched last.
     TSearchMemory FMemory;
+    // The view key of the collection of the last run, once a run was made.
+    bool FResultsRun = false;
+    std::string FResultsViewKey;
 };
