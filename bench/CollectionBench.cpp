@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -80,27 +81,43 @@ void BM_LoadCollection(benchmark::State& State) {
 }
 BENCHMARK(BM_LoadCollection)->Unit(benchmark::kMillisecond);
 
+// Arg 0: the first counts of a freshly loaded collection; 1: asked again.
 void BM_GetCategoryCounts(benchmark::State& State) {
-    const THadithHelper& H = LoadedCollection();
+    const bool Repeat = State.range(0) != 0;
+    auto H = std::make_unique<THadithHelper>(BenchCollection().FileName());
+    TStringList Counts;
+    if (Repeat)
+        H->GetCategoryCounts(Counts, true);
     for (auto _ : State) {
-        // A fresh table each time, so the count cache starts empty.
-        THadithCat Categories(H.Categories().Table(), &H);
-        TStringList Counts;
-        Categories.GetCategoryCounts(Counts, true);
+        if (!Repeat) {
+            State.PauseTiming();
+            H = std::make_unique<THadithHelper>(BenchCollection().FileName());
+            State.ResumeTiming();
+        }
+        H->GetCategoryCounts(Counts, true);
         benchmark::DoNotOptimize(Counts.data());
     }
 }
-BENCHMARK(BM_GetCategoryCounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetCategoryCounts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Arg 0: the first "Qur'anic Ahadith" list of a freshly loaded collection; 1: asked again.
 void BM_ListScriptureHadiths(benchmark::State& State) {
-    const THadithHelper& H = LoadedCollection();
+    const bool Repeat = State.range(0) != 0;
+    auto H = std::make_unique<THadithHelper>(BenchCollection().FileName());
+    TStringList List;
+    if (Repeat)
+        H->ListScriptureHadiths(List, false, false);
     for (auto _ : State) {
-        TStringList List;
-        H.ListScriptureHadiths(List, false, false);
+        if (!Repeat) {
+            State.PauseTiming();
+            H = std::make_unique<THadithHelper>(BenchCollection().FileName());
+            State.ResumeTiming();
+        }
+        H->ListScriptureHadiths(List, false, false);
         benchmark::DoNotOptimize(List.data());
     }
 }
-BENCHMARK(BM_ListScriptureHadiths)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListScriptureHadiths)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_ListHadithsInCategory(benchmark::State& State) {
     const THadithHelper& H = LoadedCollection();
