@@ -1,5 +1,7 @@
 // Collection loading and the whole-collection operations on a synthetic
 // collection of 10,000 hadiths of about 1 KB each.
+#include "support/BenchFolder.h"
+
 #include "hadith/CollectionWriter.h"
 #include "hadith/HadithHelper.h"
 
@@ -17,14 +19,7 @@ const int BenchHadithCount = 10000;
 // The collection file, written once into a temporary folder removed at exit.
 class TBenchCollection {
 public:
-    TBenchCollection() {
-        std::string Pattern =
-            (std::filesystem::temp_directory_path() / "tarvix-bench-XXXXXX").string();
-        if (!mkdtemp(Pattern.data()))
-            throw std::runtime_error("cannot make a temporary folder");
-        FFolder = Pattern;
-        FFileName = FFolder + "/Bench.dbh";
-
+    TBenchCollection() : FFolder("tarvix-bench"), FFileName(FFolder.File("Bench.dbh")) {
         TCollectionSource S;
         S.ID = "BENCH";
         S.Name = "Benchmark Collection";
@@ -45,14 +40,10 @@ public:
         if (!WriteCollectionFile(FFileName, S))
             throw std::runtime_error("cannot write the benchmark collection");
     }
-    ~TBenchCollection() {
-        std::error_code Ignored;
-        std::filesystem::remove_all(FFolder, Ignored);
-    }
     const std::string& FileName() const { return FFileName; }
 
 private:
-    std::string FFolder;
+    TBenchTempFolder FFolder;
     std::string FFileName;
 };
 
@@ -81,41 +72,23 @@ void BM_LoadCollection(benchmark::State& State) {
 }
 BENCHMARK(BM_LoadCollection)->Unit(benchmark::kMillisecond);
 
+std::unique_ptr<THadithHelper> FreshCollection() {
+    return std::make_unique<THadithHelper>(BenchCollection().FileName());
+}
+
 // Arg 0: the first counts of a freshly loaded collection; 1: asked again.
 void BM_GetCategoryCounts(benchmark::State& State) {
-    const bool Repeat = State.range(0) != 0;
-    auto H = std::make_unique<THadithHelper>(BenchCollection().FileName());
     TStringList Counts;
-    if (Repeat)
-        H->GetCategoryCounts(Counts, true);
-    for (auto _ : State) {
-        if (!Repeat) {
-            State.PauseTiming();
-            H = std::make_unique<THadithHelper>(BenchCollection().FileName());
-            State.ResumeTiming();
-        }
-        H->GetCategoryCounts(Counts, true);
-        benchmark::DoNotOptimize(Counts.data());
-    }
+    FirstOrRepeated(State, FreshCollection,
+                    [&](const THadithHelper& H) { H.GetCategoryCounts(Counts, true); });
 }
 BENCHMARK(BM_GetCategoryCounts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Arg 0: the first "Qur'anic Ahadith" list of a freshly loaded collection; 1: asked again.
 void BM_ListScriptureHadiths(benchmark::State& State) {
-    const bool Repeat = State.range(0) != 0;
-    auto H = std::make_unique<THadithHelper>(BenchCollection().FileName());
     TStringList List;
-    if (Repeat)
-        H->ListScriptureHadiths(List, false, false);
-    for (auto _ : State) {
-        if (!Repeat) {
-            State.PauseTiming();
-            H = std::make_unique<THadithHelper>(BenchCollection().FileName());
-            State.ResumeTiming();
-        }
-        H->ListScriptureHadiths(List, false, false);
-        benchmark::DoNotOptimize(List.data());
-    }
+    FirstOrRepeated(State, FreshCollection,
+                    [&](const THadithHelper& H) { H.ListScriptureHadiths(List, false, false); });
 }
 BENCHMARK(BM_ListScriptureHadiths)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 // English, 100 B to 8 KB each): the first search of the collection, a search
 // repeated in it, the category counts and the list of hadiths that quote
 // scripture, first and repeated, and the peak resident memory.
+#include "support/BenchFolder.h"
 #include "support/LibraryCollection.h"
 
 #include "data/LineCipher.h"
@@ -12,7 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -21,25 +21,15 @@ namespace {
 
 class TLibraryFile {
 public:
-    TLibraryFile() {
-        std::string Pattern =
-            (std::filesystem::temp_directory_path() / "tarvix-library-bench-XXXXXX").string();
-        if (!mkdtemp(Pattern.data()))
-            throw std::runtime_error("cannot make a temporary folder");
-        FFolder = Pattern;
-        FFileName = FFolder + "/Library.dbh";
+    TLibraryFile() : FFolder("tarvix-library-bench"), FFileName(FFolder.File("Library.dbh")) {
         InitLineCipher();
         if (!WriteLibraryCollection(FFileName, {}))
             throw std::runtime_error("cannot write the library collection");
     }
-    ~TLibraryFile() {
-        std::error_code Ignored;
-        std::filesystem::remove_all(FFolder, Ignored);
-    }
     const std::string& FileName() const { return FFileName; }
 
 private:
-    std::string FFolder;
+    TBenchTempFolder FFolder;
     std::string FFileName;
 };
 
@@ -103,44 +93,20 @@ BENCHMARK(BM_LibraryRepeatSearch)->Unit(benchmark::kMillisecond);
 
 // Arg 0: the first counts of a freshly loaded collection; 1: asked again.
 void BM_LibraryCategoryCounts(benchmark::State& State) {
-    const bool Repeat = State.range(0) != 0;
-    size_t Lines = 0;
-    std::unique_ptr<THadithHelper> Library = LoadLibrary();
     TStringList Counts;
-    if (Repeat)
-        Library->GetCategoryCounts(Counts, true);
-    for (auto _ : State) {
-        if (!Repeat) {
-            State.PauseTiming();
-            Library = LoadLibrary();
-            State.ResumeTiming();
-        }
-        Library->GetCategoryCounts(Counts, true);
-        Lines = Counts.size();
-    }
-    State.counters["lines"] = static_cast<double>(Lines);
+    FirstOrRepeated(State, LoadLibrary,
+                    [&](const THadithHelper& H) { H.GetCategoryCounts(Counts, true); });
+    State.counters["lines"] = static_cast<double>(Counts.size());
     ReportMemory(State);
 }
 BENCHMARK(BM_LibraryCategoryCounts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Arg 0: the first "Qur'anic Ahadith" list of a freshly loaded collection; 1: asked again.
 void BM_LibraryQuranicList(benchmark::State& State) {
-    const bool Repeat = State.range(0) != 0;
-    size_t Entries = 0;
-    std::unique_ptr<THadithHelper> Library = LoadLibrary();
     TStringList List;
-    if (Repeat)
-        Library->ListScriptureHadiths(List, false, false);
-    for (auto _ : State) {
-        if (!Repeat) {
-            State.PauseTiming();
-            Library = LoadLibrary();
-            State.ResumeTiming();
-        }
-        Library->ListScriptureHadiths(List, false, false);
-        Entries = List.size();
-    }
-    State.counters["entries"] = static_cast<double>(Entries);
+    FirstOrRepeated(State, LoadLibrary,
+                    [&](const THadithHelper& H) { H.ListScriptureHadiths(List, false, false); });
+    State.counters["entries"] = static_cast<double>(List.size());
     ReportMemory(State);
 }
 BENCHMARK(BM_LibraryQuranicList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -123,50 +123,19 @@ void BM_StartToWelcomePage(benchmark::State& State) {
 }
 BENCHMARK(BM_StartToWelcomePage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Arg: 1 with "Automatic" counts ticked (the tree is relabelled as well).
-void BM_CategoryPageShown(benchmark::State& State) {
-    TBenchFolder Folder(TExtraCollection::Large);
+// The page of the category "Faith" (every hadith of the extra collection)
+// built and shown, starting from the welcome page each time.
+void ShowWholeCollectionPage(benchmark::State& State, TExtraCollection Extra,
+                             const char* Collection, bool AutoCount) {
+    TBenchFolder Folder(Extra);
     if (!Folder.Ready) {
         State.SkipWithError("could not build the program folder");
         return;
     }
     std::unique_ptr<TTarvixProgram> Program = StartProgram(Folder.Folder);
     TfrmMain& W = *Program->Main;
-    W.ChangeActiveView("Bench Collection");
-    W.chkAutoCount->setChecked(State.range(0) != 0);
-    TTreeNodeRef Faith = FindNodeByPath(*W.trvHadithCat, "Hadith Categories>Faith", ">");
-    if (Broken(*Program) || !Faith) {
-        State.SkipWithError("the program did not start cleanly");
-        return;
-    }
-    size_t PageBytes = 0;
-    for (auto _ : State) {
-        State.PauseTiming();
-        W.ShowWelcome();
-        QApplication::processEvents();
-        State.ResumeTiming();
-        W.trvHadithCat->Select(Faith);
-        W.Browser->viewport()->repaint();
-        PageBytes = W.Browser->Html().size();
-    }
-    State.counters["page_bytes"] = static_cast<double>(PageBytes);
-    State.SetItemsProcessed(State.iterations() * HadithTotal);
-    Program.reset();
-    ResetProgramState();
-}
-BENCHMARK(BM_CategoryPageShown)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-// The page of all 20,000 library hadiths built and shown.
-void BM_LibraryAllHadithsPage(benchmark::State& State) {
-    TBenchFolder Folder(TExtraCollection::Library);
-    if (!Folder.Ready) {
-        State.SkipWithError("could not build the program folder");
-        return;
-    }
-    std::unique_ptr<TTarvixProgram> Program = StartProgram(Folder.Folder);
-    TfrmMain& W = *Program->Main;
-    W.ChangeActiveView("Library Collection");
-    W.chkAutoCount->setChecked(false);
+    W.ChangeActiveView(Collection);
+    W.chkAutoCount->setChecked(AutoCount);
     TTreeNodeRef Faith = FindNodeByPath(*W.trvHadithCat, "Hadith Categories>Faith", ">");
     if (Broken(*Program) || !Faith) {
         State.SkipWithError("the program did not start cleanly");
@@ -186,6 +155,19 @@ void BM_LibraryAllHadithsPage(benchmark::State& State) {
     State.counters["peak_rss_MB"] = PeakResidentMegabytes();
     Program.reset();
     ResetProgramState();
+}
+
+// 1,000 hadiths. Arg: 1 with "Automatic" counts ticked (the tree is relabelled as well).
+void BM_CategoryPageShown(benchmark::State& State) {
+    ShowWholeCollectionPage(State, TExtraCollection::Large, "Bench Collection",
+                            State.range(0) != 0);
+    State.SetItemsProcessed(State.iterations() * HadithTotal);
+}
+BENCHMARK(BM_CategoryPageShown)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The page of all 20,000 library hadiths.
+void BM_LibraryAllHadithsPage(benchmark::State& State) {
+    ShowWholeCollectionPage(State, TExtraCollection::Library, "Library Collection", false);
 }
 BENCHMARK(BM_LibraryAllHadithsPage)->Iterations(1)->Unit(benchmark::kMillisecond);
 

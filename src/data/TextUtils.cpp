@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -532,7 +533,13 @@ bool DeleteFolderTree(const std::string& Folder, bool StopOnError, bool RemoveFo
     return !RemoveFolder || ::rmdir(Base.c_str()) == 0;
 }
 
-bool LoadFileText(const std::string& FileName, std::string& Text) {
+namespace {
+
+// Reads a file piece by piece: OnOpen gets its size, OnPiece every piece in
+// order. False when it cannot be opened (a folder cannot) or read.
+bool ReadFilePieces(const std::string& FileName, size_t PieceSize,
+                    const std::function<void(size_t)>& OnOpen,
+                    const std::function<void(const char*, size_t)>& OnPiece) {
     const int Fd = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC);
     if (Fd < 0)
         return false;
@@ -541,12 +548,10 @@ bool LoadFileText(const std::string& FileName, std::string& Text) {
         ::close(Fd);
         return false;
     }
-    std::string Bytes;
-    if (St.st_size > 0)
-        Bytes.reserve(static_cast<size_t>(St.st_size));
-    char Buffer[65536];
+    OnOpen(St.st_size > 0 ? static_cast<size_t>(St.st_size) : 0);
+    std::vector<char> Buffer(std::max<size_t>(PieceSize, 1));
     for (;;) {
-        const ssize_t N = ::read(Fd, Buffer, sizeof Buffer);
+        const ssize_t N = ::read(Fd, Buffer.data(), Buffer.size());
         if (N < 0) {
             if (errno == EINTR)
                 continue;
@@ -555,39 +560,30 @@ bool LoadFileText(const std::string& FileName, std::string& Text) {
         }
         if (N == 0)
             break;
-        Bytes.append(Buffer, static_cast<size_t>(N));
+        OnPiece(Buffer.data(), static_cast<size_t>(N));
     }
     ::close(Fd);
+    return true;
+}
+
+} // namespace
+
+bool LoadFileText(const std::string& FileName, std::string& Text) {
+    std::string Bytes;
+    if (!ReadFilePieces(
+            FileName, 65536, [&](size_t Size) { Bytes.reserve(Size); },
+            [&](const char* Piece, size_t Length) { Bytes.append(Piece, Length); }))
+        return false;
     Text = std::move(Bytes);
     return true;
 }
 
 bool LoadFileLines(const std::string& FileName, TStringList& Lines, size_t ChunkSize) {
     Lines.clear();
-    const int Fd = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (Fd < 0)
-        return false;
-    struct stat St;
-    if (::fstat(Fd, &St) != 0 || S_ISDIR(St.st_mode)) {
-        ::close(Fd);
-        return false;
-    }
-    std::vector<char> Buffer(std::max<size_t>(ChunkSize, 1));
-    std::string Carry;        // the start of a line that runs on into the next piece
-    bool AfterCr = false;     // the last piece ended in CR: a LF next belongs to it
-    bool Open = false;        // a line has begun and not yet ended
-    for (;;) {
-        const ssize_t Got = ::read(Fd, Buffer.data(), Buffer.size());
-        if (Got < 0) {
-            if (errno == EINTR)
-                continue;
-            ::close(Fd);
-            Lines.clear();
-            return false;
-        }
-        if (Got == 0)
-            break;
-        const char* P = Buffer.data();
+    std::string Carry;    // the start of a line that runs on into the next piece
+    bool AfterCr = false; // the last piece ended in CR: a LF next belongs to it
+    bool Open = false;    // a line has begun and not yet ended
+    auto OnPiece = [&](const char* P, size_t Got) {
         const char* End = P + Got;
         if (AfterCr && *P == '\n')
             ++P;
@@ -618,8 +614,11 @@ bool LoadFileLines(const std::string& FileName, TStringList& Lines, size_t Chunk
             }
             P = Stop + 1;
         }
+    };
+    if (!ReadFilePieces(FileName, ChunkSize, [](size_t) {}, OnPiece)) {
+        Lines.clear();
+        return false;
     }
-    ::close(Fd);
     if (Open)
         Lines.emplace_back(Carry.data(), Carry.size());
     return true;
