@@ -1,9 +1,8 @@
 // Collection loading and the whole-collection operations on a synthetic
 // collection of 10,000 hadiths of about 1 KB each.
-#include "support/BenchFolder.h"
-
 #include "hadith/CollectionWriter.h"
 #include "hadith/HadithHelper.h"
+#include "support/BenchFolder.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,14 +2,13 @@
 // English, 100 B to 8 KB each): the first search of the collection, a search
 // repeated in it, the category counts and the list of hadiths that quote
 // scripture, first and repeated, and the peak resident memory.
-#include "support/BenchFolder.h"
-#include "support/LibraryCollection.h"
-
 #include "data/LineCipher.h"
 #include "hadith/HadithHelper.h"
 #include "hadith/HadithMetaData.h"
 #include "search/HadithSearch.h"
 #include "search/SearchMemory.h"
+#include "support/BenchFolder.h"
+#include "support/LibraryCollection.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,7 +55,9 @@ void ReportMemory(benchmark::State& State) {
 
 size_t Search(const THadithHelper& Library, const char* Word, TSearchMemory& Memory) {
     const TSearchOptions Options{Word, false, true};
-    return RunHadithSearch(Library, true, [&] { return Options; }, nullptr, &Memory).size();
+    return RunHadithSearch(
+               Library, true, [&] { return Options; }, nullptr, &Memory)
+        .size();
 }
 
 // A collection not searched before: every hadith is deciphered.

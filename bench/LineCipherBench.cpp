@@ -76,8 +76,7 @@ void BM_DecodeLineFloor(benchmark::State& State) {
     const std::string KeyString = KeyTemplate() + "969924";
     std::array<int8_t, 256> Values;
     Values.fill(0);
-    const std::string Alphabet =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const std::string Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     for (size_t i = 0; i < Alphabet.size(); ++i)
         Values[static_cast<uint8_t>(Alphabet[i])] = static_cast<int8_t>(i);
     for (auto _ : State) {

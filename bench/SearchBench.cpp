@@ -98,10 +98,13 @@ void BM_SearchWholeWordRepeat(benchmark::State& State) {
     const THadithHelper& Coll = SearchCollection();
     const TSearchOptions Options{"pray", false, true};
     TSearchMemory Memory;
-    RunHadithSearch(Coll, true, [&] { return Options; }, nullptr, &Memory);
+    RunHadithSearch(
+        Coll, true, [&] { return Options; }, nullptr, &Memory);
     size_t Hits = 0;
     for (auto _ : State) {
-        Hits = RunHadithSearch(Coll, true, [&] { return Options; }, nullptr, &Memory).size();
+        Hits = RunHadithSearch(
+                   Coll, true, [&] { return Options; }, nullptr, &Memory)
+                   .size();
         benchmark::DoNotOptimize(Hits);
     }
     State.counters["hits"] = static_cast<double>(Hits);

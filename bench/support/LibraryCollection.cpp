@@ -3,35 +3,33 @@
 
 #include "hadith/CollectionWriter.h"
 
-#include <sys/resource.h>
-
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <sys/resource.h>
 
 namespace {
 
 const char* const ArabicWords[] = {
-    "قال",   "رسول",  "الله",  "صلى",   "عليه",  "وسلم",  "عن",    "أبي",   "هريرة",
-    "رضي",   "عنه",   "الصلاة", "الصيام", "الزكاة", "الحج",  "الإيمان", "الإسلام", "النية",
-    "الأعمال", "بالنيات", "وإنما", "لكل",   "امرئ",  "ما",    "نوى",   "فمن",   "كانت",
-    "هجرته", "إلى",   "دنيا",  "يصيبها", "أو",    "امرأة", "ينكحها", "الصدقة", "الجنة"};
+    "قال",     "رسول",    "الله",   "صلى",    "عليه",   "وسلم",  "عن",      "أبي",     "هريرة",
+    "رضي",     "عنه",     "الصلاة", "الصيام", "الزكاة", "الحج",  "الإيمان", "الإسلام", "النية",
+    "الأعمال", "بالنيات", "وإنما",  "لكل",    "امرئ",   "ما",    "نوى",     "فمن",     "كانت",
+    "هجرته",   "إلى",     "دنيا",   "يصيبها", "أو",     "امرأة", "ينكحها",  "الصدقة",  "الجنة"};
 
 const char* const EnglishWords[] = {
-    "the",     "messenger", "of",      "Allah",    "said",    "narrated", "prayer", "fasting",
-    "charity", "faith",     "deeds",   "are",      "judged",  "by",       "their",  "intentions",
-    "and",     "he",        "who",     "migrates", "for",     "worldly",  "gain",   "or",
-    "a",       "woman",     "to",      "marry",    "his",     "migration", "was",   "what",
-    "people",  "asked",     "about",   "month",    "answered", "them",    "then",   "in",
-    "house",   "night",     "morning", "water",    "journey", "companions", "book",  "pray"};
+    "the",     "messenger", "of",      "Allah",    "said",     "narrated",   "prayer", "fasting",
+    "charity", "faith",     "deeds",   "are",      "judged",   "by",         "their",  "intentions",
+    "and",     "he",        "who",     "migrates", "for",      "worldly",    "gain",   "or",
+    "a",       "woman",     "to",      "marry",    "his",      "migration",  "was",    "what",
+    "people",  "asked",     "about",   "month",    "answered", "them",       "then",   "in",
+    "house",   "night",     "morning", "water",    "journey",  "companions", "book",   "pray"};
 
 const char* const CategoryNames[] = {
-    "Faith", "Knowledge", "Ablution", "Prayer", "Charity", "Fasting", "Pilgrimage",
-    "Trade", "Marriage", "Manners", "Food", "Medicine", "Supplication", "Repentance",
-    "Jihad", "Inheritance", "Oaths", "Dreams", "Afflictions", "Judgements"};
+    "Faith", "Knowledge",   "Ablution", "Prayer", "Charity",     "Fasting",      "Pilgrimage",
+    "Trade", "Marriage",    "Manners",  "Food",   "Medicine",    "Supplication", "Repentance",
+    "Jihad", "Inheritance", "Oaths",    "Dreams", "Afflictions", "Judgements"};
 
-template <size_t N>
-const char* Pick(std::mt19937& Rng, const char* const (&Words)[N]) {
+template <size_t N> const char* Pick(std::mt19937& Rng, const char* const (&Words)[N]) {
     return Words[Rng() % N];
 }
 

@@ -91,8 +91,8 @@ constexpr std::array<uint8_t, 256> MakeBase64Table() {
     for (uint8_t i = 0; i < 64; ++i)
         Table[static_cast<uint8_t>(Base64Chars[i])] = i;
     Table['='] = B64Pad;
-    for (char C : {' ', '$', '(', ')', '[', ']', '{', '}', ',', ';', ':', '-', '_', '\\', '*',
-                   '"', '\'', '\t', '\n', '\r'})
+    for (char C : {' ', '$', '(', ')',  '[', ']', '{',  '}',  ',',  ';',
+                   ':', '-', '_', '\\', '*', '"', '\'', '\t', '\n', '\r'})
         Table[static_cast<uint8_t>(C)] = B64Skip;
     return Table;
 }

@@ -18,8 +18,7 @@ void TOrvEncDec::InitKey(const std::string& KeyString) {
 void TOrvEncDec::InitKey(const char* KeyString, size_t Length) {
     static_assert(CryptoPP::RIPEMD256::DIGESTSIZE == 32, "the key is the whole digest");
     uint8_t Key[CryptoPP::RIPEMD256::DIGESTSIZE];
-    CryptoPP::RIPEMD256().CalculateDigest(Key, reinterpret_cast<const uint8_t*>(KeyString),
-                                          Length);
+    CryptoPP::RIPEMD256().CalculateDigest(Key, reinterpret_cast<const uint8_t*>(KeyString), Length);
     FCipher.SetKey(Key, sizeof Key);
     CryptoPP::SecureWipeBuffer(Key, sizeof Key);
     FIV.fill(0xFF);

@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -615,7 +615,8 @@ bool LoadFileLines(const std::string& FileName, TStringList& Lines, size_t Chunk
             P = Stop + 1;
         }
     };
-    if (!ReadFilePieces(FileName, ChunkSize, [](size_t) {}, OnPiece)) {
+    if (!ReadFilePieces(
+            FileName, ChunkSize, [](size_t) {}, OnPiece)) {
         Lines.clear();
         return false;
     }

@@ -19,8 +19,7 @@
 #include <thread>
 #include <vector>
 
-template <typename T>
-class TWorkAhead {
+template <typename T> class TWorkAhead {
 public:
     using TWork = std::function<T(int)>;
     struct TItem {

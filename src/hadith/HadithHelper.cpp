@@ -44,8 +44,9 @@ std::string ItemOrEmpty(const TStringList& Items, size_t Index) {
 } // namespace
 
 THadithHelper::THadithHelper(const std::string& FileName)
-    : FFileName(FileName), FSerial(NextSerial()), FCodePage(0), FCategories(new THadithCat({}, this)),
-      FClasses(new THadithClass({}, this)), FInformation(new THadithInfo({}, this)) {
+    : FFileName(FileName), FSerial(NextSerial()), FCodePage(0),
+      FCategories(new THadithCat({}, this)), FClasses(new THadithClass({}, this)),
+      FInformation(new THadithInfo({}, this)) {
     LoadCollection();
 }
 
@@ -268,9 +269,8 @@ void THadithHelper::ListScriptureHadiths(TStringList& List, bool Append, bool Us
     const int Count = static_cast<int>(FHadithLines.size());
     std::vector<int> Found;
     if (Count > 0) {
-        TWorkAhead<bool> Ahead(1, Count, [this](int N) {
-            return ContainsText(ScriptureTagOpen, GetHadithText(N));
-        });
+        TWorkAhead<bool> Ahead(
+            1, Count, [this](int N) { return ContainsText(ScriptureTagOpen, GetHadithText(N)); });
         for (int N = 1; N <= Count; ++N) {
             TWorkAhead<bool>::TItem Item = Ahead.Take();
             if (Item.Error)

@@ -2,8 +2,8 @@
 // chaining, the Base64 text form, and its behaviour on damaged lines.
 #include "data/LineCipher.h"
 
-#include "data/OrvEncDec.h"
 #include "data/Blowfish.h"
+#include "data/OrvEncDec.h"
 #include "data/TxError.h"
 #include "support/ReferenceCipher.h"
 

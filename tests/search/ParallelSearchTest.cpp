@@ -194,14 +194,20 @@ TEST_F(ParallelSearch, MemoryHoldsOnlyTheCollectionSearchedLast) {
     EXPECT_EQ(Memory.TextsOf(Again), nullptr);
     // A repeated run reads nothing: the options are still asked per hadith.
     int Asked = 0;
-    auto Hits = RunHadithSearch(*A, true, [&] {
-        ++Asked;
-        return O;
-    }, nullptr, &Memory);
-    auto Repeat = RunHadithSearch(*A, true, [&] {
-        ++Asked;
-        return O;
-    }, nullptr, &Memory);
+    auto Hits = RunHadithSearch(
+        *A, true,
+        [&] {
+            ++Asked;
+            return O;
+        },
+        nullptr, &Memory);
+    auto Repeat = RunHadithSearch(
+        *A, true,
+        [&] {
+            ++Asked;
+            return O;
+        },
+        nullptr, &Memory);
     EXPECT_EQ(Hits, Repeat);
     EXPECT_EQ(Asked, 2 * Records);
 }
@@ -230,8 +236,8 @@ TEST_F(ParallelSearch, NoWorkerOutlivesAStoppedFailedOrAbandonedRun) {
     EXPECT_TRUE(BackTo(Before));
 
     // Ended by the caller's own exception from inside the run.
-    EXPECT_THROW(RunHadithSearch(*C, true, [&] { return O; },
-                                 [](int) { throw std::runtime_error("stop"); }),
+    EXPECT_THROW(RunHadithSearch(
+                     *C, true, [&] { return O; }, [](int) { throw std::runtime_error("stop"); }),
                  std::runtime_error);
     EXPECT_TRUE(BackTo(Before));
 
@@ -266,9 +272,8 @@ TEST_F(ParallelSearch, ScriptureListMatchesReadingOneByOneAndIsKept) {
 
     // A damaged record raises with the entries before it listed, every time.
     auto Damaged = Load(Numbered("Damaged", "PLAIN", NoWord), 800);
-    const auto Before800 = std::count_if(Expected.begin(), Expected.end(), [](const auto& Key) {
-        return LinkKeyNumber(Key) < 800;
-    });
+    const auto Before800 = std::count_if(Expected.begin(), Expected.end(),
+                                         [](const auto& Key) { return LinkKeyNumber(Key) < 800; });
     for (int Round = 0; Round < 2; ++Round) {
         TStringList Partial;
         EXPECT_THROW(Damaged->ListScriptureHadiths(Partial, false, false), ETxError);

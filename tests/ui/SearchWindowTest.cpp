@@ -225,9 +225,8 @@ TEST_F(SearchWindowTest, ClosingTheWindowEndsTheRunAndARepeatGivesTheSameList) {
     Shell.OnEvents = nullptr;
     EXPECT_EQ(Shell.EventRuns, 3);
     const std::vector<int> Cut = Listed();
-    EXPECT_EQ(Cut, std::vector<int>(Full.begin(), std::find_if(Full.begin(), Full.end(), [](int N) {
-                                        return N >= 3;
-                                    })));
+    EXPECT_EQ(Cut, std::vector<int>(Full.begin(), std::find_if(Full.begin(), Full.end(),
+                                                               [](int N) { return N >= 3; })));
     EXPECT_FALSE(Window.Searching());
     EXPECT_TRUE(Window.btnSearch->isEnabled());
 }

@@ -1,12 +1,11 @@
 // tarvix-pack: builds, checks and inspects Tarvix content files.
-#include <malloc.h>
-
-#include <exception>
-#include <iostream>
-
 #include "PackCommand.h"
 #include "app/AppGlobals.h"
 #include "data/TxError.h"
+
+#include <exception>
+#include <iostream>
+#include <malloc.h>
 
 std::map<std::string, TPackCommand>& PackCommands() {
     static std::map<std::string, TPackCommand> Commands;
