@@ -273,7 +273,8 @@ TEST_F(GlossaryWindowTest, WordQueryAnswersWithTheTermsSpelling) {
         Gloss->pmnuiCopyPrefSpelling->trigger();
         EXPECT_EQ(Text(QGuiApplication::clipboard()->text()), Case.Copied);
     }
-    EXPECT_EQ(Text(Gloss->pmnuiCopyPrefSpelling->text()), "Copy Preferred Spelling");
+    // The menu shows the text without its access key marker.
+    EXPECT_EQ(Text(Gloss->pmnuiCopyPrefSpelling->text()), "&Copy Preferred Spelling");
 
     // A blank word changes nothing.
     Gloss->txtTerm2->setText("   ");

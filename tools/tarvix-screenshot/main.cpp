@@ -1,12 +1,15 @@
 // tarvix-screenshot: starts Tarvix on a program folder and saves pictures of
-// the main window on a category page and on a hadith page with a verse table.
+// the main window on a category page and on a hadith page with a verse table,
+// the glossary, search and preferences windows.
 // scripts/screenshot runs it under a virtual display.
 #include "app/AppGlobals.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/Program.h"
 #include "app/ui/TarvixApplication.h"
 #include "controls/TreeHelpers.h"
+#include "app/ui/PrefsWindow.h"
 #include "scripture/ui/GlossaryWindow.h"
+#include "search/ui/SearchWindow.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -77,5 +80,16 @@ int main(int argc, char** argv) {
     // A double-click on "salat" in a page opens the glossary at its term.
     Main.Links.ShowTerm("salat", true);
     Ok &= Save(*Program.Gloss, Out + "/glossary.png");
+    Program.Gloss->hide();
+    // The modal windows are shown without their own event loop: the picture
+    // is the same and the tool never waits for a person.
+    Program.Search->PrepareSearch();
+    Program.Search->show();
+    Ok &= Save(*Program.Search, Out + "/search.png");
+    Program.Search->hide();
+    Program.Prefs->show();
+    Program.Prefs->ShowPrefs();
+    Ok &= Save(*Program.Prefs, Out + "/preferences.png");
+    Program.Prefs->hide();
     return Ok ? 0 : 1;
 }

@@ -222,31 +222,31 @@ void TfrmMain::BuildMenu() {
 
     mnuTools = mnuMain->addMenu("&Tools");
     mnuTools->setObjectName("mnuTools");
-    mnuiSearch = MenuItem(mnuTools, "mnuiSearch", "Search The Hadith");
+    mnuiSearch = MenuItem(mnuTools, "mnuiSearch", "&Search The Hadith");
     mnuTools->addSeparator();
     mnuiGlossary =
-        MenuItem(mnuTools, "mnuiGlossary", "Glossary of Islamic Terms", QKeySequence("Ctrl+G"));
-    mnuiBookmarks = MenuItem(mnuTools, "mnuiBookmarks", "My Bookmarks", QKeySequence("Ctrl+B"));
+        MenuItem(mnuTools, "mnuiGlossary", "&Glossary of Islamic Terms", QKeySequence("Ctrl+G"));
+    mnuiBookmarks = MenuItem(mnuTools, "mnuiBookmarks", "My &Bookmarks", QKeySequence("Ctrl+B"));
     mnuTools->addSeparator();
-    mnuiTips = MenuItem(mnuTools, "mnuiTips", "Display Tips and Info", QKeySequence("Ctrl+T"));
+    mnuiTips = MenuItem(mnuTools, "mnuiTips", "Display &Tips and Info", QKeySequence("Ctrl+T"));
 
-    mnuLanguages = mnuMain->addMenu("Languages");
+    mnuLanguages = mnuMain->addMenu("&Languages");
     mnuLanguages->setObjectName("mnuLanguages");
-    mnuiCollsMan = MenuItem(mnuLanguages, "mnuiCollsMan", "Collections Manager");
-    mnuiAssistant = MenuItem(mnuLanguages, "mnuiAssistant", "Language Assistant");
+    mnuiCollsMan = MenuItem(mnuLanguages, "mnuiCollsMan", "&Collections Manager");
+    mnuiAssistant = MenuItem(mnuLanguages, "mnuiAssistant", "Language &Assistant");
 
-    mnuOptions = mnuMain->addMenu("Options");
+    mnuOptions = mnuMain->addMenu("&Options");
     mnuOptions->setObjectName("mnuOptions");
-    mnuiPrefs = MenuItem(mnuOptions, "mnuiPrefs", "Preferences");
-    mnuiRemoteAudio = MenuItem(mnuOptions, "mnuiRemoteAudio", "Remote Audio");
-    mnuiVerify = MenuItem(mnuOptions, "mnuiVerify", "Verify Software");
+    mnuiPrefs = MenuItem(mnuOptions, "mnuiPrefs", "&Preferences");
+    mnuiRemoteAudio = MenuItem(mnuOptions, "mnuiRemoteAudio", "&Remote Audio");
+    mnuiVerify = MenuItem(mnuOptions, "mnuiVerify", "&Verify Software");
 
     QMenu* About = mnuMain->addMenu("&About");
     About->setObjectName("mnuAbout");
-    mnuiAbout = MenuItem(About, "mnuiAbout", "About Tarvix");
-    mnuiWebSite = MenuItem(About, "mnuiWebSite", "Tarvix on the Web");
+    mnuiAbout = MenuItem(About, "mnuiAbout", "&About Tarvix");
+    mnuiWebSite = MenuItem(About, "mnuiWebSite", "Tarvix on the &Web");
     About->addSeparator();
-    mnuiNews = MenuItem(About, "mnuiNews", "Velorin Direct (News)");
+    mnuiNews = MenuItem(About, "mnuiNews", "Velorin Direct (&News)");
 
     auto Call = [](const std::function<void()>& F) {
         if (F)
@@ -284,8 +284,10 @@ QWidget* TfrmMain::BuildHadithPage() {
     pnlNav->setObjectName("pnlNav");
     auto* NavLayout = new QHBoxLayout(pnlNav);
     NavLayout->setContentsMargins(2, 2, 2, 2);
-    NavLayout->addWidget(WhiteLabel("Jump to Hadith", pnlNav));
+    QLabel* JumpLabel = WhiteLabel("Jump to Hadith", pnlNav);
+    NavLayout->addWidget(JumpLabel);
     spnHadithNo = new QSpinBox(pnlNav);
+    JumpLabel->setBuddy(spnHadithNo);
     spnHadithNo->setObjectName("spnHadithNo");
     spnHadithNo->setRange(1, 10000);
     spnHadithNo->setValue(1);
@@ -304,12 +306,16 @@ QWidget* TfrmMain::BuildHadithPage() {
     LeftLayout->addWidget(pnlNav);
     trvHadithCat = new TOrvTreeView(Left);
     trvHadithCat->setObjectName("trvHadithCat");
+    trvHadithCat->setAccessibleName("Hadith Categories");
     trvHadithCat->setStyleSheet("QTreeWidget { background: rgb(229,229,229); }");
     QFont TreeFont("Verdana");
     TreeFont.setPixelSize(11);
     trvHadithCat->setFont(TreeFont);
     trvHadithCat->SetImageList({QIcon(":/PIC/TREE0"), QIcon(":/PIC/TREE1"), QIcon(":/PIC/TREE2")});
     LeftLayout->addWidget(trvHadithCat, 1);
+    // Focus given to the page lands where the reader chooses first (a focus
+    // proxy would make Tab skip the controls above the tree).
+    Page->installEventFilter(this);
     Left->setMinimumWidth(200);
 
     // The page with its heading strip.
@@ -343,8 +349,10 @@ QWidget* TfrmMain::BuildHadithPage() {
     pnlDisplay->setObjectName("pnlDisplay");
     auto* DisplayLayout = new QHBoxLayout(pnlDisplay);
     DisplayLayout->setContentsMargins(2, 4, 2, 2);
-    DisplayLayout->addWidget(WhiteLabel("Active View:", pnlDisplay, true));
+    QLabel* ViewLabel = WhiteLabel("Active View:", pnlDisplay, true);
+    DisplayLayout->addWidget(ViewLabel);
     cbxHColls = new QComboBox(pnlDisplay);
+    ViewLabel->setBuddy(cbxHColls);
     cbxHColls->setObjectName("cbxHColls");
     cbxHColls->setStyleSheet("QComboBox { background: rgb(229,229,229); }");
     cbxHColls->setMinimumWidth(320);
@@ -389,8 +397,11 @@ QWidget* TfrmMain::BuildCollectionsPage() {
         "Hadith Collections Manager - Configure various Hadith Collections", Page, true, 13));
     auto* Body = new QHBoxLayout();
     auto* Left = new QVBoxLayout();
-    Left->addWidget(WhiteLabel("Hadith Collections available to Tarvix", Page, true));
+    QLabel* CollsLabel = WhiteLabel("Hadith Collections available to Tarvix", Page, true);
+    Left->addWidget(CollsLabel);
     trvColls = new TOrvTreeView(Page);
+    CollsLabel->setBuddy(trvColls);
+    trvColls->setAccessibleName(CollsLabel->text());
     trvColls->setObjectName("trvColls");
     trvColls->setStyleSheet("QTreeWidget { background: rgb(229,229,229); }");
     Left->addWidget(trvColls, 1);
@@ -463,6 +474,7 @@ QWidget* TfrmMain::BuildCollectionsPage() {
     CollLayout->addWidget(WhiteLabel("(Double click to View the selected category)", tabHColl));
     lsvHCollHCatReport = new TOrvListView(tabHColl);
     lsvHCollHCatReport->setObjectName("lsvHCollHCatReport");
+    lsvHCollHCatReport->setAccessibleName("Category Report for this collection");
     lsvHCollHCatReport->AddColumn("Category", 310);
     lsvHCollHCatReport->AddColumn("No. of Ahadith", 83);
     CollLayout->addWidget(lsvHCollHCatReport, 1);
@@ -499,6 +511,8 @@ void TfrmMain::ConnectTreeChange(bool Connected) {
 }
 
 bool TfrmMain::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == tabHadith && Event->type() == QEvent::FocusIn)
+        trvHadithCat->setFocus(static_cast<QFocusEvent*>(Event)->reason());
     if (Watched == imgBismillah2 && Event->type() == QEvent::MouseButtonRelease && Links.ShowAbout)
         Links.ShowAbout();
     return TfrmMainBase::eventFilter(Watched, Event);
@@ -553,6 +567,8 @@ void TfrmMain::SetInfo(const QString& Caption, const QString& Info1, const QStri
     lblInfo1->setText(Info1);
     lblInfo2->setText(Info2);
     StatusText->setText(Status);
+    // The page's title, as a screen reader names the page view.
+    Browser->setAccessibleName(Status);
 }
 
 void TfrmMain::ShowPageHtml(const std::string& Html) {

@@ -27,6 +27,8 @@ const TSchemeEntry Schemes[6] = {
     {"Prpl", QColor(165, 151, 176)}, {"Silver", QColor(166, 166, 166)},
 };
 
+const char* const SchemeNames[6] = {"Green", "Gold", "Aqua", "Blue", "Purple", "Silver"};
+
 struct TGenOption {
     const char* Caption;
     bool TTxPrefs::*Field;
@@ -102,18 +104,20 @@ TfrmPrefsDlg::TfrmPrefsDlg(QWidget* Parent)
     Rule->setFrameShadow(QFrame::Sunken);
     Rule->setGeometry(8, 28, 427, 2);
 
-    MakeLabel("General Options", this, 8, 38, 200, 16);
+    QLabel* GenLabel = MakeLabel("General Options", this, 8, 38, 200, 16);
     chklbxGen = new QListWidget(this);
+    GenLabel->setBuddy(chklbxGen);
+    chklbxGen->setAccessibleName(GenLabel->text());
     chklbxGen->setObjectName("chklbxGen");
     chklbxGen->setGeometry(8, 56, 200, 160);
     chklbxGen->setFont(QFont("Verdana", 8));
     chklbxGen->setStyleSheet("QListWidget { background-color: black; color: white; }");
 
-    MakeLabel("Colour Scheme", this, 218, 38, 140, 16);
+    QLabel* SchemeLabel = MakeLabel("Colour Scheme", this, 218, 38, 140, 16);
     pnlColorScheme = MakeSchemePanel("pnlColorScheme", "", FSchemeGroup);
     pnlColorScheme->setGeometry(218, 56, 140, 44);
 
-    MakeLabel("Text Highlight Colour", this, 218, 112, 140, 16);
+    QLabel* WordHLLabel = MakeLabel("Text Highlight Colour", this, 218, 112, 140, 16);
     pnlColorWordHL = MakeSchemePanel("pnlColorWordHL", "2", FWordHLGroup);
     pnlColorWordHL->setGeometry(218, 130, 140, 44);
 
@@ -125,6 +129,9 @@ TfrmPrefsDlg::TfrmPrefsDlg(QWidget* Parent)
     for (int I = 0; I < 6; ++I) {
         *Named[I] = Radios(FSchemeGroup, I);
         *Named2[I] = Radios(FWordHLGroup, I);
+        // The buttons show no text: a screen reader names them by group and colour.
+        (*Named[I])->setAccessibleName(SchemeLabel->text() + ": " + SchemeNames[I]);
+        (*Named2[I])->setAccessibleName(WordHLLabel->text() + ": " + SchemeNames[I]);
     }
 
     btnOK = new TOrvButton("OK", this);

@@ -1,10 +1,13 @@
 #include "app/ui/TarvixApplication.h"
 
 #include "app/Shell.h"
+#include "controls/ui/PageViewAccessible.h"
 
 #include <exception>
 
-TTarvixApplication::TTarvixApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) {}
+TTarvixApplication::TTarvixApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) {
+    InstallAccessibility();
+}
 
 std::function<void()>& TTarvixApplication::OnBeforeReport() {
     static std::function<void()> Hook;

@@ -2,6 +2,7 @@
 
 #include "controls/ui/OrvPanel.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
 
@@ -35,6 +36,7 @@ TOrvHotList::TOrvHotList(QWidget* Parent) : QScrollArea(Parent) {
     setWidget(FContent);
     SetBackground(viewport(), FColor);
     SetBackground(FContent, FColor);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void TOrvHotList::SetColor(const QColor& Value) {
@@ -152,5 +154,36 @@ void TOrvHotList::Highlight(int Index) {
         return;
     FHighlighted = Index;
     ApplyColours();
+    // A screen reader speaks the highlighted item as the list's name.
+    setAccessibleName(FPanels[Index].Title->text());
+    setAccessibleDescription(FPanels[Index].Description->text());
+    ensureWidgetVisible(FPanels[Index].Panel, 0, 0);
     emit OnItemSelect(Index);
+}
+
+void TOrvHotList::keyPressEvent(QKeyEvent* Event) {
+    switch (Event->key()) {
+    case Qt::Key_Up:
+        Highlight(FHighlighted - 1);
+        break;
+    case Qt::Key_Down:
+        Highlight(FHighlighted + 1);
+        break;
+    case Qt::Key_Home:
+        Highlight(0);
+        break;
+    case Qt::Key_End:
+        Highlight(Count() - 1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (Valid(FHighlighted))
+            emit OnItemClick(FHighlighted);
+        break;
+    default:
+        QScrollArea::keyPressEvent(Event);
+        return;
+    }
+    Event->accept();
 }

@@ -46,6 +46,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;
+    // Arrow keys move the highlight; Return or Space click the highlighted item.
+    void keyPressEvent(QKeyEvent* Event) override;
 
 private:
     struct TItemParts {

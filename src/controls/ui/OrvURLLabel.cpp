@@ -1,11 +1,14 @@
 #include "controls/ui/OrvURLLabel.h"
 
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QUrl>
 
 TOrvURLLabel::TOrvURLLabel(QWidget* Parent) : QLabel(Parent) {
     setAttribute(Qt::WA_Hover);
+    // Reached by Tab only, so a click leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     FURL = DefaultURL;
     setText(FURL);
     HighlightFont = font();
@@ -47,24 +50,60 @@ void TOrvURLLabel::OpenURL(TURLType Type, const QString& Address) {
 
 void TOrvURLLabel::enterEvent(QEnterEvent* Event) {
     QLabel::enterEvent(Event);
-    if (FHighlighted)
-        return;
-    FSavedFont = font();
-    FSavedPalette = palette();
-    FHighlighted = true;
-    setFont(HighlightFont);
-    QPalette P = palette();
-    P.setColor(QPalette::WindowText, HighlightColor);
-    setPalette(P);
+    FHovered = true;
+    UpdateHighlight();
 }
 
 void TOrvURLLabel::leaveEvent(QEvent* Event) {
     QLabel::leaveEvent(Event);
-    if (!FHighlighted)
+    FHovered = false;
+    UpdateHighlight();
+}
+
+void TOrvURLLabel::focusInEvent(QFocusEvent* Event) {
+    QLabel::focusInEvent(Event);
+    UpdateHighlight();
+}
+
+void TOrvURLLabel::focusOutEvent(QFocusEvent* Event) {
+    QLabel::focusOutEvent(Event);
+    UpdateHighlight();
+}
+
+void TOrvURLLabel::UpdateHighlight() {
+    const bool Wanted = FHovered || hasFocus();
+    if (Wanted == FHighlighted)
         return;
-    FHighlighted = false;
-    setFont(FSavedFont);
-    setPalette(FSavedPalette);
+    FHighlighted = Wanted;
+    if (Wanted) {
+        FSavedFont = font();
+        FSavedPalette = palette();
+        setFont(HighlightFont);
+        QPalette P = palette();
+        P.setColor(QPalette::WindowText, HighlightColor);
+        setPalette(P);
+    } else {
+        setFont(FSavedFont);
+        setPalette(FSavedPalette);
+    }
+}
+
+void TOrvURLLabel::keyPressEvent(QKeyEvent* Event) {
+    switch (Event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        Activate();
+        Event->accept();
+        return;
+    default:
+        QLabel::keyPressEvent(Event);
+    }
+}
+
+void TOrvURLLabel::Activate() {
+    if (FURLType != utNONE)
+        OpenURL(FURLType, FURL);
 }
 
 void TOrvURLLabel::mousePressEvent(QMouseEvent* Event) {
@@ -79,6 +118,5 @@ void TOrvURLLabel::mouseReleaseEvent(QMouseEvent* Event) {
     if (!WasPressed || Event->button() != Qt::LeftButton ||
         !rect().contains(Event->position().toPoint()))
         return;
-    if (FURLType != utNONE)
-        OpenURL(FURLType, FURL);
+    Activate();
 }

@@ -30,6 +30,8 @@ public:
     // Opens Prefix(Type) + Address with the desktop's default handler; the
     // label's own properties play no part. utNONE opens Address as it is.
     void OpenURL(TURLType Type, const QString& Address);
+    // What a click does; Return or Space do the same for the keyboard.
+    void Activate();
 
     static QString PrefixOf(TURLType Type);
     static inline const QString DefaultURL = QStringLiteral("www.tarvix.org");
@@ -43,11 +45,18 @@ protected:
     void leaveEvent(QEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    void focusInEvent(QFocusEvent* Event) override;
+    void focusOutEvent(QFocusEvent* Event) override;
 
 private:
+    // The highlight shows while the mouse is over the label or it has the focus.
+    void UpdateHighlight();
+
     QString FURL;
     TURLType FURLType = utHTTP;
     bool FHighlighted = false;
+    bool FHovered = false;
     bool FPressed = false;
     QFont FSavedFont;
     QPalette FSavedPalette;

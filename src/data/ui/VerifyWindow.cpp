@@ -50,6 +50,7 @@ TfrmVerifydlg::TfrmVerifydlg(QWidget* Parent) : QDialog(Parent) {
 
     chklbxVerify = new QListWidget(this);
     chklbxVerify->setObjectName(QStringLiteral("chklbxVerify"));
+    chklbxVerify->setAccessibleName(lblWinName->text());
     chklbxVerify->setGeometry(8, 36, 272, 104);
     chklbxVerify->setEnabled(false);
 

@@ -13,6 +13,7 @@
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QStyle>
@@ -58,6 +59,10 @@ TfrmNews::TfrmNews(QWidget* Parent)
 
     trvNews = new TOrvTreeView(this);
     trvNews->setObjectName("trvNews");
+    trvNews->setAccessibleName(lblWinName->text());
+    // A window of its own, not a dialog: Escape is wired by hand.
+    auto* CloseKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(CloseKey, &QShortcut::activated, this, &QWidget::close);
     QStyle* S = style();
     trvNews->SetImageList(
         {S->standardIcon(QStyle::SP_DirIcon), S->standardIcon(QStyle::SP_FileIcon),

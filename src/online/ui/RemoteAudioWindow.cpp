@@ -85,8 +85,9 @@ TfrmRemoteAudioDlg::TfrmRemoteAudioDlg(QWidget* Parent)
     pnlRemoteAudio->setObjectName("pnlRemoteAudio");
     PaintBlack(pnlRemoteAudio);
     pnlRemoteAudio->setGeometry(8, 120, ClientWidth - 16, 32);
-    MakeLabel("Recitation Server: ", pnlRemoteAudio, {4, 6, 116, 20});
+    QLabel* ServerLabel = MakeLabel("Recitation Server: ", pnlRemoteAudio, {4, 6, 116, 20});
     txtRAServer = new QLineEdit(pnlRemoteAudio);
+    ServerLabel->setBuddy(txtRAServer);
     txtRAServer->setObjectName("txtRAServer");
     txtRAServer->setToolTip("Enter the Velorin Qur'an Recitation Server.");
     txtRAServer->setGeometry(122, 5, 170, 22);

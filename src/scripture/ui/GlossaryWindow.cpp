@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QShortcut>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -127,12 +128,17 @@ void TfrmGloss::BuildControls() {
     TopLayout->setSpacing(4);
     txtTerm = new QLineEdit(TopRow);
     txtTerm->setObjectName("txtTerm");
+    txtTerm->setAccessibleName("Term to look up");
     btnLookUp = MakeButton("btnLookUp", "Look Up", TopRow);
     btnBookmark = MakeButton("btnBookmark", "B+", TopRow);
     btnBookmarks = MakeButton("btnBookmarks", "Bookmarks", TopRow);
     btnBack = MakeButton("btnBack", "<<", TopRow);
     btnForward = MakeButton("btnForward", ">>", TopRow);
     btnWordQuery = MakeButton("btnWordQuery", "Word Query", TopRow);
+    btnBack->setAccessibleDescription("Previous term");
+    btnForward->setAccessibleDescription("Next term");
+    auto* CloseKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(CloseKey, &QShortcut::activated, this, &QWidget::close);
     TopLayout->addWidget(txtTerm, 1);
     for (TOrvButton* B : {btnLookUp, btnBookmark, btnBookmarks, btnBack, btnForward, btnWordQuery})
         TopLayout->addWidget(B);
@@ -143,6 +149,7 @@ void TfrmGloss::BuildControls() {
     Splitter->setChildrenCollapsible(false);
     lbxTerms = new QListWidget(Splitter);
     lbxTerms->setObjectName("lbxTerms");
+    lbxTerms->setAccessibleName(lblWinName->text());
     lbxTerms->setSelectionMode(QAbstractItemView::SingleSelection);
 
     auto* Right = new QWidget(Splitter);
@@ -162,6 +169,7 @@ void TfrmGloss::BuildControls() {
     auto* QueryRow = new QHBoxLayout;
     txtTerm2 = new QLineEdit(pnlWordQuery);
     txtTerm2->setObjectName("txtTerm2");
+    txtTerm2->setAccessibleName("Word to spell");
     btnProperSpelling = MakeButton("btnProperSpelling", "Find Proper Spelling", pnlWordQuery);
     chkCloseWordQry = new QCheckBox("Close Word Query", pnlWordQuery);
     chkCloseWordQry->setObjectName("chkCloseWordQry");
@@ -183,7 +191,7 @@ void TfrmGloss::BuildControls() {
 
     pmnuWQuery = new QMenu(this);
     pmnuWQuery->setObjectName("pmnuWQuery");
-    pmnuiCopyPrefSpelling = pmnuWQuery->addAction("Copy Preferred Spelling");
+    pmnuiCopyPrefSpelling = pmnuWQuery->addAction("&Copy Preferred Spelling");
     pmnuiCopyPrefSpelling->setObjectName("pmnuiCopyPrefSpelling");
 
     Splitter->addWidget(lbxTerms);

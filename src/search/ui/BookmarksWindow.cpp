@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QShortcut>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -75,6 +76,9 @@ TfrmBookmarks::TfrmBookmarks(QWidget* Parent) : TfrmBookmarksBase(Parent) {
 
     lsvBookmarks = new TOrvListView(this);
     lsvBookmarks->setObjectName("lsvBookmarks");
+    lsvBookmarks->setAccessibleName(lblBanner->text());
+    auto* CloseKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(CloseKey, &QShortcut::activated, this, &QWidget::close);
     lsvBookmarks->AddColumn("Name", 80);
     lsvBookmarks->AddColumn("Type", 140);
     lsvBookmarks->AddColumn("Description", 265);

@@ -84,8 +84,9 @@ TfrmSearch::TfrmSearch(QWidget* Parent) : QDialog(Parent) {
     SetTextColour(lblBanner, Qt::white);
     lblBanner->setGeometry(8, 0, ClientWidth - 16, 28);
 
-    AddLabel(this, QStringLiteral("Collection:"), 8, 38, 120);
+    QLabel* CollectionLabel = AddLabel(this, QStringLiteral("Collection:"), 8, 38, 120);
     cbxLang = new QComboBox(this);
+    CollectionLabel->setBuddy(cbxLang);
     cbxLang->setObjectName(QStringLiteral("cbxLang"));
     cbxLang->setToolTip(QStringLiteral(
         "Select the Text/Translation that you wish to search,\r\ni.e. the Language you wish to "
@@ -111,17 +112,19 @@ TfrmSearch::TfrmSearch(QWidget* Parent) : QDialog(Parent) {
                     QStringLiteral("Search for whole words only, not\r\na partial word."), 8, 148);
     chkWhole->setChecked(true);
 
-    AddLabel(this, QStringLiteral("Search for:"), 8, 176, 120);
+    QLabel* SearchLabel = AddLabel(this, QStringLiteral("Search for:"), 8, 176, 120);
     txtSearch = new QLineEdit(this);
+    SearchLabel->setBuddy(txtSearch);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     txtSearch->setToolTip(QStringLiteral("Enter the word/phrase you wish to search for."));
     txtSearch->setGeometry(8, 194, 310, 22);
     btnSearch = AddButton(this, "btnSearch", QStringLiteral("Search"),
                           QStringLiteral("Perform the search."), 326, 192, 99);
     btnSearch->setDefault(true);
+    txtSearch->setFocus(); // the user types first
     connect(btnSearch, &QPushButton::clicked, this, [this] { btnSearchClick(); });
 
-    AddLabel(this, QStringLiteral("Search Results:"), 8, 224, 120);
+    QLabel* ResultsLabel = AddLabel(this, QStringLiteral("Search Results:"), 8, 224, 120);
     lblResults = new QLabel(this);
     lblResults->setObjectName(QStringLiteral("lblResults"));
     SetTextColour(lblResults, Qt::white);
@@ -129,6 +132,8 @@ TfrmSearch::TfrmSearch(QWidget* Parent) : QDialog(Parent) {
     lblResults->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lbxResults = new QListWidget(this);
     lbxResults->setObjectName(QStringLiteral("lbxResults"));
+    ResultsLabel->setBuddy(lbxResults);
+    lbxResults->setAccessibleName(ResultsLabel->text());
     lbxResults->setGeometry(8, 242, 310, 186);
 
     btnSearchRpt = AddButton(

@@ -91,6 +91,7 @@ TfrmAboutDlg::TfrmAboutDlg(QWidget* Parent) : QDialog(Parent) {
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry((ClientWidth - 75) / 2, ClientHeight - 37, 75, 25);
     btnOK->setDefault(true);
+    btnOK->setFocus(); // the address label comes first in the Tab order
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -349,8 +349,11 @@ QWidget* TfrmAssistantDlg::BuildCollectionsPage() {
     auto* Row = new QHBoxLayout;
 
     auto* Left = new QVBoxLayout;
-    Left->addWidget(TextLabel("Currently Installed Hadith Collections", Page, true));
+    QLabel* CollsLabel = TextLabel("Currently Installed Hadith Collections", Page, true);
+    Left->addWidget(CollsLabel);
     trvColls = new TOrvTreeView(Page);
+    CollsLabel->setBuddy(trvColls);
+    trvColls->setAccessibleName(CollsLabel->text());
     trvColls->setObjectName("trvColls");
     Left->addWidget(trvColls, 1);
     auto* Buttons = new QHBoxLayout;
@@ -391,8 +394,11 @@ QWidget* TfrmAssistantDlg::BuildGroupsPage() {
     auto* Row = new QHBoxLayout;
 
     auto* Left = new QVBoxLayout;
-    Left->addWidget(TextLabel("Installed Hadith Collections (in their Groups)", Page, true));
+    QLabel* GroupsLabel = TextLabel("Installed Hadith Collections (in their Groups)", Page, true);
+    Left->addWidget(GroupsLabel);
     trvColls2 = new TOrvTreeView(Page);
+    GroupsLabel->setBuddy(trvColls2);
+    trvColls2->setAccessibleName(GroupsLabel->text());
     trvColls2->setObjectName("trvColls2");
     Left->addWidget(trvColls2, 1);
     Left->addWidget(TextLabel("The above Tree shows the Installed Hadith Collections, placed "
@@ -467,6 +473,7 @@ int TfrmAssistantDlg::ShowAssistant() {
         if (Tree->ChildCount(nullptr) > 0)
             Tree->Select(Tree->Child(nullptr, 0));
     }
+    btnNext->setFocus();
     return exec();
 }
 

@@ -108,6 +108,8 @@ TWarningBody MakeWarningBody(QDialog* Dialog, int Width, int Height, const QStri
 
     Body.List = new QListWidget(Dialog);
     Body.List->setObjectName(ListName);
+    Caption->setBuddy(Body.List);
+    Body.List->setAccessibleName(ListCaption);
     Body.List->setGeometry(8, CaptionTop + 20, TextWidth, Height - CaptionTop - 28);
 
     Body.ButtonPanel = new QWidget(Dialog);
