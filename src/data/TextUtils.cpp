@@ -13,6 +13,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -552,6 +553,12 @@ bool SaveTextToFile(const std::string& Text, const std::string& FileName) {
     return (::close(Fd) == 0) && Written;
 }
 
+namespace {
+// The temporary file of a save is the target's name, this marker, the
+// writer's process id, "_" and a counter.
+const std::string SaveTempMarker = ".tmp";
+} // namespace
+
 bool SaveTextToFileAtomic(const std::string& Text, const std::string& FileName) {
     if (FileName.empty() || FileName.back() == '/')
         return false;
@@ -561,7 +568,7 @@ bool SaveTextToFileAtomic(const std::string& Text, const std::string& FileName) 
     std::string Temp;
     int Fd = -1;
     for (unsigned Attempt = 0; Fd < 0 && Attempt < 100; ++Attempt) {
-        Temp = FileName + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(Attempt);
+        Temp = FileName + SaveTempMarker + std::to_string(::getpid()) + "_" + std::to_string(Attempt);
         Fd = ::open(Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (Fd < 0 && errno != EEXIST)
             return false;
@@ -590,4 +597,39 @@ bool SaveTextToFileAtomic(const std::string& Text, const std::string& FileName) 
         ::close(DirFd);
     }
     return true;
+}
+
+int RemoveStaleSaveFiles(const std::string& FileName) {
+    const size_t Slash = FileName.rfind('/');
+    const std::string Folder = Slash == std::string::npos ? "." : FileName.substr(0, Slash + 1);
+    const std::string Prefix =
+        (Slash == std::string::npos ? FileName : FileName.substr(Slash + 1)) + SaveTempMarker;
+    DIR* Dir = ::opendir(Folder.c_str());
+    if (!Dir)
+        return 0;
+    TStringList Stale;
+    while (const dirent* Entry = ::readdir(Dir)) {
+        const std::string Name = Entry->d_name;
+        if (Name.compare(0, Prefix.size(), Prefix) != 0)
+            continue;
+        // Only names this program makes: digits, "_", digits.
+        const std::string Rest = Name.substr(Prefix.size());
+        const size_t Under = Rest.find('_');
+        if (Under == 0 || Under == std::string::npos || Under + 1 == Rest.size() ||
+            Rest.find_first_not_of("0123456789_") != std::string::npos ||
+            Rest.find('_', Under + 1) != std::string::npos || Under > 9)
+            continue;
+        const pid_t Pid = static_cast<pid_t>(std::stol(Rest.substr(0, Under)));
+        // A file of a running writer is left alone. This process saves
+        // nothing while it cleans, so its own id counts as gone.
+        if (Pid != ::getpid() && (::kill(Pid, 0) == 0 || errno != ESRCH))
+            continue;
+        Stale.push_back(Folder + Name);
+    }
+    ::closedir(Dir);
+    int Removed = 0;
+    for (const std::string& Path : Stale)
+        if (::unlink(Path.c_str()) == 0)
+            ++Removed;
+    return Removed;
 }

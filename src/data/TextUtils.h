@@ -82,3 +82,6 @@ bool SaveTextToFile(const std::string& Text, const std::string& FileName);
 // As SaveTextToFile, through a temporary file and a rename, so a crash never
 // leaves the file half-written.
 bool SaveTextToFileAtomic(const std::string& Text, const std::string& FileName);
+// Removes the temporary files that saves of FileName left behind when their
+// process died mid-write (its writer no longer runs); returns how many.
+int RemoveStaleSaveFiles(const std::string& FileName);
