@@ -60,8 +60,8 @@ const std::string& LargeCollection() {
         for (int N = 1; N <= Count; ++N) {
             S.Records.push_back({"Narrator " + std::to_string(N % 211),
                                  "Hadith " + std::to_string(N) + ". " + Filler});
-            S.Categories.push_back({N, "Part " + std::to_string(N % 40) + ">Chapter " +
-                                           std::to_string(N % 400)});
+            S.Categories.push_back(
+                {N, "Part " + std::to_string(N % 40) + ">Chapter " + std::to_string(N % 400)});
             S.Classes.push_back({N, "RR_SHIH,LI_MUSN"});
             S.Information.push_back({N, "Reference " + std::to_string(N)});
         }

@@ -1,6 +1,5 @@
 // The recitation index (QRemoteAud.dbx) and the verse file names it gives.
 #include "FuzzSupport.h"
-
 #include "data/Verification.h"
 #include "online/RemoteAudio.h"
 

@@ -1,7 +1,6 @@
 // The bookmarks file as the program reads it at its first use, and the
 // promise that writing the list back loses nothing of what was read.
 #include "FuzzSupport.h"
-
 #include "data/TxError.h"
 #include "search/BookmarkList.h"
 

@@ -1,6 +1,5 @@
 // The categories file (HIndex.dbx): reading it and building the main tree.
 #include "FuzzSupport.h"
-
 #include "controls/MemoryTree.h"
 #include "data/TxError.h"
 #include "hadith/CategoryFillers.h"

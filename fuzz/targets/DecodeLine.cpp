@@ -1,7 +1,6 @@
 // DecodeLine and the Base64 text form: any text either deciphers or raises
 // the Base64 error, and both directions give back what they were given.
 #include "FuzzSupport.h"
-
 #include "data/LineCipher.h"
 #include "data/TxError.h"
 

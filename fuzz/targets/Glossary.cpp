@@ -1,7 +1,6 @@
 // The glossary (Gloss.dbx): reading the terms, looking words up and building
 // every term's page.
 #include "FuzzSupport.h"
-
 #include "data/TxError.h"
 #include "data/Verification.h"
 #include "scripture/GlossaryHelper.h"

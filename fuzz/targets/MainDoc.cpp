@@ -1,8 +1,8 @@
 // A main document (*.dbi): its header and body as the page builder gets them.
-#include "FuzzSupport.h"
-
-#include "data/Verification.h"
 #include "scripture/MainDoc.h"
+
+#include "FuzzSupport.h"
+#include "data/Verification.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     FuzzSetUp();

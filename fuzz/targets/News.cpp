@@ -2,7 +2,6 @@
 // script, the rest is the reply's body; then the tree and a click on every
 // node, as the news window does.
 #include "FuzzSupport.h"
-
 #include "controls/MemoryTree.h"
 #include "online/NewsManager.h"
 

@@ -2,7 +2,6 @@
 // headers, then the body that goes into the cache. The first byte splits the
 // input: its value is the length of the header part.
 #include "FuzzSupport.h"
-
 #include "online/RemoteAudio.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 // A scripture module file: the resource container, then the verse lines the
 // pages and the search read from it.
 #include "FuzzSupport.h"
-
 #include "data/Fingerprint.h"
 #include "data/Verification.h"
 #include "scripture/QuranDLLHelper.h"

@@ -568,7 +568,8 @@ bool SaveTextToFileAtomic(const std::string& Text, const std::string& FileName) 
     std::string Temp;
     int Fd = -1;
     for (unsigned Attempt = 0; Fd < 0 && Attempt < 100; ++Attempt) {
-        Temp = FileName + SaveTempMarker + std::to_string(::getpid()) + "_" + std::to_string(Attempt);
+        Temp =
+            FileName + SaveTempMarker + std::to_string(::getpid()) + "_" + std::to_string(Attempt);
         Fd = ::open(Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (Fd < 0 && errno != EEXIST)
             return false;

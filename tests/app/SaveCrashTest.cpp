@@ -79,9 +79,9 @@ struct TKillStats {
 // Which version a file holds: Read returns the version number it finds, or
 // nothing when the file is damaged.
 struct TKillTarget {
-    std::function<void(int Version)> Save;            // in the child, repeatedly
+    std::function<void(int Version)> Save;                     // in the child, repeatedly
     std::function<std::optional<int>(int Low, int High)> Read; // Low..High are allowed
-    std::function<void()> Start;                       // the next start's reading
+    std::function<void()> Start;                               // the next start's reading
     std::string Folder;
 };
 
@@ -262,16 +262,15 @@ TEST_F(SaveCrashTest, NextStartRemovesOnlyStaleTemporaryFiles) {
     ::waitpid(Gone, nullptr, 0);
     const std::string Dead = std::to_string(Gone);
     const std::string Alive = std::to_string(::getppid());
-    for (const std::string& Name :
-         {"Tarvix.ini.tmp" + Dead + "_0", "Tarvix.ini.tmp" + Dead + "_7",
-          std::string(BookmarksFileName) + ".tmp" + Dead + "_0",
-          std::string(BookmarksBackupName) + ".tmp" + Dead + "_1"})
+    for (const std::string& Name : {"Tarvix.ini.tmp" + Dead + "_0", "Tarvix.ini.tmp" + Dead + "_7",
+                                    std::string(BookmarksFileName) + ".tmp" + Dead + "_0",
+                                    std::string(BookmarksBackupName) + ".tmp" + Dead + "_1"})
         Dir.Write(Name, "half a sa");
     const std::vector<std::string> Kept = {
-        "Tarvix.ini.tmp" + Alive + "_0",   // a writer that still runs
-        "Tarvix.ini.tmpnotes",             // not a name a save makes
+        "Tarvix.ini.tmp" + Alive + "_0",  // a writer that still runs
+        "Tarvix.ini.tmpnotes",            // not a name a save makes
         "Tarvix.ini.tmp" + Dead + "_0_x", // nor this
-        "Other.ini.tmp" + Dead + "_0",     // another file's
+        "Other.ini.tmp" + Dead + "_0",    // another file's
     };
     for (const std::string& Name : Kept)
         Dir.Write(Name, "x");

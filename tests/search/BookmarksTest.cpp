@@ -468,7 +468,8 @@ TEST_F(BookmarksTest, WhatIsReadIsWrittenBackTheSame) {
     }
 
     // The fuzzer's reproducers, plain lines enciphered as the main file.
-    const std::string Folder = std::string(std::getenv("TARVIX_SOURCE_DIR")) + "/tests/reproducers/";
+    const std::string Folder =
+        std::string(std::getenv("TARVIX_SOURCE_DIR")) + "/tests/reproducers/";
     for (const char* Name : {"bookmarks-edge-bar.txt", "bookmarks-edge-bar-after-control.txt"}) {
         std::string Plain;
         ASSERT_TRUE(LoadFileText(Folder + Name, Plain)) << Name;

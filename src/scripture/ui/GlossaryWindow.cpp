@@ -454,8 +454,7 @@ bool TfrmGloss::eventFilter(QObject* Watched, QEvent* Event) {
     } else if (Watched == lbxTerms) {
         // A selection moved with the keys shows its term, as a click does.
         // Only key events may be taken as QKeyEvent.
-        const bool IsKey =
-            Event->type() == QEvent::KeyPress || Event->type() == QEvent::KeyRelease;
+        const bool IsKey = Event->type() == QEvent::KeyPress || Event->type() == QEvent::KeyRelease;
         const bool Repeat = IsKey && static_cast<QKeyEvent*>(Event)->isAutoRepeat();
         if (Event->type() == QEvent::KeyPress && !Repeat) {
             FKeyRow = lbxTerms->currentRow();
