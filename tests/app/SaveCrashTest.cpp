@@ -74,6 +74,7 @@ struct TKillStats {
     int Lost = 0; // read back whole, but as neither neighbouring version
     int Torn = 0; // could not be read back whole
     int TempFilesAfterStart = 0;
+    int CutMidWrite = 0; // kills that left a temporary file: the save was cut
 };
 
 // Which version a file holds: Read returns the version number it finds, or
@@ -120,6 +121,8 @@ TKillStats RunKillRounds(const TKillTarget& Target, int Rounds, int MaxDelayUs) 
             Started = V;
         ::close(Pipe[0]);
         ++Stats.Kills;
+        if (TempFileCount(Target.Folder) > 0)
+            ++Stats.CutMidWrite;
 
         // Before the cut save: Started - 1 (or the version the round began
         // with); after it: Started.
@@ -142,7 +145,8 @@ TKillStats RunKillRounds(const TKillTarget& Target, int Rounds, int MaxDelayUs) 
 void Report(const char* File, const TKillStats& S) {
     std::cout << "[ kills    ] " << File << ": " << S.Kills << " kills, " << S.FilesChecked
               << " files checked, " << S.Lost << " lost, " << S.Torn << " torn, "
-              << S.TempFilesAfterStart << " temporary files after the next start\n";
+              << S.TempFilesAfterStart << " temporary files after the next start; "
+              << S.CutMidWrite << " kills cut a save mid-write\n";
 }
 
 // One save's time, to spread the kills over the whole of a save.
@@ -204,6 +208,7 @@ TEST_F(SaveCrashTest, BookmarksFileSurvivesKillsDuringSaves) {
     EXPECT_EQ(S.Lost, 0);
     EXPECT_EQ(S.Torn, 0);
     EXPECT_EQ(S.TempFilesAfterStart, 0);
+    EXPECT_GT(S.CutMidWrite, 0) << "no kill fell inside a save";
 }
 
 TEST_F(SaveCrashTest, SettingsFileSurvivesKillsDuringSaves) {
@@ -246,6 +251,7 @@ TEST_F(SaveCrashTest, SettingsFileSurvivesKillsDuringSaves) {
     EXPECT_EQ(S.Lost, 0);
     EXPECT_EQ(S.Torn, 0);
     EXPECT_EQ(S.TempFilesAfterStart, 0);
+    EXPECT_GT(S.CutMidWrite, 0) << "no kill fell inside a save";
 }
 
 TEST_F(SaveCrashTest, NextStartRemovesOnlyStaleTemporaryFiles) {
