@@ -100,11 +100,23 @@ double CpuSeconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
-void Check(benchmark::State& State, double Seconds, double WallSeconds, double Bytes) {
-    const double PerMegaByte = Seconds / (Bytes / MegaByte);
+// Runs Load in every iteration and judges the slowest one.
+template <typename TLoad> void TimeLoads(benchmark::State& State, double Bytes, TLoad Load) {
+    double Longest = 0;
+    double LongestWall = 0;
+    for (auto _ : State) {
+        const double CpuBegin = CpuSeconds();
+        const auto Begin = std::chrono::steady_clock::now();
+        Load();
+        Longest = std::max(Longest, CpuSeconds() - CpuBegin);
+        LongestWall = std::max(
+            LongestWall,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - Begin).count());
+    }
+    const double PerMegaByte = Longest / (Bytes / MegaByte);
     State.counters["MB"] = Bytes / MegaByte;
-    State.counters["cpu_s"] = Seconds;
-    State.counters["wall_s"] = WallSeconds;
+    State.counters["cpu_s"] = Longest;
+    State.counters["wall_s"] = LongestWall;
     State.counters["cpu_s_per_MB"] = PerMegaByte;
     if (PerMegaByte > SecondsPerMegaByteAllowed)
         State.SkipWithError("slower than one second per megabyte");
@@ -112,42 +124,24 @@ void Check(benchmark::State& State, double Seconds, double WallSeconds, double B
 
 void BM_Load50MBCollection(benchmark::State& State) {
     const std::string& File = LargeCollection();
-    double Longest = 0;
-    double LongestWall = 0;
-    for (auto _ : State) {
-        const double CpuBegin = CpuSeconds();
-        const auto Begin = std::chrono::steady_clock::now();
+    TimeLoads(State, static_cast<double>(fs::file_size(File)), [&] {
         THadithHelper H(File);
         if (!H.IsValid())
             State.SkipWithError("invalid collection");
         TStringList Counts;
         H.GetCategoryCounts(Counts, true);
         benchmark::DoNotOptimize(Counts.size());
-        Longest = std::max(Longest, CpuSeconds() - CpuBegin);
-        LongestWall = std::max(
-            LongestWall,
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - Begin).count());
-    }
-    Check(State, Longest, LongestWall, static_cast<double>(fs::file_size(File)));
+    });
 }
 BENCHMARK(BM_Load50MBCollection)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Load5MBBookmarks(benchmark::State& State) {
     const std::string& Sub = LargeBookmarksFolder();
-    double Longest = 0;
-    double LongestWall = 0;
-    for (auto _ : State) {
-        const double CpuBegin = CpuSeconds();
-        const auto Begin = std::chrono::steady_clock::now();
+    TimeLoads(State, static_cast<double>(fs::file_size(Sub + BookmarksFileName)), [&] {
         TBookmarkList List(Sub);
         List.LoadMainFile();
         benchmark::DoNotOptimize(List.Count());
-        Longest = std::max(Longest, CpuSeconds() - CpuBegin);
-        LongestWall = std::max(
-            LongestWall,
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - Begin).count());
-    }
-    Check(State, Longest, LongestWall, static_cast<double>(fs::file_size(Sub + BookmarksFileName)));
+    });
 }
 BENCHMARK(BM_Load5MBBookmarks)->Unit(benchmark::kMillisecond)->Iterations(3);
 

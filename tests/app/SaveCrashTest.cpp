@@ -145,8 +145,8 @@ TKillStats RunKillRounds(const TKillTarget& Target, int Rounds, int MaxDelayUs) 
 void Report(const char* File, const TKillStats& S) {
     std::cout << "[ kills    ] " << File << ": " << S.Kills << " kills, " << S.FilesChecked
               << " files checked, " << S.Lost << " lost, " << S.Torn << " torn, "
-              << S.TempFilesAfterStart << " temporary files after the next start; "
-              << S.CutMidWrite << " kills cut a save mid-write\n";
+              << S.TempFilesAfterStart << " temporary files after the next start; " << S.CutMidWrite
+              << " kills cut a save mid-write\n";
 }
 
 // One save's time, to spread the kills over the whole of a save.
@@ -159,6 +159,16 @@ int MaxDelayFor(const std::function<void(int)>& Save) {
                         .count() /
                     5;
     return static_cast<int>(Us) * 3 + 300;
+}
+
+void ExpectEveryKillSurvived(const char* File, const TKillTarget& Target) {
+    const TKillStats S = RunKillRounds(Target, KillRounds(), MaxDelayFor(Target.Save));
+    Report(File, S);
+    EXPECT_EQ(S.Kills, KillRounds());
+    EXPECT_EQ(S.Lost, 0);
+    EXPECT_EQ(S.Torn, 0);
+    EXPECT_EQ(S.TempFilesAfterStart, 0);
+    EXPECT_GT(S.CutMidWrite, 0) << "no kill fell inside a save";
 }
 
 class SaveCrashTest : public ::testing::Test {
@@ -202,13 +212,7 @@ TEST_F(SaveCrashTest, BookmarksFileSurvivesKillsDuringSaves) {
     };
     T.Start = [&] { TBookmarkList(Dir.Path()).LoadMainFile(); };
 
-    const TKillStats S = RunKillRounds(T, KillRounds(), MaxDelayFor(T.Save));
-    Report("bookmarks", S);
-    EXPECT_EQ(S.Kills, KillRounds());
-    EXPECT_EQ(S.Lost, 0);
-    EXPECT_EQ(S.Torn, 0);
-    EXPECT_EQ(S.TempFilesAfterStart, 0);
-    EXPECT_GT(S.CutMidWrite, 0) << "no kill fell inside a save";
+    ExpectEveryKillSurvived("bookmarks", T);
 }
 
 TEST_F(SaveCrashTest, SettingsFileSurvivesKillsDuringSaves) {
@@ -245,13 +249,7 @@ TEST_F(SaveCrashTest, SettingsFileSurvivesKillsDuringSaves) {
     };
     T.Start = [&] { LoadPrefs(Name); };
 
-    const TKillStats S = RunKillRounds(T, KillRounds(), MaxDelayFor(T.Save));
-    Report("settings", S);
-    EXPECT_EQ(S.Kills, KillRounds());
-    EXPECT_EQ(S.Lost, 0);
-    EXPECT_EQ(S.Torn, 0);
-    EXPECT_EQ(S.TempFilesAfterStart, 0);
-    EXPECT_GT(S.CutMidWrite, 0) << "no kill fell inside a save";
+    ExpectEveryKillSurvived("settings", T);
 }
 
 TEST_F(SaveCrashTest, NextStartRemovesOnlyStaleTemporaryFiles) {
