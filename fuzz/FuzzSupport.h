@@ -3,8 +3,11 @@
 // variants that reach the parsers behind the line cipher.
 #pragma once
 
+#include "data/LineCipher.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 // Once per process: installs the quiet shell, makes the scratch folder and
@@ -26,6 +29,13 @@ std::string FuzzEncipherLines(const std::string& Text, int HeaderLines);
 // (TARVIX_FUZZ_ENCIPHER_LINES) the input is plain lines, enciphered here
 // first; otherwise the input is the file as it is.
 inline std::string FuzzFileBytes(const uint8_t* Data, size_t Size, int HeaderLines) {
+#ifdef TARVIX_FUZZ_IDENTITY_CIPHER
+    // The identity routines must win over the core's, or this target would
+    // fuzz the cipher again, slowly, under the wrong name.
+    static const bool Identity = EncodeLine("identity", 1) == "identity";
+    if (!Identity)
+        std::abort();
+#endif
     std::string Text(reinterpret_cast<const char*>(Data), Size);
 #ifdef TARVIX_FUZZ_ENCIPHER_LINES
     return FuzzEncipherLines(Text, HeaderLines);
