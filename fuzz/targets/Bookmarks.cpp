@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     }
     const std::string Export = FuzzFolder() + "Export.cbk";
     List.ExportBookmarks(Export);
-    if (TBookmarkList::ReadBookmarkFile(Export) != List.Items())
+    const TBookmarkFileContent Again = TBookmarkList::ReadBookmarkFile(Export);
+    if (!Again.SkippedLines.empty() || Again.Records != List.Items())
         std::abort(); // a saved list reads back different
     return 0;
 }

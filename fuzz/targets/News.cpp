@@ -1,5 +1,5 @@
 // The replies of the news server's two scripts: the first byte picks the
-// script, the rest is the reply's body; then the tree and a click on every
+// script and how the reply came, the rest is the reply's body; then the tree and a click on every
 // node, as the news window does.
 #include "FuzzSupport.h"
 #include "controls/MemoryTree.h"
@@ -11,15 +11,8 @@ namespace {
 
 class TReplyClient : public THttpClient {
 public:
-    std::string Body;
-    THttpResponse Get(const std::string&, int, const std::string&, int) override {
-        THttpResponse R;
-        R.Connected = true;
-        R.Status = 200;
-        R.Header = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n";
-        R.Body = Body;
-        return R;
-    }
+    THttpResponse Reply;
+    THttpResponse Get(const std::string&, int, const std::string&, int) override { return Reply; }
 };
 
 void ClickAll(const TNewsManager& News, TMemoryTree& Tree, TTreeNodeRef Parent) {
@@ -36,8 +29,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     FuzzSetUp();
     if (Size == 0)
         return 0;
+    // The first byte: bit 0 picks the script; the others how the reply came.
     TReplyClient Client;
-    Client.Body.assign(reinterpret_cast<const char*>(Data) + 1, Size - 1);
+    THttpResponse& R = Client.Reply;
+    R.NotHttp = (Data[0] & 4) != 0;
+    R.Connected = !R.NotHttp;
+    R.Truncated = R.Connected && (Data[0] & 2) != 0;
+    R.Status = R.Connected ? ((Data[0] & 8) ? 404 : 200) : 0;
+    R.Header = R.Connected ? "HTTP/1.1 " + std::to_string(R.Status) + " X\r\n" : std::string();
+    R.Body.assign(reinterpret_cast<const char*>(Data) + 1, Size - 1);
     TNewsManager News;
     News.SetHttpClient(&Client);
     News.OpenURL = [](const std::string& Address) {

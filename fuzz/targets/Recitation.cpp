@@ -24,7 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     const std::string Input(reinterpret_cast<const char*>(Data) + 1, Size - 1);
     const size_t HeaderSize = std::min<size_t>(Data[0], Input.size());
     TReplyClient Client;
+    // A reply that breaks off is as likely as a whole one.
     Client.Reply.Connected = true;
+    Client.Reply.Truncated = (Size & 1) != 0;
     Client.Reply.Header = Input.substr(0, HeaderSize);
     Client.Reply.Body = Input.substr(HeaderSize);
     static const std::string Cache = FuzzFolder() + "Cache";

@@ -553,11 +553,18 @@ bool SaveTextToFile(const std::string& Text, const std::string& FileName) {
     return (::close(Fd) == 0) && Written;
 }
 
-namespace {
-// The temporary file of a save is the target's name, this marker, the
-// writer's process id, "_" and a counter.
-const std::string SaveTempMarker = ".tmp";
-} // namespace
+bool IsAtomicTempName(const std::string& Name, const std::string& Target) {
+    // Target + ".tmp" + process id + "_" + attempt.
+    const std::string Prefix = Target + ".tmp";
+    if (Name.size() <= Prefix.size() || Name.compare(0, Prefix.size(), Prefix) != 0)
+        return false;
+    const std::string Rest = Name.substr(Prefix.size());
+    const size_t Bar = Rest.find('_');
+    const auto Digits = [](const std::string& T) {
+        return !T.empty() && T.find_first_not_of("0123456789") == std::string::npos;
+    };
+    return Bar != std::string::npos && Digits(Rest.substr(0, Bar)) && Digits(Rest.substr(Bar + 1));
+}
 
 bool SaveTextToFileAtomic(const std::string& Text, const std::string& FileName) {
     if (FileName.empty() || FileName.back() == '/')
@@ -568,8 +575,7 @@ bool SaveTextToFileAtomic(const std::string& Text, const std::string& FileName) 
     std::string Temp;
     int Fd = -1;
     for (unsigned Attempt = 0; Fd < 0 && Attempt < 100; ++Attempt) {
-        Temp =
-            FileName + SaveTempMarker + std::to_string(::getpid()) + "_" + std::to_string(Attempt);
+        Temp = FileName + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(Attempt);
         Fd = ::open(Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (Fd < 0 && errno != EEXIST)
             return false;
@@ -603,26 +609,23 @@ bool SaveTextToFileAtomic(const std::string& Text, const std::string& FileName) 
 int RemoveStaleSaveFiles(const std::string& FileName) {
     const size_t Slash = FileName.rfind('/');
     const std::string Folder = Slash == std::string::npos ? "." : FileName.substr(0, Slash + 1);
-    const std::string Prefix =
-        (Slash == std::string::npos ? FileName : FileName.substr(Slash + 1)) + SaveTempMarker;
+    const std::string Target = Slash == std::string::npos ? FileName : FileName.substr(Slash + 1);
     DIR* Dir = ::opendir(Folder.c_str());
     if (!Dir)
         return 0;
     TStringList Stale;
     while (const dirent* Entry = ::readdir(Dir)) {
         const std::string Name = Entry->d_name;
-        if (Name.compare(0, Prefix.size(), Prefix) != 0)
+        if (!IsAtomicTempName(Name, Target))
             continue;
-        // Only names this program makes: digits, "_", digits.
-        const std::string Rest = Name.substr(Prefix.size());
-        const size_t Under = Rest.find('_');
-        if (Under == 0 || Under == std::string::npos || Under + 1 == Rest.size() ||
-            Rest.find_first_not_of("0123456789_") != std::string::npos ||
-            Rest.find('_', Under + 1) != std::string::npos || Under > 9)
+        // The writer's process id follows ".tmp". A file of a running writer
+        // is left alone; this process saves nothing while it cleans, so its
+        // own id counts as gone.
+        const size_t IdStart = Target.size() + 4;
+        const std::string Id = Name.substr(IdStart, Name.find('_', IdStart) - IdStart);
+        if (Id.size() > 9)
             continue;
-        const pid_t Pid = static_cast<pid_t>(std::stol(Rest.substr(0, Under)));
-        // A file of a running writer is left alone. This process saves
-        // nothing while it cleans, so its own id counts as gone.
+        const pid_t Pid = static_cast<pid_t>(std::stol(Id));
         if (Pid != ::getpid() && (::kill(Pid, 0) == 0 || errno != ESRCH))
             continue;
         Stale.push_back(Folder + Name);

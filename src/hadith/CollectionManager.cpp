@@ -2,8 +2,10 @@
 #include "hadith/CollectionManager.h"
 
 #include "app/AppGlobals.h"
+#include "app/ProgramFiles.h"
 #include "app/Shell.h"
 #include "data/TxError.h"
+#include "search/BookmarkList.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -135,6 +137,22 @@ bool InstallFile(const std::string& Source, const std::string& Target, const std
     }
     SyncFolder(FolderPart(Target));
     return true;
+}
+
+// The name a former copy of Name keeps in Folder while Name is replaced: the
+// name up to its first dot plus ".bak", unless that is Name itself, the
+// backup another file of the folder would use (A.B.dbh and A.C.dbh) or a
+// backup of the program's own; then the full name plus ".bak".
+std::string BackupFileName(const std::string& Folder, const std::string& Name) {
+    const std::string Stem = TextBefore(Name, ".");
+    const std::string Short = Stem + ".bak";
+    bool Shared = SameTextTrim(Short, Name) || SameTextTrim(Short, BookmarksBackupName);
+    TStringList Files;
+    ListFolder(Folder + "*", faAnyFile & ~faDirectory, Files);
+    for (size_t I = 0; I < Files.size() && !Shared; ++I)
+        Shared = Files[I].find('.') != std::string::npos && !SameTextTrim(Files[I], Name) &&
+                 !SameTextTrim(Files[I], Short) && SameTextTrim(TextBefore(Files[I], "."), Stem);
+    return Shared ? Name + ".bak" : Short;
 }
 
 } // namespace
@@ -371,8 +389,19 @@ void THadithCollManager::InstallCollection(const std::string& FileName) {
         InstallMessage(mkWarning, "Already Installed!", "This Collection is already installed!");
         return;
     }
-    // A name without a dot is backed up as ".bak".
-    const std::string Backup = AppPath + TextBefore(Name, ".") + ".bak";
+    const std::string BackupName = BackupFileName(AppPath, Name);
+    // Neither the copy nor the backup of a former copy may take the place of
+    // one of the program's own files.
+    if (IsProgramFileName(Name) || IsProgramFileName(BackupName)) {
+        StartedWithFile = false;
+        InstallMessage(mkError, "Cannot Install Collection!",
+                       "The file name \"" + Name + "\" is used by one of " + AppTitle +
+                           "'s own files, which installing it would replace.\r\n\r\nRename "
+                           "the collection file (for example \"MyCollection.dbh\") and try "
+                           "again.");
+        return;
+    }
+    const std::string Backup = AppPath + BackupName;
     if (InstallFile(FileName, Target, Backup) && FileExists(Target)) {
         InstallMessage(mkInformation, "Installation Successful!",
                        StartedWithFile
@@ -392,6 +421,24 @@ void THadithCollManager::InstallCollection(const std::string& FileName) {
                        " program folder\r\n\r\nNote: You can also install Hadith collections by "
                        "copying the Hadith file (*.dbh) to your " +
                        AppTitle + " folder.");
+}
+
+bool IsCollectionFileName(const std::string& FileName) {
+    const std::string Name = FileNamePart(FileName);
+    const std::string Extension = ".DBH";
+    return Name.size() > Extension.size() &&
+           UpperCaseAscii(Name.substr(Name.size() - Extension.size())) == Extension;
+}
+
+void THadithCollManager::InstallChosenCollection(const std::string& FileName) {
+    if (!IsCollectionFileName(FileName)) {
+        InstallMessage(mkError, "Not a Collection File!",
+                       "Only Hadith collection files (*.dbh) can be installed.\r\n\r\nThe "
+                       "file \"" +
+                           FileNamePart(FileName) + "\" has not been installed.");
+        return;
+    }
+    InstallCollection(FileName);
 }
 
 void THadithCollManager::Clear() {

@@ -80,6 +80,10 @@ public:
     // Installation.
     bool ProbeCollection(const std::string& FileName);
     void InstallCollection(const std::string& FileName);
+    // A file the user chose in an install dialog: only a collection file
+    // (*.dbh, any letter case) is installed; any other is refused with a
+    // message.
+    void InstallChosenCollection(const std::string& FileName);
 
     // Bare file names of the collection files that failed to load.
     const TStringList& BadCollections() const { return FBadCollections; }
@@ -87,7 +91,8 @@ public:
     const TStringList& MissingFontCollections() const { return FMissingFontCollections; }
 
     // Gives the missing-font note of a collection, empty when it can be shown.
-    // Set by the fonts check; unset, no collection carries a note.
+    // Unset, no collection carries a note: the program leaves it unset, since
+    // the page view draws a face that is not installed with a fallback.
     std::function<std::string(const THadithHelper&)> MissingFontNote;
 
     // Frees every collection and returns to the start state (tests).
@@ -109,6 +114,9 @@ private:
 };
 
 extern THadithCollManager HadithCollManager;
+// True when the file's name ends in ".dbh", in any letter case.
+bool IsCollectionFileName(const std::string& FileName);
+
 // Name of the collection last found valid by ProbeCollection.
 extern std::string ProbedCollectionName;
 

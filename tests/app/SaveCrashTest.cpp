@@ -199,12 +199,15 @@ TEST_F(SaveCrashTest, BookmarksFileSurvivesKillsDuringSaves) {
             throw std::runtime_error("bookmarks not saved");
     };
     T.Read = [&](int Low, int High) -> std::optional<int> {
-        std::vector<TBookmark> Read;
+        TBookmarkFileContent Content;
         try {
-            Read = TBookmarkList::ReadBookmarkFile(Dir.File(BookmarksFileName));
+            Content = TBookmarkList::ReadBookmarkFile(Dir.File(BookmarksFileName));
         } catch (const ETxError&) {
             return std::nullopt;
         }
+        if (!Content.SkippedLines.empty())
+            return std::nullopt;
+        const std::vector<TBookmark>& Read = Content.Records;
         for (int V = Low; V <= High; ++V)
             if (Read == BookmarkVersion(V))
                 return V;

@@ -42,11 +42,9 @@ TTarvixProgram::TTarvixProgram(const std::string& FirstArgument) {
     SetShell(&Shell);
     // Pages name the fonts the collections were made with; installed
     // families stand in for the ones a Linux desktop does not have.
+    // A collection whose face is not installed is shown in a fallback face,
+    // so none is left out for its font.
     InstallFontSubstitutes();
-    HadithCollManager.MissingFontNote = [](const THadithHelper& C) {
-        return CollectionFontNote(C.CollectionName(), C.FontFace(),
-                                  TAppReqFonts(InstalledFontFamilies));
-    };
     frmMsgDlg();
     Init = std::make_unique<TfrmInit>();
     Init->SetLoadingMode(true);
@@ -160,7 +158,7 @@ void TTarvixProgram::WireSearchAndBookmarks() {
     auto SetBusy = [this](uint8_t State) { Main->SetBusyState(State); };
     Search->OpenCollectionLink = OpenLink;
     Search->SetBusyState = SetBusy;
-    Search->ShowBookmarks = [this] { Bookmarks->show(); };
+    Search->ShowBookmarks = [this] { Bookmarks->ShowFrom(Search.get()); };
     Search->AddSearchBookmark = [this](const TSearchBookmarkInfo& Info) {
         Bookmarks->AddSearchBookmark(Info.SearchText, Info.Chapter, Info.Restricted, Info.ViewKey);
     };
@@ -200,6 +198,9 @@ TTarvixProgram::~TTarvixProgram() {
     Assistant.reset();
     Gloss.reset();
     SearchReport.reset();
+    // The bookmarks window may belong to the search window meanwhile.
+    if (Bookmarks)
+        Bookmarks->Release();
     Search.reset();
     RemoteAudioDlg.reset();
     CollInfo.reset();
