@@ -81,8 +81,9 @@ void TIniFile::LoadFromText(const std::string& Text) {
     FSections.clear();
     std::string Body = Text;
     // An editor may have saved the file with a byte order mark; it would hide
-    // the first section header.
-    if (Body.compare(0, 3, "\xEF\xBB\xBF") == 0)
+    // the first section header. All of them go: one left behind would turn
+    // into a header's mark once the file is saved without the first.
+    while (Body.compare(0, 3, "\xEF\xBB\xBF") == 0)
         Body.erase(0, 3);
     for (const std::string& Raw : TextToLines(Body)) {
         const std::string Trimmed = TrimText(Raw);

@@ -83,8 +83,12 @@ std::string PrefsFileName() {
 void LoadPrefs(const std::string& FileName) {
     TTxPrefs D;
     SetDefaultPrefs(D);
+    const std::string Name = FileName.empty() ? PrefsFileName() : FileName;
+    // A save cut short by a crash leaves its temporary file; the next start
+    // clears it away.
+    RemoveStaleSaveFiles(Name);
     TIniFile Ini;
-    Ini.LoadFromFile(FileName.empty() ? PrefsFileName() : FileName);
+    Ini.LoadFromFile(Name);
     TTxPrefs& P = AppPrefs;
     P.Maximise = Ini.ReadBool(SecGeneral, "Maximise", D.Maximise);
     P.NewsOnStart = Ini.ReadBool(SecGeneral, "NewsOnStart", D.NewsOnStart);

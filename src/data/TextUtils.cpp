@@ -14,6 +14,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -687,4 +688,36 @@ bool SaveTextToFileAtomic(const std::string& Text, const std::string& FileName) 
         ::close(DirFd);
     }
     return true;
+}
+
+int RemoveStaleSaveFiles(const std::string& FileName) {
+    const size_t Slash = FileName.rfind('/');
+    const std::string Folder = Slash == std::string::npos ? "." : FileName.substr(0, Slash + 1);
+    const std::string Target = Slash == std::string::npos ? FileName : FileName.substr(Slash + 1);
+    DIR* Dir = ::opendir(Folder.c_str());
+    if (!Dir)
+        return 0;
+    TStringList Stale;
+    while (const dirent* Entry = ::readdir(Dir)) {
+        const std::string Name = Entry->d_name;
+        if (!IsAtomicTempName(Name, Target))
+            continue;
+        // The writer's process id follows ".tmp". A file of a running writer
+        // is left alone; this process saves nothing while it cleans, so its
+        // own id counts as gone.
+        const size_t IdStart = Target.size() + 4;
+        const std::string Id = Name.substr(IdStart, Name.find('_', IdStart) - IdStart);
+        if (Id.size() > 9)
+            continue;
+        const pid_t Pid = static_cast<pid_t>(std::stol(Id));
+        if (Pid != ::getpid() && (::kill(Pid, 0) == 0 || errno != ESRCH))
+            continue;
+        Stale.push_back(Folder + Name);
+    }
+    ::closedir(Dir);
+    int Removed = 0;
+    for (const std::string& Path : Stale)
+        if (::unlink(Path.c_str()) == 0)
+            ++Removed;
+    return Removed;
 }

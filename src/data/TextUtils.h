@@ -89,3 +89,6 @@ bool SaveTextToFileAtomic(const std::string& Text, const std::string& FileName);
 // True when Name is the name of a temporary file that SaveTextToFileAtomic
 // makes (or leaves behind after a crash) for a file named Target.
 bool IsAtomicTempName(const std::string& Name, const std::string& Target);
+// Removes the temporary files that saves of FileName left behind when their
+// process died mid-write (its writer no longer runs); returns how many.
+int RemoveStaleSaveFiles(const std::string& FileName);

@@ -49,8 +49,30 @@ std::string BookmarkRecord(const TBookmark& Bookmark) {
     return Record;
 }
 
+namespace {
+
+// A bar at either end of a field would run into the separator when the
+// record is written again ("a|" + "||" reads back as "a" and "|"), so such
+// bars go with the blanks they uncover: what is read is written back the same.
+std::string WithoutEdgeBars(std::string Field) {
+    for (;;) {
+        const size_t Before = Field.size();
+        const size_t First = Field.find_first_not_of('|');
+        Field = First == std::string::npos ? std::string() : Field.substr(First);
+        while (!Field.empty() && Field.back() == '|')
+            Field.pop_back();
+        Field = TrimText(Field);
+        if (Field.size() == Before)
+            return Field;
+    }
+}
+
+} // namespace
+
 TBookmark ParseBookmarkRecord(const std::string& Record) {
-    const TStringList Fields = SplitText(Record, FieldSep);
+    TStringList Fields = SplitText(Record, FieldSep);
+    for (std::string& Field : Fields)
+        Field = WithoutEdgeBars(Field);
     const std::string KindText = Fields.empty() ? std::string() : Fields[0];
     int Kind = -1;
     if (!IsIntegerText(KindText) || !IsBookmarkKind(Kind = StrToInt(KindText)))

@@ -221,6 +221,9 @@ void TBookmarkList::LoadMainFile() {
     // One reading a run: a second one after a failure could add the records
     // read meanwhile twice.
     FBookmarksLoaded = true;
+    // Saves cut short by a crash leave their temporary files behind.
+    RemoveStaleSaveFiles(Main);
+    RemoveStaleSaveFiles(BackupFileName());
     if (!PathExists(Main))
         return;
     // A file read only in part is damaged too: writing it over would lose the

@@ -1,6 +1,7 @@
 #include "app/Prefs.h"
 
 #include "app/AppGlobals.h"
+#include "data/TextUtils.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -291,4 +292,26 @@ TEST_F(PrefsTest, DefaultFileIsCreatedWithItsFolder) {
     ResetPrefsGlobals();
     LoadPrefs();
     EXPECT_EQ(AppPrefs.ColorScheme, 3);
+}
+
+// Fuzzer finding: a settings file whose values changed when it was saved and
+// read again (a second byte order mark turned into part of a header once the
+// first was gone).
+TEST_F(PrefsTest, WhatIsReadIsSavedAndReadBackTheSame) {
+    std::string Reproducer;
+    ASSERT_TRUE(LoadFileText(std::string(std::getenv("TARVIX_SOURCE_DIR")) +
+                                 "/tests/reproducers/settings-roundtrip.ini",
+                             Reproducer));
+    const std::string Bom = "\xEF\xBB\xBF";
+    for (const std::string& Text :
+         {Reproducer, Bom + Bom + "[General]\nAutoHCount=1\n", Bom + "[General]\nMaximise=1\n"}) {
+        const std::string Name = Dir.Write("Tarvix.ini", Text);
+        LoadPrefs(Name);
+        const TTxPrefs Read = AppPrefs;
+        ASSERT_TRUE(SavePrefs(Name));
+        ResetPrefsGlobals();
+        LoadPrefs(Name);
+        EXPECT_EQ(AppPrefs, Read) << Text;
+    }
+    EXPECT_TRUE(AppPrefs.Maximise);
 }

@@ -480,3 +480,41 @@ TEST_F(BookmarksTest, ListChanges) {
     EXPECT_THROW(List.Reorder({0}), ETxError);
     EXPECT_EQ(List.Count(), 2);
 }
+
+// Fuzzer findings: a field read with a bar at its edge ran into the
+// separator when the list was saved, so the saved file read back different.
+TEST_F(BookmarksTest, WhatIsReadIsWrittenBackTheSame) {
+    const struct {
+        const char* Record;
+        const char* Name;
+        const char* Description;
+    } Cases[] = {
+        {"2||Notes||Commentary|", "Notes", "Commentary"},
+        {"2|||Notes||| Commentary ||", "Notes", "Commentary"},
+        {"3||One|\x01||Gloss||One", "One", "Gloss"},
+        {"3||a|b||c | d||e", "a|b", "c | d"}, // inner bars stay
+    };
+    for (const auto& C : Cases) {
+        const TBookmark B = ParseBookmarkRecord(C.Record);
+        EXPECT_EQ(B.Name, C.Name) << C.Record;
+        EXPECT_EQ(B.Description, C.Description) << C.Record;
+        EXPECT_EQ(ParseBookmarkRecord(BookmarkRecord(B)), B) << C.Record;
+    }
+
+    // The fuzzer's reproducers, plain lines enciphered as the main file.
+    const std::string Folder =
+        std::string(std::getenv("TARVIX_SOURCE_DIR")) + "/tests/reproducers/";
+    for (const char* Name : {"bookmarks-edge-bar.txt", "bookmarks-edge-bar-after-control.txt"}) {
+        std::string Plain;
+        ASSERT_TRUE(LoadFileText(Folder + Name, Plain)) << Name;
+        Dir.Write(BookmarksFileName, FileOf(TextToLines(Plain)));
+        TBookmarkList List(Dir.Path());
+        List.LoadMainFile();
+        ASSERT_GT(List.Count(), 0) << Name;
+        List.ExportBookmarks(Dir.File("Exported.cbk"));
+        const TBookmarkFileContent Again =
+            TBookmarkList::ReadBookmarkFile(Dir.File("Exported.cbk"));
+        EXPECT_TRUE(Again.SkippedLines.empty()) << Name;
+        EXPECT_EQ(Again.Records, List.Items()) << Name;
+    }
+}

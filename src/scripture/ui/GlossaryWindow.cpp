@@ -461,10 +461,12 @@ bool TfrmGloss::eventFilter(QObject* Watched, QEvent* Event) {
             SetDefaultButton(btnProperSpelling);
     } else if (Watched == lbxTerms) {
         // A selection moved with the keys shows its term, as a click does.
-        auto* Key = static_cast<QKeyEvent*>(Event);
-        if (Event->type() == QEvent::KeyPress && !Key->isAutoRepeat()) {
+        // Only key events may be taken as QKeyEvent.
+        const bool IsKey = Event->type() == QEvent::KeyPress || Event->type() == QEvent::KeyRelease;
+        const bool Repeat = IsKey && static_cast<QKeyEvent*>(Event)->isAutoRepeat();
+        if (Event->type() == QEvent::KeyPress && !Repeat) {
             FKeyRow = lbxTerms->currentRow();
-        } else if (Event->type() == QEvent::KeyRelease && !Key->isAutoRepeat()) {
+        } else if (Event->type() == QEvent::KeyRelease && !Repeat) {
             if (lbxTerms->currentRow() >= 0 && lbxTerms->currentRow() != FKeyRow)
                 lbxTermsClick();
             FKeyRow = lbxTerms->currentRow();

@@ -1,0 +1,148 @@
+// The hang rule on big files: a reader may take at most one second per
+// megabyte. Loads a 50 MB collection (with its category counts) and a 5 MB
+// bookmarks file, reports the time and the seconds per megabyte, and fails
+// the run when the budget is exceeded.
+#include "hadith/CollectionWriter.h"
+#include "hadith/HadithHelper.h"
+#include "search/BookmarkList.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double MegaByte = 1024.0 * 1024.0;
+constexpr double SecondsPerMegaByteAllowed = 1.0;
+
+class TBenchFolder {
+public:
+    TBenchFolder() {
+        std::string Pattern = (fs::temp_directory_path() / "tarvix-bench-XXXXXX").string();
+        if (!mkdtemp(Pattern.data()))
+            throw std::runtime_error("cannot make a temporary folder");
+        FPath = Pattern + "/";
+    }
+    ~TBenchFolder() {
+        std::error_code Ignored;
+        fs::remove_all(FPath, Ignored);
+    }
+    const std::string& Path() const { return FPath; }
+
+private:
+    std::string FPath;
+};
+
+const TBenchFolder& Folder() {
+    static TBenchFolder F;
+    return F;
+}
+
+// A collection of about 50 MB: records of about 1 KB of plain text.
+const std::string& LargeCollection() {
+    static const std::string File = [] {
+        const std::string Name = Folder().Path() + "Large.dbh";
+        TCollectionSource S;
+        S.ID = "LARGE";
+        S.Name = "Large Collection";
+        S.Font = "FACE=\"Verdana\" SIZE=\"2\"";
+        std::string Filler;
+        while (Filler.size() < 1000)
+            Filler += "A long hadith text that fills the collection to its size. ";
+        const int Count = 38000;
+        for (int N = 1; N <= Count; ++N) {
+            S.Records.push_back({"Narrator " + std::to_string(N % 211),
+                                 "Hadith " + std::to_string(N) + ". " + Filler});
+            S.Categories.push_back(
+                {N, "Part " + std::to_string(N % 40) + ">Chapter " + std::to_string(N % 400)});
+            S.Classes.push_back({N, "RR_SHIH,LI_MUSN"});
+            S.Information.push_back({N, "Reference " + std::to_string(N)});
+        }
+        if (!WriteCollectionFile(Name, S))
+            throw std::runtime_error("cannot write the large collection");
+        return Name;
+    }();
+    return File;
+}
+
+// A bookmarks file of about 5 MB.
+const std::string& LargeBookmarksFolder() {
+    static const std::string Path = [] {
+        const std::string Sub = Folder().Path() + "bookmarks/";
+        fs::create_directories(Sub);
+        TBookmarkList List(Sub);
+        const auto AddUpTo = [&List](int Count) {
+            for (int i = List.Count(); i < Count; ++i)
+                List.Add(MakeSearchBookmark("search words number " + std::to_string(i), i % 300,
+                                            i % 2 == 0,
+                                            "DORREL_ANVESH::Dorrel and Anvesh (English)"));
+            List.SaveMainFile();
+        };
+        // A first thousand tells the size of a record.
+        AddUpTo(1000);
+        const double PerRecord = static_cast<double>(fs::file_size(Sub + BookmarksFileName)) / 1000;
+        AddUpTo(static_cast<int>(5 * MegaByte / PerRecord) + 1);
+        return Sub;
+    }();
+    return Path;
+}
+
+// Processor time of this process: on a shared machine the wall time also
+// counts the waits for a processor.
+double CpuSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+// Runs Load in every iteration and judges the slowest one.
+template <typename TLoad> void TimeLoads(benchmark::State& State, double Bytes, TLoad Load) {
+    double Longest = 0;
+    double LongestWall = 0;
+    for (auto _ : State) {
+        const double CpuBegin = CpuSeconds();
+        const auto Begin = std::chrono::steady_clock::now();
+        Load();
+        Longest = std::max(Longest, CpuSeconds() - CpuBegin);
+        LongestWall = std::max(
+            LongestWall,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - Begin).count());
+    }
+    const double PerMegaByte = Longest / (Bytes / MegaByte);
+    State.counters["MB"] = Bytes / MegaByte;
+    State.counters["cpu_s"] = Longest;
+    State.counters["wall_s"] = LongestWall;
+    State.counters["cpu_s_per_MB"] = PerMegaByte;
+    if (PerMegaByte > SecondsPerMegaByteAllowed)
+        State.SkipWithError("slower than one second per megabyte");
+}
+
+void BM_Load50MBCollection(benchmark::State& State) {
+    const std::string& File = LargeCollection();
+    TimeLoads(State, static_cast<double>(fs::file_size(File)), [&] {
+        THadithHelper H(File);
+        if (!H.IsValid())
+            State.SkipWithError("invalid collection");
+        TStringList Counts;
+        H.GetCategoryCounts(Counts, true);
+        benchmark::DoNotOptimize(Counts.size());
+    });
+}
+BENCHMARK(BM_Load50MBCollection)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Load5MBBookmarks(benchmark::State& State) {
+    const std::string& Sub = LargeBookmarksFolder();
+    TimeLoads(State, static_cast<double>(fs::file_size(Sub + BookmarksFileName)), [&] {
+        TBookmarkList List(Sub);
+        List.LoadMainFile();
+        benchmark::DoNotOptimize(List.Count());
+    });
+}
+BENCHMARK(BM_Load5MBBookmarks)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
