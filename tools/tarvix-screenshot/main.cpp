@@ -1,19 +1,24 @@
 // tarvix-screenshot: starts Tarvix on a program folder and saves pictures of
-// the main window on a category page and on a hadith page with a verse table.
+// the main window on a category page and on a hadith page with a verse table,
+// and of the glossary, preferences and search windows.
 // scripts/screenshot runs it under a virtual display.
 #include "app/AppGlobals.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/Program.h"
 #include "app/ui/TarvixApplication.h"
 #include "controls/TreeHelpers.h"
+#include "app/ui/PrefsWindow.h"
 #include "scripture/ui/GlossaryWindow.h"
+#include "search/ui/SearchWindow.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -32,6 +37,17 @@ bool Save(QWidget& Window, const QString& File) {
     }
     std::printf("%s\n", qPrintable(File));
     return true;
+}
+
+// Takes the picture of a modal window once it is on screen, then closes it.
+bool SaveModal(QDialog& Dialog, const std::function<void()>& Open, const QString& File) {
+    bool Ok = false;
+    QTimer::singleShot(0, &Dialog, [&] {
+        Ok = Save(Dialog, File);
+        Dialog.reject();
+    });
+    Open();
+    return Ok;
 }
 
 } // namespace
@@ -77,5 +93,8 @@ int main(int argc, char** argv) {
     // A double-click on "salat" in a page opens the glossary at its term.
     Main.Links.ShowTerm("salat", true);
     Ok &= Save(*Program.Gloss, Out + "/glossary.png");
+    Program.Gloss->close();
+    Ok &= SaveModal(*Program.Prefs, [&] { Main.Links.ShowPrefs(); }, Out + "/preferences.png");
+    Ok &= SaveModal(*Program.Search, [&] { Main.Links.ShowSearch(); }, Out + "/search.png");
     return Ok ? 0 : 1;
 }

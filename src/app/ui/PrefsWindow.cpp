@@ -231,7 +231,14 @@ void TfrmPrefsDlg::RadioClick() {
 }
 
 void TfrmPrefsDlg::btnDefaultsClick() {
-    SetDefaultPrefs(EditPrefs);
+    // Only what this window shows goes back to its default: the Active View
+    // and the recitation settings are kept as they are.
+    TTxPrefs Defaults;
+    SetDefaultPrefs(Defaults);
+    for (const TGenOption& Option : GenOptions)
+        EditPrefs.*Option.Field = Defaults.*Option.Field;
+    EditPrefs.ColorScheme = Defaults.ColorScheme;
+    EditPrefs.ColorWordHL = Defaults.ColorWordHL;
     FillFromPrefs(EditPrefs);
 }
 
