@@ -125,6 +125,25 @@ TEST_F(StartUpTest, SavedActiveViewAndSchemesAreTakenFromTheSettingsFile) {
     }
 }
 
+TEST_F(StartUpTest, SavedActiveViewInOtherLetterCaseStartsNormally) {
+    AppPrefs = TTxPrefs();
+    SetDefaultPrefs(AppPrefs);
+    AppPrefs.ActiveColl = "fenwir (ENGLISH)";
+    AppPrefs.NewsOnStart = false;
+    ASSERT_TRUE(SavePrefs());
+    ResetPrefsGlobals();
+    TfrmMain& W = Start(std::string(), true);
+    EXPECT_EQ(ActiveName(), "Fenwir (English)");
+    EXPECT_EQ(W.cbxHColls->currentText(), "FENWIR::Fenwir (English)");
+    EXPECT_EQ(W.spnHadithNo->maximum(), 67);
+    EXPECT_TRUE(W.tmrStartUp2->isActive());
+    FinishStartUp(W);
+    EXPECT_TRUE(TipsShown);
+    W.trvHadithCat->Select(W.ByNumberNode());
+    EXPECT_EQ(W.Browser->Html(), BuildHadithPage(1));
+    EXPECT_TRUE(Headings.empty()); // no error report on the way
+}
+
 TEST_F(StartUpTest, MissingBuiltInCollectionFailsVerificationOnceAndEnds) {
     std::filesystem::remove(App.File("Fenwir_English.dbh"));
     TfrmMsgDlg::AnswerQueue().push_back(mrOk);

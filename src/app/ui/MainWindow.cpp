@@ -320,6 +320,7 @@ QWidget* TfrmMain::BuildHadithPage() {
     pnlNav->setObjectName("pnlNav");
     auto* NavLayout = new QHBoxLayout(pnlNav);
     NavLayout->setContentsMargins(2, 2, 2, 2);
+    NavLayout->setSpacing(3);
     lblJump = WhiteLabel("Jump to Hadith", pnlNav);
     lblJump->setObjectName("lblJump");
     // Never narrower than its text, whatever the number box needs.
@@ -330,6 +331,9 @@ QWidget* TfrmMain::BuildHadithPage() {
     spnHadithNo->setRange(1, 10000);
     spnHadithNo->setValue(1);
     spnHadithNo->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    // Wide enough for five digits from the start, so the row never needs
+    // more room later than the splitter gave it at first.
+    spnHadithNo->setMinimumWidth(spnHadithNo->minimumSizeHint().width());
     // Enter in the box is Go, as a default button would make it.
     if (auto* Edit = spnHadithNo->findChild<QLineEdit*>())
         Edit->installEventFilter(this);
@@ -372,6 +376,9 @@ QWidget* TfrmMain::BuildHadithPage() {
     lblInfo1->setObjectName("lblInfo1");
     lblInfo2 = WhiteLabel("", spnlName, true);
     lblInfo2->setObjectName("lblInfo2");
+    // A long category path must not take width from the navigation panel.
+    for (QLabel* Info : {lblInfo1, lblInfo2})
+        Info->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     NameLayout->addWidget(lblInfo1);
     NameLayout->addWidget(lblInfo2);
     RightLayout->addWidget(spnlName);
