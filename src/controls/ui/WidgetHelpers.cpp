@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QShortcut>
 #include <QTreeView>
 
 #include <string>
@@ -50,4 +51,10 @@ void SafeFocus(QWidget* Control) {
 void ScrollTreeToTop(QTreeView* Tree) {
     if (Tree)
         Tree->scrollToTop();
+}
+
+void CloseOnEscape(QWidget* Window) {
+    auto* Escape = new QShortcut(QKeySequence(Qt::Key_Escape), Window);
+    Escape->setContext(Qt::WindowShortcut);
+    QObject::connect(Escape, &QShortcut::activated, Window, &QWidget::close);
 }

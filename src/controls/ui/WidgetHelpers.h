@@ -14,3 +14,5 @@ void ListTypeAhead(QLineEdit* Edit, QListWidget* List);
 // Gives Control the focus only if it is showing and its window is visible.
 void SafeFocus(QWidget* Control);
 void ScrollTreeToTop(QTreeView* Tree);
+// Escape anywhere in Window closes it, as it does a dialog.
+void CloseOnEscape(QWidget* Window);

@@ -86,6 +86,7 @@ TfrmGloss::TfrmGloss(QWidget* Parent) : QWidget(Parent) {
     setAutoFillBackground(true);
 
     BuildControls();
+    CloseOnEscape(this);
 
     FBackNav = std::make_unique<TNavWidget>(btnBack);
     FForwardNav = std::make_unique<TNavWidget>(btnForward);

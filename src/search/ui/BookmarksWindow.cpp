@@ -5,6 +5,7 @@
 #include "controls/ui/OrvButton.h"
 #include "controls/ui/OrvListView.h"
 #include "controls/ui/SchemePanel.h"
+#include "controls/ui/WidgetHelpers.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -56,6 +57,7 @@ TfrmBookmarks::TfrmBookmarks(QWidget* Parent) : TfrmBookmarksBase(Parent) {
     Pal.setColor(QPalette::Window, Qt::black);
     setPalette(Pal);
     setAutoFillBackground(true);
+    CloseOnEscape(this);
 
     spnlBanner = new TSchemePanel(this, AppPrefs.ColorScheme);
     spnlBanner->setObjectName("spnlBanner");

@@ -317,6 +317,8 @@ void TfrmSearch::btnCloseClick() {
 
 void TfrmSearch::showEvent(QShowEvent* Event) {
     QDialog::showEvent(Event);
+    // The first letters typed go into "Search for".
+    txtSearch->setFocus(Qt::OtherFocusReason);
     // After the window is on screen, as its own show event would run.
     QTimer::singleShot(0, this, [this] { FormShow(); });
 }
