@@ -12,6 +12,7 @@
 #include "hadith/CollectionManager.h"
 #include "hadith/CollectionWriter.h"
 #include "hadith/HadithHelper.h"
+#include "scripture/QuranIndexHelper.h"
 #include "windows/ui/MissingFontsWindow.h"
 #include "windows/ui/TipsWindow.h"
 
@@ -142,6 +143,17 @@ TEST_F(StartUpTest, SavedActiveViewInOtherLetterCaseStartsNormally) {
     W.trvHadithCat->Select(W.ByNumberNode());
     EXPECT_EQ(W.Browser->Html(), BuildHadithPage(1));
     EXPECT_TRUE(Headings.empty()); // no error report on the way
+}
+
+TEST_F(StartUpTest, TheScriptureIndexModuleLivesAsLongAsTheProgram) {
+    ASSERT_EQ(QuranIndexHelper, nullptr);
+    Start();
+    ASSERT_NE(QuranIndexHelper, nullptr);
+    EXPECT_EQ(QuranIndexHelper->FileName, App.Path() + "QIndex.dbx");
+    EXPECT_EQ(QuranIndexHelper->Value, 0);
+    Program.reset();
+    ResetProgramState();
+    EXPECT_EQ(QuranIndexHelper, nullptr);
 }
 
 TEST_F(StartUpTest, MissingBuiltInCollectionFailsVerificationOnceAndEnds) {
