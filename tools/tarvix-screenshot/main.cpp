@@ -4,14 +4,18 @@
 // scripts/screenshot runs it under a virtual display.
 #include "app/AppGlobals.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/MsgDlg.h"
 #include "app/ui/Program.h"
 #include "app/ui/TarvixApplication.h"
 #include "controls/TreeHelpers.h"
 #include "app/ui/PrefsWindow.h"
 #include "scripture/ui/GlossaryWindow.h"
+#include "online/ui/RemoteAudioWindow.h"
+#include "search/ui/BookmarksWindow.h"
 #include "search/ui/SearchWindow.h"
 
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -62,7 +66,14 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", Config.path().toLocal8Bit());
     TTarvixApplication App(argc, argv);
     Q_INIT_RESOURCE(tarvix);
-    SetAppPath(QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath().toStdString());
+    // A copy of the content, so the bookmark added below stays out of the
+    // real program folder.
+    QTemporaryDir Folder;
+    const QDir Source(QString::fromLocal8Bit(argv[1]));
+    for (const QFileInfo& File : Source.entryInfoList(QDir::Files))
+        if (!File.isExecutable())
+            QFile::copy(File.absoluteFilePath(), Folder.filePath(File.fileName()));
+    SetAppPath(Folder.path().toStdString() + "/");
     const QString Out = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(Out);
 
@@ -96,5 +107,11 @@ int main(int argc, char** argv) {
     Program.Gloss->close();
     Ok &= SaveModal(*Program.Prefs, [&] { Main.Links.ShowPrefs(); }, Out + "/preferences.png");
     Ok &= SaveModal(*Program.Search, [&] { Main.Links.ShowSearch(); }, Out + "/search.png");
+    Ok &= SaveModal(*Program.RemoteAudioDlg, [&] { Main.Links.ShowRemoteAudio(); },
+                    Out + "/remote-audio.png");
+    TfrmMsgDlg::AnswerQueue().push_back(mrOk); // "Bookmark Added!"
+    Main.Links.AddHadithBookmark("HGROUP_FENWIR_34");
+    Program.Bookmarks->show();
+    Ok &= Save(*Program.Bookmarks, Out + "/bookmarks.png");
     return Ok ? 0 : 1;
 }

@@ -398,7 +398,10 @@ QWidget* TfrmMain::BuildHadithPage() {
     DisplayLayout->addWidget(WhiteLabel("Active View:", pnlDisplay, true));
     cbxHColls = new QComboBox(pnlDisplay);
     cbxHColls->setObjectName("cbxHColls");
-    cbxHColls->setStyleSheet("QComboBox { background: rgb(229,229,229); }");
+    // Dark selection with white text: white on the light list was unreadable.
+    cbxHColls->setStyleSheet(
+        "QComboBox, QComboBox QAbstractItemView { background: rgb(229,229,229); color: black;"
+        " selection-background-color: rgb(48,48,48); selection-color: white; }");
     cbxHColls->setMinimumWidth(320);
     DisplayLayout->addWidget(cbxHColls, 1);
     btnShowHCatCount = Button("btnShowHCatCount", "Show Count", pnlDisplay);

@@ -1,6 +1,8 @@
 // The remote recitation settings window.
 #include "online/ui/RemoteAudioWindow.h"
 
+#include "controls/ui/WidgetHelpers.h"
+
 #include "app/MsgDlgTypes.h"
 #include "app/Shell.h"
 #include "controls/ui/OrvButton.h"
@@ -75,7 +77,7 @@ TfrmRemoteAudioDlg::TfrmRemoteAudioDlg(QWidget* Parent)
     chkRemoteAudio = new QCheckBox("Enable Remote Qur'an Recitation", this);
     chkRemoteAudio->setObjectName("chkRemoteAudio");
     chkRemoteAudio->setFont(QFont("Verdana", 8));
-    PaintBlack(chkRemoteAudio);
+    StyleDarkCheckBox(chkRemoteAudio);
     chkRemoteAudio->setGeometry(8, 96, 300, 20);
     // Only a click previews; filling the controls from a record does not.
     connect(chkRemoteAudio, &QCheckBox::clicked, this, [this] { chkRemoteAudioClick(); });

@@ -166,7 +166,7 @@ void TfrmGloss::BuildControls() {
     btnProperSpelling = MakeButton("btnProperSpelling", "Find Proper Spelling", pnlWordQuery);
     chkCloseWordQry = new QCheckBox("Close Word Query", pnlWordQuery);
     chkCloseWordQry->setObjectName("chkCloseWordQry");
-    SetTextColour(chkCloseWordQry, Qt::white);
+    StyleDarkCheckBox(chkCloseWordQry);
     QueryRow->addWidget(txtTerm2, 1);
     QueryRow->addWidget(btnProperSpelling);
     QueryRow->addWidget(chkCloseWordQry);

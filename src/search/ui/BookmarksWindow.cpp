@@ -16,9 +16,12 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
+
+constexpr int NameColumnWidth = 80;
 
 // Where each item's record sits in the list, so a sort by a column can put
 // the records in the order the view shows.
@@ -76,7 +79,7 @@ TfrmBookmarks::TfrmBookmarks(QWidget* Parent) : TfrmBookmarksBase(Parent) {
 
     lsvBookmarks = new TOrvListView(this);
     lsvBookmarks->setObjectName("lsvBookmarks");
-    lsvBookmarks->AddColumn("Name", 80);
+    lsvBookmarks->AddColumn("Name", NameColumnWidth);
     lsvBookmarks->AddColumn("Type", 140);
     lsvBookmarks->AddColumn("Description", 265);
 
@@ -178,6 +181,9 @@ void TfrmBookmarks::RefreshList(int Selected) {
         Item->setText(1, QString::fromLatin1(BookmarkKindNames[B.Kind]));
         Item->setText(2, QString::fromStdString(B.Description));
     }
+    // The names are never cut: their column grows to the longest one.
+    lsvBookmarks->resizeColumnToContents(0);
+    lsvBookmarks->setColumnWidth(0, std::max(NameColumnWidth, lsvBookmarks->columnWidth(0)));
     lsvBookmarks->SetSelectedIndex(Selected);
     UpdateBookmarkButtons();
 }

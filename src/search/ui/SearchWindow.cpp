@@ -6,6 +6,7 @@
 #include "app/ui/FormBases.h"
 #include "controls/ui/OrvButton.h"
 #include "controls/ui/SchemePanel.h"
+#include "controls/ui/WidgetHelpers.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
 
@@ -50,7 +51,7 @@ QCheckBox* AddCheckBox(QWidget* Parent, const char* Name, const QString& Caption
     auto* Box = new QCheckBox(Caption, Parent);
     Box->setObjectName(QString::fromLatin1(Name));
     Box->setToolTip(Hint);
-    SetTextColour(Box, Qt::white);
+    StyleDarkCheckBox(Box);
     Box->setGeometry(X, Y, 300, 20);
     return Box;
 }
@@ -142,10 +143,10 @@ TfrmSearch::TfrmSearch(QWidget* Parent) : QDialog(Parent) {
     connect(btnGoTo, &QPushButton::clicked, this, [this] { btnGoToClick(); });
     btnBookmark = AddButton(this, "btnBookmark", QStringLiteral("B+"),
                             QStringLiteral("Add a Search Bookmark.\r\n(Bookmarks your Search)."),
-                            326, 302, 30);
+                            326, 302, 99);
     connect(btnBookmark, &QPushButton::clicked, this, [this] { btnBookmarkClick(); });
     btnBookmarks = AddButton(this, "btnBookmarks", QStringLiteral("Bookmarks"),
-                             QStringLiteral("View your Bookmark collection."), 360, 302, 65);
+                             QStringLiteral("View your Bookmark collection."), 326, 332, 99);
     connect(btnBookmarks, &QPushButton::clicked, this, [this] { btnBookmarksClick(); });
     btnClose = AddButton(this, "btnClose", QStringLiteral("Close"),
                          QStringLiteral("Close the search dialog."), 326, 403, 99);
