@@ -2,9 +2,18 @@
 
 #include "app/Shell.h"
 
+#include <QPalette>
+
 #include <exception>
 
-TTarvixApplication::TTarvixApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) {}
+TTarvixApplication::TTarvixApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) {
+    // Selected entries of trees and lists: the desktop's light blue put their
+    // white text at under 4:1; this blue gives 7:1.
+    QPalette Pal = palette();
+    Pal.setColor(QPalette::Highlight, SelectionColour);
+    Pal.setColor(QPalette::HighlightedText, Qt::white);
+    setPalette(Pal);
+}
 
 std::function<void()>& TTarvixApplication::OnBeforeReport() {
     static std::function<void()> Hook;
