@@ -54,6 +54,10 @@ TEST_F(ReadabilityTest, CheckBoxesShowCaptionAndTickOnTheirOwnColours) {
             EXPECT_GE(ContrastRatio(P.color(QPalette::WindowText), Qt::black), Readable);
             // The tick must stand out from the box, or a ticked box looks off.
             EXPECT_GE(ContrastRatio(P.color(QPalette::Text), P.color(QPalette::Base)), Readable);
+            // A disabled box looks it, and its caption still reads.
+            const QColor Off = P.color(QPalette::Disabled, QPalette::WindowText);
+            EXPECT_NE(Off, P.color(QPalette::Active, QPalette::WindowText));
+            EXPECT_GE(ContrastRatio(Off, Qt::black), Readable);
         }
     EXPECT_GE(Seen, 5);
     (void)W;

@@ -72,6 +72,10 @@ void StyleDarkCheckBox(QCheckBox* Box) {
     Pal.setColor(QPalette::Button, Qt::black);
     Pal.setColor(QPalette::Base, Qt::white);
     Pal.setColor(QPalette::Text, Qt::black);
+    // Disabled: a grey caption and a grey box, still readable.
+    Pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x90, 0x90, 0x90));
+    Pal.setColor(QPalette::Disabled, QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
+    Pal.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
     Box->setPalette(Pal);
     Box->setAutoFillBackground(false);
 }
