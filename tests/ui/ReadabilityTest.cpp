@@ -41,7 +41,7 @@ TEST_F(ReadabilityTest, MenuItemsReadWellInEveryState) {
 
 TEST_F(ReadabilityTest, CheckBoxesShowCaptionAndTickOnTheirOwnColours) {
     TfrmMain& W = Start();
-    std::vector<QWidget*> Windows = {Program->Search.get(), Program->RemoteAudioDlg.get(),
+    std::vector<QWidget*> Windows = {&W, Program->Search.get(), Program->RemoteAudioDlg.get(),
                                      Program->Gloss.get()};
     int Seen = 0;
     for (QWidget* Window : Windows)
@@ -59,8 +59,7 @@ TEST_F(ReadabilityTest, CheckBoxesShowCaptionAndTickOnTheirOwnColours) {
             EXPECT_NE(Off, P.color(QPalette::Active, QPalette::WindowText));
             EXPECT_GE(ContrastRatio(Off, Qt::black), Readable);
         }
-    EXPECT_GE(Seen, 5);
-    (void)W;
+    EXPECT_GE(Seen, 6);
 }
 
 TEST_F(ReadabilityTest, SelectedEntriesOfListsAndTreesRead) {

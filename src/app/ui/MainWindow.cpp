@@ -10,6 +10,7 @@
 #include "controls/TreeHelpers.h"
 #include "controls/ui/OrvMainMenuStyle.h"
 #include "controls/ui/SchemePanel.h"
+#include "controls/ui/WidgetHelpers.h"
 #include "data/TextUtils.h"
 #include "data/TxError.h"
 #include "data/Verification.h"
@@ -411,7 +412,7 @@ QWidget* TfrmMain::BuildHadithPage() {
     chkAutoCount = new QCheckBox("Automatic", pnlDisplay);
     chkAutoCount->setObjectName("chkAutoCount");
     chkAutoCount->setChecked(true);
-    chkAutoCount->setStyleSheet("QCheckBox { color: white; }");
+    StyleDarkCheckBox(chkAutoCount);
     DisplayLayout->addWidget(chkAutoCount);
     Layout->addWidget(pnlDisplay);
 
