@@ -5,7 +5,6 @@
 #include "data/LineCipher.h"
 #include "data/TxError.h"
 
-
 std::unique_ptr<TGlossaryHelper> GlossaryHelper;
 
 void ResetGlossaryHelper() {

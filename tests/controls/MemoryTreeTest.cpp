@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "controls/MemoryTree.h"
+
+#include <gtest/gtest.h>
 
 TEST(MemoryTree, BuildsWalksAndDumpsNodesInOrder) {
     TMemoryTree Tree;

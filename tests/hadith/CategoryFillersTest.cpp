@@ -52,7 +52,8 @@ TEST(CategoryFillersTest, DocumentNodesNeverTakeAFixedNodesNumber) {
     EXPECT_EQ(DocumentNodeData(0), -1);
     EXPECT_EQ(DocumentNodeData(7), -8);
     EXPECT_EQ(DocumentNodeData(8), -10);
-    for (const intptr_t Other : std::vector<intptr_t>{0, 5, ViewByNumberNodeData, HadithCategoriesNodeData})
+    for (const intptr_t Other :
+         std::vector<intptr_t>{0, 5, ViewByNumberNodeData, HadithCategoriesNodeData})
         EXPECT_EQ(DocumentIndexOfNodeData(Other), -1) << Other;
 
     THadithCatHelper Categories;

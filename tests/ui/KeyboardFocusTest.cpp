@@ -32,10 +32,10 @@ TEST_F(KeyboardFocusTest, ReturnAndEscapeAnswerMessageBoxes) {
         Qt::Key Key;
         int Result;
     } Cases[] = {
-        {mbsOK, Qt::Key_Return, mrOk},           {mbsOK, Qt::Key_Enter, mrOk},
-        {mbsYesNo, Qt::Key_Return, mrYes},       {mbsYesNoCancel, Qt::Key_Return, mrYes},
-        {mbsOKCancel, Qt::Key_Return, mrOk},     {mbsAbortRetryIgnore, Qt::Key_Return, mrRetry},
-        {mbsYesNo, Qt::Key_Escape, mrCancel},    {mbsOKCancel, Qt::Key_Escape, mrCancel},
+        {mbsOK, Qt::Key_Return, mrOk},        {mbsOK, Qt::Key_Enter, mrOk},
+        {mbsYesNo, Qt::Key_Return, mrYes},    {mbsYesNoCancel, Qt::Key_Return, mrYes},
+        {mbsOKCancel, Qt::Key_Return, mrOk},  {mbsAbortRetryIgnore, Qt::Key_Return, mrRetry},
+        {mbsYesNo, Qt::Key_Escape, mrCancel}, {mbsOKCancel, Qt::Key_Escape, mrCancel},
         {mbsOK, Qt::Key_Return, mrOk}, // after a set whose default was another button
     };
     for (const auto& Case : Cases) {

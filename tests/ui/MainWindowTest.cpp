@@ -6,8 +6,8 @@
 #include "app/PageBuilder.h"
 #include "app/Prefs.h"
 #include "app/ui/PrefsWindow.h"
-#include "controls/ui/SchemePanel.h"
 #include "controls/TreeHelpers.h"
+#include "controls/ui/SchemePanel.h"
 #include "data/TextUtils.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
@@ -448,7 +448,7 @@ TEST_F(MainWindowTest, TypedNumberAboveTheMaximumIsCorrectedToIt) {
     ASSERT_NE(Edit, nullptr);
     Edit->selectAll();
     QTest::keyClicks(Edit, "50");
-    EXPECT_EQ(Edit->text(), "50"); // the second digit is not refused
+    EXPECT_EQ(Edit->text(), "50");  // the second digit is not refused
     W.spnHadithNo->interpretText(); // as when the box is left
     EXPECT_EQ(W.spnHadithNo->value(), 17);
     EXPECT_EQ(Edit->text(), "17");

@@ -37,7 +37,7 @@ TEST(OrvButton, CaptionColourAndFrameFollowHotAndEnabledStates) {
     ASSERT_TRUE(Button.IsHot());
     QImage Hot = Shot();
     EXPECT_GT(CountColour(Hot, White), 0);
-    EXPECT_EQ(Hot.pixelColor(0, 0), White); // raised frame
+    EXPECT_EQ(Hot.pixelColor(0, 0), White);   // raised frame
     EXPECT_EQ(Hot.pixelColor(119, 29), Grey); // its shadow along the outer edge
     EXPECT_EQ(Hot.pixelColor(119, 15), Grey);
 

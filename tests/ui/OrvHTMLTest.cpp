@@ -3,8 +3,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QTextBlock>
 #include <QTest>
+#include <QTextBlock>
 
 #include <gtest/gtest.h>
 

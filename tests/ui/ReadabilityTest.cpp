@@ -64,10 +64,10 @@ TEST_F(ReadabilityTest, CheckBoxesShowCaptionAndTickOnTheirOwnColours) {
 
 TEST_F(ReadabilityTest, SelectedEntriesOfListsAndTreesRead) {
     TfrmMain& W = Start();
-    for (QWidget* Part : {static_cast<QWidget*>(W.cbxHColls),
-                          static_cast<QWidget*>(W.cbxHColls->view()),
-                          static_cast<QWidget*>(W.trvHadithCat), static_cast<QWidget*>(W.trvColls),
-                          static_cast<QWidget*>(Program->Bookmarks->lsvBookmarks)}) {
+    for (QWidget* Part :
+         {static_cast<QWidget*>(W.cbxHColls), static_cast<QWidget*>(W.cbxHColls->view()),
+          static_cast<QWidget*>(W.trvHadithCat), static_cast<QWidget*>(W.trvColls),
+          static_cast<QWidget*>(Program->Bookmarks->lsvBookmarks)}) {
         SCOPED_TRACE(Part->objectName().toStdString());
         Part->ensurePolished();
         const QPalette& P = Part->palette();

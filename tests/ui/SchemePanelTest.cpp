@@ -2,15 +2,15 @@
 
 #include <QTest>
 
-#include <memory>
-
 #include <gtest/gtest.h>
+
+#include <memory>
 
 TEST(SchemePanel, EachSchemeTilesItsWallpaperAndUnknownNumbersShowGreen) {
     const struct {
         int Scheme;
         const char* Name;
-    } Cases[] = {{0, "GREEN"},  {1, "GOLD"}, {2, "AQUA"},  {3, "BLUE"},  {4, "PURPLE"},
+    } Cases[] = {{0, "GREEN"},  {1, "GOLD"},  {2, "AQUA"},   {3, "BLUE"},   {4, "PURPLE"},
                  {5, "SILVER"}, {6, "GREEN"}, {-1, "GREEN"}, {255, "GREEN"}};
     TSchemePanel Panel;
     for (const auto& C : Cases) {

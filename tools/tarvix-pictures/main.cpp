@@ -240,8 +240,10 @@ QImage Bismillah() {
     F.setPixelSize(18);
     P.setFont(F);
     P.setPen(QColor(0xD4, 0xC0, 0x6A));
-    P.drawText(QRectF(0, 0, 96, 34), Qt::AlignCenter,
-               QString::fromUtf8("\u0628\u0650\u0633\u0652\u0645\u0650 \u0671\u0644\u0644\u0651\u064e\u0647\u0650"));
+    P.drawText(
+        QRectF(0, 0, 96, 34), Qt::AlignCenter,
+        QString::fromUtf8(
+            "\u0628\u0650\u0633\u0652\u0645\u0650 \u0671\u0644\u0644\u0651\u064e\u0647\u0650"));
     return Image;
 }
 

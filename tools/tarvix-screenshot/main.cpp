@@ -5,18 +5,18 @@
 #include "app/AppGlobals.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/MsgDlg.h"
+#include "app/ui/PrefsWindow.h"
 #include "app/ui/Program.h"
 #include "app/ui/TarvixApplication.h"
 #include "controls/TreeHelpers.h"
-#include "app/ui/PrefsWindow.h"
-#include "scripture/ui/GlossaryWindow.h"
 #include "online/ui/RemoteAudioWindow.h"
+#include "scripture/ui/GlossaryWindow.h"
 #include "search/ui/BookmarksWindow.h"
 #include "search/ui/SearchWindow.h"
 
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -105,10 +105,12 @@ int main(int argc, char** argv) {
     Main.Links.ShowTerm("salat", true);
     Ok &= Save(*Program.Gloss, Out + "/glossary.png");
     Program.Gloss->close();
-    Ok &= SaveModal(*Program.Prefs, [&] { Main.Links.ShowPrefs(); }, Out + "/preferences.png");
-    Ok &= SaveModal(*Program.Search, [&] { Main.Links.ShowSearch(); }, Out + "/search.png");
-    Ok &= SaveModal(*Program.RemoteAudioDlg, [&] { Main.Links.ShowRemoteAudio(); },
-                    Out + "/remote-audio.png");
+    Ok &= SaveModal(
+        *Program.Prefs, [&] { Main.Links.ShowPrefs(); }, Out + "/preferences.png");
+    Ok &= SaveModal(
+        *Program.Search, [&] { Main.Links.ShowSearch(); }, Out + "/search.png");
+    Ok &= SaveModal(
+        *Program.RemoteAudioDlg, [&] { Main.Links.ShowRemoteAudio(); }, Out + "/remote-audio.png");
     TfrmMsgDlg::AnswerQueue().push_back(mrOk); // "Bookmark Added!"
     Main.Links.AddHadithBookmark("HGROUP_FENWIR_34");
     Program.Bookmarks->show();

@@ -117,9 +117,9 @@ protected:
         const QString Digits = Text.trimmed();
         bool IsNumber = false;
         const qlonglong N = Digits.toLongLong(&IsNumber);
-        const bool AllDigits = IsNumber && Digits.size() <= 9 &&
-                               std::all_of(Digits.begin(), Digits.end(),
-                                           [](QChar C) { return C.isDigit(); });
+        const bool AllDigits =
+            IsNumber && Digits.size() <= 9 &&
+            std::all_of(Digits.begin(), Digits.end(), [](QChar C) { return C.isDigit(); });
         return AllDigits && N > maximum() ? QValidator::Intermediate : State;
     }
     void fixup(QString& Text) const override {

@@ -1,11 +1,10 @@
 // The remote recitation settings window.
 #include "online/ui/RemoteAudioWindow.h"
 
-#include "controls/ui/WidgetHelpers.h"
-
 #include "app/MsgDlgTypes.h"
 #include "app/Shell.h"
 #include "controls/ui/OrvButton.h"
+#include "controls/ui/WidgetHelpers.h"
 #include "data/TextUtils.h"
 #include "online/RemoteAudio.h"
 
