@@ -48,6 +48,27 @@ std::string MakeFontTag(const std::string& Face, const std::string& Size,
     return "<FONT FACE=\"" + Face + "\" SIZE=\"" + Size + "\" COLOR=\"" + Colour + "\">";
 }
 
+std::string HtmlEscape(const std::string& Text) {
+    std::string Result;
+    Result.reserve(Text.size());
+    for (char C : Text) {
+        switch (C) {
+        case '&':
+            Result += "&amp;";
+            break;
+        case '<':
+            Result += "&lt;";
+            break;
+        case '>':
+            Result += "&gt;";
+            break;
+        default:
+            Result += C;
+        }
+    }
+    return Result;
+}
+
 std::string MakeAnchor(const std::string& Text, const std::string& Href,
                        const std::string& Target) {
     std::string Anchor = "<A HREF=\"" + Href + "\"";

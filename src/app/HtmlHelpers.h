@@ -25,6 +25,9 @@ std::string ColorToHtml(const TColour& Colour);
 // "<FONT FACE="Face" SIZE="Size" COLOR="Colour">"; Colour is an HTML colour text.
 std::string MakeFontTag(const std::string& Face, const std::string& Size,
                         const std::string& Colour);
+// Text as the text of an HTML page shows it: "&", "<" and ">" as character
+// references.
+std::string HtmlEscape(const std::string& Text);
 // "<A HREF="Href"", a TARGET attribute only when Target is not empty, then
 // ">" + Text + "</A>".
 std::string MakeAnchor(const std::string& Text, const std::string& Href,

@@ -26,6 +26,8 @@ std::string EnvValue(const char* Name) {
     return V ? std::string(V) : std::string();
 }
 
+} // namespace
+
 std::string HomeFolder() {
     std::string Home = EnvValue("HOME");
     if (!Home.empty())
@@ -35,8 +37,6 @@ std::string HomeFolder() {
             return Pw->pw_dir;
     return std::string();
 }
-
-} // namespace
 
 bool TTxPrefs::operator==(const TTxPrefs& Other) const {
     return Maximise == Other.Maximise && NewsOnStart == Other.NewsOnStart &&

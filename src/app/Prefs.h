@@ -37,6 +37,8 @@ void SetDefaultPrefs(TTxPrefs& P);
 // Replaces a blank server, cache folder or Active View by its default.
 void ValidatePrefs(TTxPrefs& P);
 
+// The user's home folder ($HOME, else the account's); empty when there is none.
+std::string HomeFolder();
 // $XDG_CONFIG_HOME/Tarvix/Tarvix.ini, else ~/.config/Tarvix/Tarvix.ini.
 std::string PrefsFileName();
 

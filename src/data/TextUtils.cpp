@@ -552,6 +552,19 @@ bool SaveTextToFile(const std::string& Text, const std::string& FileName) {
     return (::close(Fd) == 0) && Written;
 }
 
+bool IsAtomicTempName(const std::string& Name, const std::string& Target) {
+    // Target + ".tmp" + process id + "_" + attempt.
+    const std::string Prefix = Target + ".tmp";
+    if (Name.size() <= Prefix.size() || Name.compare(0, Prefix.size(), Prefix) != 0)
+        return false;
+    const std::string Rest = Name.substr(Prefix.size());
+    const size_t Bar = Rest.find('_');
+    const auto Digits = [](const std::string& T) {
+        return !T.empty() && T.find_first_not_of("0123456789") == std::string::npos;
+    };
+    return Bar != std::string::npos && Digits(Rest.substr(0, Bar)) && Digits(Rest.substr(Bar + 1));
+}
+
 bool SaveTextToFileAtomic(const std::string& Text, const std::string& FileName) {
     if (FileName.empty() || FileName.back() == '/')
         return false;

@@ -82,3 +82,6 @@ bool SaveTextToFile(const std::string& Text, const std::string& FileName);
 // As SaveTextToFile, through a temporary file and a rename, so a crash never
 // leaves the file half-written.
 bool SaveTextToFileAtomic(const std::string& Text, const std::string& FileName);
+// True when Name is the name of a temporary file that SaveTextToFileAtomic
+// makes (or leaves behind after a crash) for a file named Target.
+bool IsAtomicTempName(const std::string& Name, const std::string& Target);

@@ -2,6 +2,7 @@
 #include "hadith/CollectionManager.h"
 
 #include "app/AppGlobals.h"
+#include "app/ProgramFiles.h"
 #include "app/Shell.h"
 #include "data/TxError.h"
 
@@ -369,7 +370,19 @@ void THadithCollManager::InstallCollection(const std::string& FileName) {
         return;
     }
     // A name without a dot is backed up as ".bak".
-    const std::string Backup = AppPath + TextBefore(Name, ".") + ".bak";
+    const std::string BackupName = TextBefore(Name, ".") + ".bak";
+    // Neither the copy nor the backup of a former copy may take the place of
+    // one of the program's own files.
+    if (IsProgramFileName(Name) || IsProgramFileName(BackupName)) {
+        StartedWithFile = false;
+        InstallMessage(mkError, "Cannot Install Collection!",
+                       "The file name \"" + Name + "\" is used by one of " + AppTitle +
+                           "'s own files, which installing it would replace.\r\n\r\nRename "
+                           "the collection file (for example \"MyCollection.dbh\") and try "
+                           "again.");
+        return;
+    }
+    const std::string Backup = AppPath + BackupName;
     if (InstallFile(FileName, Target, Backup) && FileExists(Target)) {
         InstallMessage(mkInformation, "Installation Successful!",
                        StartedWithFile
@@ -389,6 +402,24 @@ void THadithCollManager::InstallCollection(const std::string& FileName) {
                        " program folder\r\n\r\nNote: You can also install Hadith collections by "
                        "copying the Hadith file (*.dbh) to your " +
                        AppTitle + " folder.");
+}
+
+bool IsCollectionFileName(const std::string& FileName) {
+    const std::string Name = FileNamePart(FileName);
+    const std::string Extension = ".DBH";
+    return Name.size() > Extension.size() &&
+           UpperCaseAscii(Name.substr(Name.size() - Extension.size())) == Extension;
+}
+
+void THadithCollManager::InstallChosenCollection(const std::string& FileName) {
+    if (!IsCollectionFileName(FileName)) {
+        InstallMessage(mkError, "Not a Collection File!",
+                       "Only Hadith collection files (*.dbh) can be installed.\r\n\r\nThe "
+                       "file \"" +
+                           FileNamePart(FileName) + "\" has not been installed.");
+        return;
+    }
+    InstallCollection(FileName);
 }
 
 void THadithCollManager::Clear() {

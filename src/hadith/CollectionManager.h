@@ -81,6 +81,10 @@ public:
     // Installation.
     bool ProbeCollection(const std::string& FileName);
     void InstallCollection(const std::string& FileName);
+    // A file the user chose in an install dialog: only a collection file
+    // (*.dbh, any letter case) is installed; any other is refused with a
+    // message.
+    void InstallChosenCollection(const std::string& FileName);
 
     // Bare file names of the collection files that failed to load.
     const TStringList& BadCollections() const { return FBadCollections; }
@@ -110,6 +114,9 @@ private:
 };
 
 extern THadithCollManager HadithCollManager;
+// True when the file's name ends in ".dbh", in any letter case.
+bool IsCollectionFileName(const std::string& FileName);
+
 // Name of the collection last found valid by ProbeCollection.
 extern std::string ProbedCollectionName;
 

@@ -3,6 +3,7 @@
 // the network implementation; tests give a fake.
 #pragma once
 
+#include <functional>
 #include <string>
 
 // The time-out of every request of the online services.
@@ -20,6 +21,12 @@ struct THttpResponse {
     std::string Body;
     int Status = 0;    // the HTTP status, 0 without an answer
     std::string Error; // why there was no answer; empty otherwise
+    // Connected, but the body did not arrive whole: the transfer broke off or
+    // ended before the length the header announced.
+    bool Truncated = false;
+    // Not connected, yet the server took the connection and answered with
+    // something that is no HTTP reply (or closed it without one).
+    bool NotHttp = false;
 };
 
 class THttpClient {
@@ -31,6 +38,16 @@ public:
     // Redirections are not followed: their status is the answer.
     virtual THttpResponse Get(const std::string& Url, int TimeoutMs, const std::string& ProxyHost,
                               int ProxyPort) = 0;
+    // The same GET without waiting: Done gets the response later, on this
+    // thread, while events go on; it is never called once the client is
+    // destroyed. This plain version waits for Get and calls Done at once.
+    using TResponseHandler = std::function<void(const THttpResponse&)>;
+    virtual void GetAsync(const std::string& Url, int TimeoutMs, const std::string& ProxyHost,
+                          int ProxyPort, const TResponseHandler& Done) {
+        const THttpResponse Response = Get(Url, TimeoutMs, ProxyHost, ProxyPort);
+        if (Done)
+            Done(Response);
+    }
 };
 
 // "http://" + Host + Path, with "/" put in front of a Path that lacks it.

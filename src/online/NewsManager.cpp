@@ -8,6 +8,10 @@ namespace {
 const char* const FieldSeparator = "<|>";
 constexpr size_t FirstEntryLine = 2;
 
+std::string NewsRequestAddress(const std::string& ScriptAddress, int Count) {
+    return ScriptAddress + "?N=" + std::to_string(Count);
+}
+
 bool StartsWithFolded(const std::string& Text, const std::string& Prefix) {
     return Text.size() >= Prefix.size() &&
            UpperCaseAscii(Text.substr(0, Prefix.size())) == UpperCaseAscii(Prefix);
@@ -45,44 +49,82 @@ bool IsWebAddress(const std::string& Address) {
     return false;
 }
 
-bool TNewsManager::FetchReply(const std::string& Address, std::vector<std::string>& Lines) {
+bool TNewsManager::TakeReply(const THttpResponse& Reply, std::vector<std::string>& Lines) {
     Connected = false;
     ServerBusy = false;
     Lines.clear();
-    if (!FHttpClient)
-        return false;
-    const THttpResponse Reply = FHttpClient->Get(Address, HttpTimeoutMs, std::string(), 0);
-    if (!Reply.Connected)
-        return false;
-    Connected = true;
-    Lines = TextToLines(Reply.Body);
+    if (!Reply.Connected && !Reply.NotHttp)
+        return false; // no answer
+    // Only a whole reply with status 200 and the marker is news; any other
+    // answer of the server means it is busy or unavailable.
+    if (Reply.Connected && Reply.Status == 200 && !Reply.Truncated)
+        Lines = TextToLines(Reply.Body);
     if (Lines.empty() || !IsNewsReplyMarker(Lines[0])) {
         ServerBusy = true;
-        Connected = false;
         Lines.clear();
         return false;
     }
+    Connected = true;
     return true;
 }
 
-void TNewsManager::FetchNews(const std::string& ScriptAddress, int Count) {
+THttpResponse TNewsManager::Get(const std::string& Address) const {
+    return FHttpClient ? FHttpClient->Get(Address, HttpTimeoutMs, std::string(), 0)
+                       : THttpResponse{};
+}
+
+void TNewsManager::TakeNewsReply(const THttpResponse& Reply) {
     News.clear();
     std::vector<std::string> Lines;
-    if (!FetchReply(ScriptAddress + "?N=" + std::to_string(Count), Lines))
+    if (!TakeReply(Reply, Lines))
         return;
     NewsPageURL = Lines.size() > 1 ? Lines[1] : std::string();
     for (size_t I = FirstEntryLine; I < Lines.size(); ++I)
         News.push_back(ParseNewsLine(Lines[I]));
 }
 
-void TNewsManager::FetchSites(const std::string& ScriptAddress) {
+void TNewsManager::TakeSitesReply(const THttpResponse& Reply) {
     Sites.clear();
     std::vector<std::string> Lines;
-    if (!FetchReply(ScriptAddress, Lines))
+    if (!TakeReply(Reply, Lines))
         return;
     SitesPageURL = Lines.size() > 1 ? Lines[1] : std::string();
     for (size_t I = FirstEntryLine; I < Lines.size(); ++I)
         Sites.push_back(ParseSiteLine(Lines[I]));
+}
+
+void TNewsManager::FetchNews(const std::string& ScriptAddress, int Count) {
+    TakeNewsReply(Get(NewsRequestAddress(ScriptAddress, Count)));
+}
+
+void TNewsManager::FetchSites(const std::string& ScriptAddress) {
+    TakeSitesReply(Get(ScriptAddress));
+}
+
+void TNewsManager::FetchAllAsync(const std::string& NewsScriptAddress, int Count,
+                                 const std::string& SitesScriptAddress,
+                                 const std::function<void()>& Done) {
+    const auto Finish = [this, Done](const THttpResponse& NewsReply,
+                                     const THttpResponse& SitesReply) {
+        TakeNewsReply(NewsReply);
+        TakeSitesReply(SitesReply);
+        if (Done)
+            Done();
+    };
+    if (!FHttpClient) {
+        Finish(THttpResponse{}, THttpResponse{});
+        return;
+    }
+    // One request after the other, as an update by hand makes them; the
+    // replies are taken together at the end.
+    FHttpClient->GetAsync(
+        NewsRequestAddress(NewsScriptAddress, Count), HttpTimeoutMs, std::string(), 0,
+        [this, SitesScriptAddress, Finish](const THttpResponse& NewsReply) {
+            FHttpClient->GetAsync(SitesScriptAddress, HttpTimeoutMs, std::string(), 0,
+                                  [NewsReply, Finish](const THttpResponse& SitesReply) {
+                                      Finish(NewsReply, SitesReply);
+                                  });
+        });
 }
 
 void TNewsManager::FillNewsTree(TTreeAccess& Tree) const {

@@ -62,6 +62,14 @@ public:
     void FetchNews(const std::string& ScriptAddress, int Count);
     // GET ScriptAddress; fills Sites and SitesPageURL.
     void FetchSites(const std::string& ScriptAddress);
+    // What FetchNews and FetchSites do with their reply.
+    void TakeNewsReply(const THttpResponse& Reply);
+    void TakeSitesReply(const THttpResponse& Reply);
+    // Both requests without waiting: returns at once; once both replies are
+    // in, they are taken as FetchNews and FetchSites take them (nothing
+    // changes before) and Done runs.
+    void FetchAllAsync(const std::string& NewsScriptAddress, int Count,
+                       const std::string& SitesScriptAddress, const std::function<void()>& Done);
     // The news and sites of the last replies, or one node telling why there
     // are none; every node expanded.
     void FillNewsTree(TTreeAccess& Tree) const;
@@ -75,8 +83,9 @@ public:
     std::vector<TDirectSiteItem> Sites;
     std::string NewsPageURL;
     std::string SitesPageURL;
-    // Describe the last request: it was answered with the reply marker
-    // (Connected), or answered without it (ServerBusy), or not at all.
+    // Describe the last request: it was answered with news (Connected), or
+    // answered otherwise (ServerBusy: another status, no marker, a reply that
+    // broke off or is no HTTP), or not at all.
     bool Connected = false;
     bool ServerBusy = false;
 
@@ -87,9 +96,10 @@ public:
     std::function<void(const std::string& Address)> OpenURL;
 
 private:
-    // Resets the flags, then fetches Address. True with the reply's lines
-    // when it carries the marker; the flags tell what happened.
-    bool FetchReply(const std::string& Address, std::vector<std::string>& Lines);
+    // Resets the flags, then judges a reply: true with its lines when it is a
+    // whole 200 reply with the marker; the flags tell what happened.
+    bool TakeReply(const THttpResponse& Reply, std::vector<std::string>& Lines);
+    THttpResponse Get(const std::string& Address) const;
     void Open(const std::string& Address) const;
 
     THttpClient* FHttpClient = nullptr;

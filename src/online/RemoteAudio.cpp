@@ -7,9 +7,11 @@
 #include "data/LineCipher.h"
 #include "data/TextUtils.h"
 #include "data/TxError.h"
+#include "online/CacheFolder.h"
 #include "scripture/AudioIndexWriter.h"
 
 #include <filesystem>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -51,6 +53,39 @@ public:
 private:
     const std::function<void(bool)>& FOnBusy;
 };
+
+bool StartsWithFolded(const std::string& Text, size_t From, const std::string& Prefix) {
+    return Text.size() - From >= Prefix.size() &&
+           UpperCaseAscii(Text.substr(From, Prefix.size())) == UpperCaseAscii(Prefix);
+}
+
+// The header line Name ("Content-Type") of a response header, its value
+// trimmed; empty when there is none.
+std::string HeaderValue(const std::string& Header, const std::string& Name) {
+    for (const std::string& Line : TextToLines(Header))
+        if (StartsWithFolded(Line, 0, Name + ":"))
+            return TrimText(Line.substr(Name.size() + 1));
+    return std::string();
+}
+
+} // namespace
+
+bool IsRecitationReply(const std::string& Header, const std::string& Body) {
+    if (TrimText(Body).empty())
+        return false;
+    // An error or login page sent with status 200.
+    const std::string Type = UpperCaseAscii(HeaderValue(Header, "Content-Type"));
+    if (Type.find("TEXT/HTML") != std::string::npos ||
+        Type.find("APPLICATION/XHTML") != std::string::npos)
+        return false;
+    size_t Start = Body.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    while (Start < Body.size() && static_cast<unsigned char>(Body[Start]) <= 32)
+        ++Start;
+    return !StartsWithFolded(Body, Start, "<!DOCTYPE HTML") &&
+           !StartsWithFolded(Body, Start, "<HTML");
+}
+
+namespace {
 
 void ShowDownloadFailed(int Code) {
     ShowMsgDlg(mkWarning, MsgHeightMedium, true, "Remote Recitation Server Error",
@@ -105,18 +140,20 @@ void TQRemoteAudio::LoadAudioIndex() {
     std::string Content;
     if (!LoadFileText(IndexFileName(), Content))
         return;
-    TStringList Lines = TextToLines(Content);
-    try {
-        for (size_t I = 0; I < Lines.size(); ++I)
-            Lines[I] = DecodeLine(Lines[I], static_cast<int>(I));
-    } catch (const ETxError&) {
-        return; // a damaged line: the index stays as it was
-    }
-    for (size_t I = IndexHeaderLines; I < Lines.size(); ++I) {
+    const TStringList Lines = TextToLines(Content);
+    for (size_t I = 0; I < Lines.size(); ++I) {
+        std::string Name;
+        try {
+            Name = DecodeLine(Lines[I], static_cast<int>(I));
+        } catch (const ETxError&) {
+            return; // a damaged line ends the load; the verses read before it stay
+        }
+        if (I < IndexHeaderLines)
+            continue;
         const int Number = static_cast<int>(I) - IndexHeaderLines + 1;
         if (Number > TotalVerseCount)
             return; // more lines than verses: the verses are all read
-        SetVerseFile(Number, Lines[I]);
+        SetVerseFile(Number, Name);
     }
     CheckCacheFolder();
 }
@@ -137,7 +174,11 @@ void TQRemoteAudio::PlayVerse(int Chapter, int Verse) {
     const std::string Local = CachePath(Name);
     if (!FileExists(Local)) {
         std::string Body, Header;
-        const int Code = HttpGet(FServer, ServerFolder + Name, "", "", Body, Header);
+        int Code = HttpGet(FServer, ServerFolder + Name, "", "", Body, Header);
+        // A cached file is opened on every later click and never fetched
+        // again: only a recitation file that arrived whole is kept.
+        if (Code == hsOK && !IsRecitationReply(Header, Body))
+            Code = hsUnknown;
         if (Code != hsOK) {
             ShowDownloadFailed(Code);
             return;
@@ -166,31 +207,31 @@ void TQRemoteAudio::CheckCacheFolder() {
         fs::create_directories(FCacheFolder, Ec); // not reported: the write fails later
 }
 
-void TQRemoteAudio::ClearCache() {
-    if (ShowMsgDlg(mkConfirmation, MsgHeightSmall, true, "Delete Temporary files?",
-                   "Would you like to delete the temporary files?", mbsYesNo) == mrNo)
-        return;
-    std::error_code Ec;
-    if (FCacheFolder.empty() || !fs::is_directory(FCacheFolder, Ec))
-        return;
-    // A cache folder set to the file system's root would empty the whole
-    // system; that is never a cache.
-    const fs::path Folder = fs::weakly_canonical(FCacheFolder, Ec);
-    if (Ec || Folder == Folder.root_path())
-        return;
+void TQRemoteAudio::SetCacheFolder(const std::string& Value) {
+    FCacheFolder = ResolveCacheFolder(Value);
+}
 
-    // Collected first: removing while walking would disturb the walk. Links
-    // are removed themselves, never followed.
-    std::vector<fs::path> Files;
-    fs::recursive_directory_iterator It(Folder, fs::directory_options::skip_permission_denied, Ec);
-    for (; !Ec && It != fs::recursive_directory_iterator(); It.increment(Ec)) {
-        std::error_code StatusEc;
-        if (!fs::is_directory(It->symlink_status(StatusEc)) && !StatusEc)
-            Files.push_back(It->path());
+void TQRemoteAudio::ClearCache() {
+    std::set<std::string> Names;
+    for (int Number = 1; Number <= TotalVerseCount; ++Number)
+        if (IsPlainCacheName(VerseFile(Number)))
+            Names.insert(VerseFile(Number));
+    const TCacheClearPlan Plan = PlanCacheClear(FCacheFolder, Names);
+    if (!Plan.Refusal.empty()) {
+        ShowMsgDlg(mkWarning, MsgHeightMedium, true, "Not a Temporary Files Folder!",
+                   "The temporary files location\r\n" + Plan.Folder + "\r\nis " + Plan.Refusal +
+                       ", which is never used for temporary files, so nothing has been "
+                       "deleted.\r\n\r\nChoose another folder with \"Choose Folder\".",
+                   mbsOK);
+        return;
     }
+    if (ShowMsgDlg(mkConfirmation, MsgHeightSmall, true, "Delete Temporary files?",
+                   "Would you like to delete the temporary files?\r\n\r\nFolder: " + Plan.Folder,
+                   mbsYesNo) == mrNo)
+        return;
     // Read-only files go too: on this platform removing a file depends only on
-    // its folder.
-    for (const fs::path& File : Files) {
+    // its folder. Links are removed themselves, never followed.
+    for (const std::string& File : Plan.Files) {
         std::error_code RemoveEc;
         fs::remove(File, RemoveEc);
     }
@@ -209,7 +250,8 @@ int TQRemoteAudio::HttpGet(const std::string& Host, const std::string& Path,
         return hsNoAnswer;
     Body = std::move(Response.Body);
     Header = std::move(Response.Header);
-    return HttpStatusFromHeader(Header);
+    // A body that broke off is not what the server sent, whatever its status.
+    return Response.Truncated ? hsUnknown : HttpStatusFromHeader(Header);
 }
 
 int TQRemoteAudio::HttpStatusFromHeader(const std::string& Header) {

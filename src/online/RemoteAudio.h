@@ -21,6 +21,10 @@ enum : int {
     hsUnknown = 7,
 };
 
+// True for a reply body that may be kept as a recitation file: not empty
+// and not an HTML page.
+bool IsRecitationReply(const std::string& Header, const std::string& Body);
+
 class TQRemoteAudio : public TQuranAudio {
 public:
     // ExpectedFingerprint: the fingerprint (Skip 0) the index file must have.
@@ -44,8 +48,10 @@ public:
     // Creates the cache folder with its parents when missing; a failure is
     // not reported.
     void CheckCacheFolder();
-    // Asks first; then deletes every file in the cache folder and its
-    // subfolders, keeping the folders.
+    // Asks first, naming the folder; then deletes the recitation files the
+    // index names, and their temporary files, from the cache folder; nothing
+    // else. A folder that can never be a cache (see PlanCacheClear) is
+    // refused with a message.
     void ClearCache();
 
     // One GET of Host + Path; returns a code of the table above.
@@ -59,7 +65,8 @@ public:
     std::string CachePath(const std::string& Name) const;
 
     const std::string& CacheFolder() const { return FCacheFolder; }
-    void SetCacheFolder(const std::string& Value) { FCacheFolder = Value; }
+    // A relative folder lies in the user's cache folder (ResolveCacheFolder).
+    void SetCacheFolder(const std::string& Value);
     const std::string& Server() const { return FServer; }
     void SetServer(const std::string& Value) { FServer = Value; }
     const std::string& ExpectedFingerprint() const { return FExpectedFingerprint; }

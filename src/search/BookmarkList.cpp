@@ -121,20 +121,29 @@ void TBookmarkList::Reorder(const std::vector<int>& Order) {
     FItems = std::move(Sorted);
 }
 
-std::vector<TBookmark> TBookmarkList::ReadBookmarkFile(const std::string& FileName) {
+TBookmarkFileContent TBookmarkList::ReadBookmarkFile(const std::string& FileName) {
     std::string Text;
     if (!LoadFileText(FileName, Text))
         throw ETxError("Cannot open file \"" + FileName + "\".");
-    const TStringList Lines = TextToLines(Text);
-    std::vector<TBookmark> Result;
-    Result.reserve(Lines.size());
+    // A byte-order mark and blank lines at the end come from editors and
+    // copies; they are no records.
+    const std::string Bom = "\xEF\xBB\xBF";
+    if (Text.compare(0, Bom.size(), Bom) == 0)
+        Text.erase(0, Bom.size());
+    TStringList Lines = TextToLines(Text);
+    while (!Lines.empty() && TrimText(Lines.back()).empty())
+        Lines.pop_back();
+    TBookmarkFileContent Result;
+    Result.Records.reserve(Lines.size());
     for (size_t n = 0; n < Lines.size(); ++n) {
         Shell().ProcessEvents();
         try {
-            Result.push_back(ParseBookmarkRecord(DecodeLine(Lines[n], static_cast<int>(n))));
+            Result.Records.push_back(
+                ParseBookmarkRecord(DecodeLine(Lines[n], static_cast<int>(n))));
         } catch (const ETxError& E) {
-            throw ETxError("The bookmarks file \"" + FileName + "\" is damaged (line " +
-                           std::to_string(n + 1) + "): " + E.what());
+            if (Result.SkippedLines.empty())
+                Result.FirstProblem = E.what();
+            Result.SkippedLines.push_back(static_cast<int>(n) + 1);
         }
     }
     return Result;
@@ -149,13 +158,33 @@ void TBookmarkList::LoadBookmarks(const std::string& FileName) {
         AppendFile(FileName);
 }
 
-void TBookmarkList::AppendFile(const std::string& FileName) {
-    std::vector<TBookmark> Read;
+bool TBookmarkList::AppendFile(const std::string& FileName) {
+    TBookmarkFileContent Read;
     {
         TWorkingScope Working(*this);
         Read = ReadBookmarkFile(FileName);
     }
-    FItems.insert(FItems.end(), Read.begin(), Read.end());
+    FItems.insert(FItems.end(), Read.Records.begin(), Read.Records.end());
+    if (Read.SkippedLines.empty())
+        return true;
+    ShowMsgDlg(mkWarning, MsgHeightMedium, true, "Some Bookmarks could not be read!",
+               SkippedLinesText(FileName, Read), mbsOK);
+    return false;
+}
+
+std::string SkippedLinesText(const std::string& FileName, const TBookmarkFileContent& Content) {
+    constexpr size_t MaxListed = 10;
+    const std::vector<int>& Lines = Content.SkippedLines;
+    std::string Numbers;
+    for (size_t i = 0; i < Lines.size() && i < MaxListed; ++i)
+        Numbers += (i ? ", " : "") + std::to_string(Lines[i]);
+    if (Lines.size() > MaxListed)
+        Numbers += " and " + std::to_string(Lines.size() - MaxListed) + " more";
+    return std::string(Lines.size() == 1 ? "Line " : "Lines ") + Numbers +
+           " of the bookmarks file \"" + FileName + "\" could not be read (" +
+           Content.FirstProblem + ") and " + (Lines.size() == 1 ? "has" : "have") +
+           " been left out.\r\n\r\nThe " + std::to_string(Content.Records.size()) +
+           " other bookmark(s) of the file have been read.";
 }
 
 void TBookmarkList::WriteList(const std::string& FileName) {
@@ -189,8 +218,10 @@ void TBookmarkList::LoadMainFile() {
     FBookmarksLoaded = true;
     if (!PathExists(Main))
         return;
+    // A file read only in part is damaged too: writing it over would lose the
+    // lines that were left out.
     try {
-        AppendFile(Main);
+        FMainFileDamaged = !AppendFile(Main);
     } catch (...) {
         FMainFileDamaged = true;
         throw;
@@ -214,7 +245,8 @@ bool TBookmarkList::SaveMainFile() {
         const std::string KeepName = fs::path(Keep).filename().string();
         const int Answer =
             ShowMsgDlg(mkWarning, MsgHeightMedium, true, "Your Bookmarks file is damaged!",
-                       "Your bookmarks file could not be read, so it has not been changed.\r\n\r\n"
+                       "Your bookmarks file could not be read completely, so it has not been "
+                       "changed.\r\n\r\n"
                        "Do you want to keep it as \"" +
                            KeepName +
                            "\" and save your bookmarks in a new file?\r\n\r\n"

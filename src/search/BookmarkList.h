@@ -12,6 +12,16 @@
 inline constexpr const char* BookmarksFileName = "TxBookmarks.dbx";
 inline constexpr const char* BookmarksBackupName = "Bookmarks.bak";
 
+// What a bookmark file holds: every record that reads, and the lines that
+// do not.
+struct TBookmarkFileContent {
+    std::vector<TBookmark> Records;
+    std::vector<int> SkippedLines; // 1-based
+    std::string FirstProblem;      // why the first skipped line could not be read
+};
+// The message text about a file's skipped lines.
+std::string SkippedLinesText(const std::string& FileName, const TBookmarkFileContent& Content);
+
 class TBookmarkList {
 public:
     // Folder holds the main file and the backup; when empty, AppPath at the
@@ -45,12 +55,13 @@ public:
     // it must name every index once.
     void Reorder(const std::vector<int>& Order);
 
-    // Reads every record of a file; ETxError naming the file (and line) when
-    // it cannot be read or a record is damaged.
-    static std::vector<TBookmark> ReadBookmarkFile(const std::string& FileName);
+    // Reads every record of a file that can be read, skipping damaged lines;
+    // a byte-order mark and blank lines at the end are ignored. ETxError
+    // naming the file when it cannot be read at all.
+    static TBookmarkFileContent ReadBookmarkFile(const std::string& FileName);
 
     // Reads the main file unless that was done, then appends the records of
-    // another file, all of them or, on an error, none.
+    // another file that read; skipped lines are reported in a message.
     void LoadBookmarks(const std::string& FileName);
     // Writes the whole list (read first, as every operation here does),
     // replacing the file atomically; ETxError when
@@ -59,8 +70,9 @@ public:
     bool SaveBookmarks(const std::string& FileName);
 
     // Reads the main file once, unless that was done: a missing file is an
-    // empty list; an unreadable or damaged one raises ETxError, leaves the
-    // list as it was and marks the file damaged.
+    // empty list; an unreadable one raises ETxError, leaves the list as it
+    // was and marks the file damaged; one with damaged lines gives the
+    // records that read, reports the others and is marked damaged.
     void LoadMainFile();
     // Writes the main file. Over a damaged main file the user is asked first
     // whether to keep it under DamagedKeepName(); false when the user says
@@ -85,7 +97,8 @@ private:
     class TWorkingScope;
     std::string Folder() const;
     void CheckIdle() const;
-    void AppendFile(const std::string& FileName);
+    // False when lines were skipped (and reported).
+    bool AppendFile(const std::string& FileName);
     void WriteList(const std::string& FileName);
 
     std::string FFolder;

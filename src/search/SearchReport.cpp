@@ -55,7 +55,10 @@ std::string HighlightSearchText(const std::string& Text, const std::string& Sear
         return Text;
     const std::vector<TFoldedChar> Chars = FoldText(Text);
     const std::vector<TFoldedChar> Pattern = FoldText(SearchText);
-    const std::string Marked = "<B><FONT COLOR=" + Colour + ">" + SearchText + "</FONT></B>";
+    // The typed text is shown as text: markup in it must not become part of
+    // the page.
+    const std::string Marked =
+        "<B><FONT COLOR=" + Colour + ">" + HtmlEscape(SearchText) + "</FONT></B>";
     std::string Result;
     Result.reserve(Text.size());
     size_t Copied = 0; // bytes of Text already in Result

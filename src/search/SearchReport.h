@@ -22,7 +22,8 @@ std::string SearchReportBanner(const std::string& SearchText);
 
 // Every occurrence of SearchText in Text, found ignoring letter case as
 // Unicode folds it (markup included, left to right, not overlapping),
-// replaced by the search text as typed in bold and in Colour. An empty
+// replaced by the search text as typed (as text: escaped) in bold and in
+// Colour. An empty
 // search text leaves Text unchanged.
 std::string HighlightSearchText(const std::string& Text, const std::string& SearchText,
                                 const std::string& Colour);

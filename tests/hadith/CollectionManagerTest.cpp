@@ -512,3 +512,42 @@ TEST_F(CollectionInstallTest, AFailedCopyKeepsTheInstalledFileInPlace) {
     EXPECT_EQ(App.Read("Coll.bak"), "older backup");
     EXPECT_EQ(AppFiles(), (TLines{"Coll.bak", "Coll.dbh"}));
 }
+
+TEST_F(CollectionInstallTest, NeverTakesTheNameOfAProgramFile) {
+    // Valid collections renamed after the program's own files, in any letter
+    // case, or named so that the backup of a former copy would take one.
+    const TLines Names = {"TxBookmarks.dbx",    "gloss.DBX",     "QREMOTEAUD.dbx", "tarvix",
+                          "DorAnv_English.DBH", "Bookmarks.dbh", "tarvix.ini"};
+    App.Write("TxBookmarks.dbx", "my bookmarks");
+    App.Write("Bookmarks.bak", "my backup");
+    for (const std::string& Name : Names) {
+        SCOPED_TRACE(Name);
+        FakeShell.Messages.clear();
+        StartedWithFile = true;
+        Manager.InstallCollection(Put(Downloads, Name, Source("G", "Renamed " + Name)));
+        const TRecordedMessage M = Only();
+        EXPECT_EQ(M.Kind, mkError);
+        EXPECT_EQ(M.Heading, "Cannot Install Collection!");
+        EXPECT_NE(M.Text.find("\"" + Name + "\""), std::string::npos) << M.Text;
+        EXPECT_FALSE(StartedWithFile);
+        EXPECT_EQ(AppFiles(), (TLines{"Bookmarks.bak", "TxBookmarks.dbx"}));
+    }
+    EXPECT_EQ(App.Read("TxBookmarks.dbx"), "my bookmarks");
+    EXPECT_EQ(App.Read("Bookmarks.bak"), "my backup");
+}
+
+TEST_F(CollectionInstallTest, AChosenFileMustBeACollectionFile) {
+    for (const std::string Name : {"Coll.dbx", "Coll.dbh.txt", "NoDot", ".dbh"}) {
+        SCOPED_TRACE(Name);
+        FakeShell.Messages.clear();
+        Manager.InstallChosenCollection(Put(Downloads, Name, Source("G", "Other " + Name)));
+        const TRecordedMessage M = Only();
+        EXPECT_EQ(M.Kind, mkError);
+        EXPECT_EQ(M.Heading, "Not a Collection File!");
+        EXPECT_TRUE(AppFiles().empty());
+    }
+    FakeShell.Messages.clear();
+    Manager.InstallChosenCollection(Put(Downloads, "Upper.DBH", Source("G", "Upper")));
+    EXPECT_EQ(Only().Heading, "Installation Successful!");
+    EXPECT_EQ(AppFiles(), (TLines{"Upper.DBH"}));
+}

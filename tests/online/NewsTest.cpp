@@ -154,6 +154,23 @@ TEST_F(NewsTest, FailedRequestsSetTheFlagsAndKeepThePageAddresses) {
         {"empty body", [this] { Client.Answer(""); }, false, true},
         {"no marker", [this] { Client.Answer("<html>busy</html>\r\n" + Marker); }, false, true},
         {"error status", [this] { Client.Answer("Not here", 404); }, false, true},
+        // Only a whole 200 reply is news, whatever its body.
+        {"error status with the marker",
+         [this] { Client.Answer(Marker + "\r\npage\r\n1<|>a<|>b", 404); }, false, true},
+        {"broken off",
+         [this] {
+             Client.Answer(Marker + "\r\npage\r\n1<|>a<|>b");
+             Client.Replies.back().Truncated = true;
+         },
+         false, true},
+        {"no HTTP reply",
+         [this] {
+             THttpResponse R;
+             R.NotHttp = true;
+             R.Error = "not HTTP";
+             Client.Replies.push_back(R);
+         },
+         false, true},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);

@@ -8,6 +8,7 @@
 #include "data/TxError.h"
 #include "scripture/AudioIndexWriter.h"
 #include "support/FakeShell.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -157,13 +158,23 @@ TEST_F(RemoteAudioTest, IncompleteOrDamagedIndexesLoadQuietly) {
     Full.LoadAudioIndex();
     EXPECT_EQ(Full.VerseFileName(114, 6), "114006.ram");
 
-    // A line that is not enciphered text ends the load; missing file too.
+    // A line that is not enciphered text ends the load, keeping the verses
+    // read before it; a damaged header line leaves nothing to keep.
     std::string Text;
-    ASSERT_TRUE(BuildAudioIndex({"a.ram", "b.ram"}, Text));
-    Dir.Write("QRemoteAud.dbx", Text + "!!not base64!!\r\n");
+    ASSERT_TRUE(BuildAudioIndex({"a.ram", "b.ram", "c.ram"}, Text));
+    TStringList IndexLines = TextToLines(Text);
+    IndexLines[6] = "!!not base64!!";
+    Dir.Write("QRemoteAud.dbx", LinesToText(IndexLines));
     TQRemoteAudio Damaged;
     EXPECT_NO_THROW(Damaged.LoadAudioIndex());
-    EXPECT_EQ(Damaged.VerseFileName(1, 1), "");
+    EXPECT_EQ(Damaged.VerseFileName(1, 1), "a.ram");
+    EXPECT_EQ(Damaged.VerseFileName(1, 2), "b.ram");
+    EXPECT_EQ(Damaged.VerseFileName(1, 3), "");
+    IndexLines[1] = "!!not base64!!";
+    Dir.Write("QRemoteAud.dbx", LinesToText(IndexLines));
+    TQRemoteAudio DamagedHeader;
+    EXPECT_NO_THROW(DamagedHeader.LoadAudioIndex());
+    EXPECT_EQ(DamagedHeader.VerseFileName(1, 1), "");
 
     fs::remove(IndexFile());
     TQRemoteAudio Missing;
@@ -338,39 +349,88 @@ TEST_F(RemoteAudioTest, UnwritableCacheRaisesTheFileErrorAndEndsTheBusyState) {
     EXPECT_EQ(BusyStates, (std::vector<bool>{true, false}));
 }
 
-TEST_F(RemoteAudioTest, ClearCacheAsksThenDeletesFilesButKeepsFolders) {
-    Audio.CheckCacheFolder();
+TEST_F(RemoteAudioTest, ClearCacheDeletesOnlyRecitationFilesOfTheFolder) {
+    LoadDefaultIndex();
     const std::string Cache = Dir.File("Cache/");
-    fs::create_directories(Cache + "sub/deeper");
+    fs::create_directories(Cache + "sub");
     Dir.Write("Cache/001001.ram", "a");
-    Dir.Write("Cache/sub/deeper/x.ram", "b");
-    Dir.Write("Cache/readonly.ram", "c");
-    fs::permissions(Cache + "readonly.ram", fs::perms::owner_read);
+    Dir.Write("Cache/001001.ram.tmp4711_0", "left by a crash");
+    Dir.Write("Cache/001002.ram", "c");
+    fs::permissions(Cache + "001002.ram", fs::perms::owner_read);
     Dir.Write("Outside.txt", "keep");
-    fs::create_symlink(Dir.File("Outside.txt"), Cache + "link.ram");
-    fs::create_directory_symlink(Dir.Path(), Cache + "up");
+    fs::create_symlink(Dir.File("Outside.txt"), Cache + "001003.ram");
+    // Not recitation files of the index, or not in the folder itself.
+    for (const char* Other : {"Cache/notes.txt", "Cache/001001.ram.bak", "Cache/001001.ramx",
+                              "Cache/999999.ram", "Cache/001001.ram.tmp", "Cache/sub/002001.ram"})
+        Dir.Write(Other, "mine");
+    const std::vector<std::string> Others = {"001001.ram.bak", "001001.ram.tmp", "001001.ramx",
+                                             "999999.ram",     "notes.txt",      "sub/002001.ram"};
 
     FakeShell.Answers = {mrNo};
     Audio.ClearCache();
     ASSERT_EQ(FakeShell.Messages.size(), 1u);
-    const TRecordedMessage& M = FakeShell.Messages[0];
+    const TRecordedMessage M = FakeShell.Messages[0];
     EXPECT_EQ(M.Kind, mkConfirmation);
     EXPECT_EQ(M.Height, MsgHeightSmall);
     EXPECT_EQ(M.Heading, "Delete Temporary files?");
-    EXPECT_EQ(M.Text, "Would you like to delete the temporary files?");
+    EXPECT_EQ(M.Text,
+              "Would you like to delete the temporary files?\r\n\r\nFolder: " + Dir.File("Cache"));
     EXPECT_EQ(M.Buttons, mbsYesNo);
-    EXPECT_EQ(FilesUnder(Cache).size(), 5u);
+    EXPECT_EQ(FilesUnder(Cache).size(), Others.size() + 4);
 
     FakeShell.Answers = {mrYes};
     Audio.ClearCache();
-    EXPECT_TRUE(FilesUnder(Cache).empty());
-    EXPECT_TRUE(fs::is_directory(Cache + "sub/deeper"));
+    EXPECT_EQ(FilesUnder(Cache), Others);
     EXPECT_EQ(Dir.Read("Outside.txt"), "keep") << "links are removed, never followed";
 
     // A missing cache folder: asked, nothing else happens.
     Audio.SetCacheFolder(Dir.File("Missing"));
     EXPECT_NO_THROW(Audio.ClearCache());
     EXPECT_FALSE(fs::exists(Dir.File("Missing")));
+}
+
+TEST_F(RemoteAudioTest, FoldersThatAreNoCacheAreRefused) {
+    LoadDefaultIndex();
+    TTempDir Home;
+    TScopedEnv HomeEnv("HOME", Home.Path());
+    TScopedEnv ConfigEnv("XDG_CONFIG_HOME", Home.File("config"));
+    fs::create_directories(Home.File("config/Tarvix"));
+    const std::string Folders[] = {"/", Dir.Path(), Dir.File("Cache/.."), Home.Path(),
+                                   Home.File("config/Tarvix/")};
+    for (const std::string& Folder : Folders) {
+        SCOPED_TRACE(Folder);
+        FakeShell.Messages.clear();
+        FakeShell.Answers = {mrYes};
+        const std::string Victim = (Folder == "/" ? Dir.Path() : Folder) + "/001001.ram";
+        SaveTextToFile("someone's file", Victim);
+        Audio.SetCacheFolder(Folder);
+        Audio.ClearCache();
+        ASSERT_EQ(FakeShell.Messages.size(), 1u) << "refused without a question";
+        EXPECT_EQ(FakeShell.Messages[0].Kind, mkWarning);
+        EXPECT_EQ(FakeShell.Messages[0].Heading, "Not a Temporary Files Folder!");
+        EXPECT_NE(FakeShell.Messages[0].Text.find(Folder), std::string::npos);
+        EXPECT_TRUE(fs::exists(Victim));
+    }
+}
+
+TEST_F(RemoteAudioTest, RelativeCacheFolderLiesInTheUsersCacheFolder) {
+    LoadDefaultIndex();
+    TTempDir CacheHome;
+    TScopedEnv CacheEnv("XDG_CACHE_HOME", CacheHome.Path());
+    Audio.SetCacheFolder("DiskCache");
+    EXPECT_EQ(Audio.CacheFolder(), CacheHome.File("Tarvix/DiskCache"));
+    Audio.SetCacheFolder("/abs/olute");
+    EXPECT_EQ(Audio.CacheFolder(), "/abs/olute");
+
+    // The working folder plays no part: a fetched file goes to the user's
+    // cache, and clearing looks there.
+    Audio.SetCacheFolder("DiskCache");
+    Http.Answer("HTTP/1.1 200 OK\r\n", "rtsp://audio.example/001001.rm");
+    Audio.PlayVerse(1, 1);
+    EXPECT_TRUE(fs::exists(CacheHome.File("Tarvix/DiskCache/001001.ram")));
+    FakeShell.Answers = {mrYes};
+    Audio.ClearCache();
+    EXPECT_FALSE(fs::exists(CacheHome.File("Tarvix/DiskCache/001001.ram")));
 }
 
 TEST(RemoteAudioHttp, StatusFromHeaderAndItsText) {

@@ -214,40 +214,71 @@ TEST_F(BookmarksTest, GoToTargets) {
     }
 }
 
-TEST_F(BookmarksTest, DamagedFilesStopTheLoadAndAddNothing) {
+TEST_F(BookmarksTest, DamagedLinesAreSkippedAndReportedTheRestIsRead) {
     const std::string Good = EncodeLine("3||Sunnah||Glossary Term: Sunnah||Sunnah", 0) + "\r\n";
+    const std::string Last = "\r\n" + EncodeLine("3||Last||Glossary Term: Last||Last", 2);
     struct TCase {
         const char* What;
         std::string Bytes;
         const char* Message;
     };
     const TCase Cases[] = {
-        {"kind not a number", Good + EncodeLine("x||n||d||t", 1), "'x' is not a bookmark type"},
-        {"kind above 6", Good + EncodeLine("7||n||d||t", 1), "'7' is not a bookmark type"},
-        {"kind below 0", Good + EncodeLine("-1||n||d||t", 1), "'-1' is not a bookmark type"},
-        {"too few fields", Good + EncodeLine("5||n||d||s||1||Y", 1), "needs 7 fields"},
-        {"kind 2 without its trailing bars", Good + EncodeLine("2||n", 1), "needs 3 fields"},
-        {"not Base64", Good + "@@@@", "Base64"},
-        {"enciphered for another line", Good + EncodeLine("3||n||d||t", 5), "line 2"},
-        {"blank line", Good + "\r\n" + EncodeLine("3||n||d||t", 2), "line 2"},
+        {"kind not a number", Good + EncodeLine("x||n||d||t", 1) + Last,
+         "'x' is not a bookmark type"},
+        {"kind above 6", Good + EncodeLine("7||n||d||t", 1) + Last, "'7' is not a bookmark type"},
+        {"kind below 0", Good + EncodeLine("-1||n||d||t", 1) + Last, "'-1' is not a bookmark type"},
+        {"too few fields", Good + EncodeLine("5||n||d||s||1||Y", 1) + Last, "needs 7 fields"},
+        {"kind 2 without its trailing bars", Good + EncodeLine("2||n", 1) + Last, "needs 3 fields"},
+        {"not Base64", Good + "@@@@" + Last, "Base64"},
+        {"enciphered for another line", Good + EncodeLine("3||n||d||t", 5) + Last, ""},
+        {"blank line inside", Good + " " + Last, ""},
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.What);
+        FakeShell.Messages.clear();
+        const std::string File = Dir.Write("Damaged.cbk", Case.Bytes);
+        const TBookmarkFileContent Read = TBookmarkList::ReadBookmarkFile(File);
+        EXPECT_EQ(Read.SkippedLines, std::vector<int>{2});
+        EXPECT_NE(Read.FirstProblem.find(Case.Message), std::string::npos) << Read.FirstProblem;
+
         TBookmarkList List(Dir.Path());
         List.Add(MakeGlossBookmark("Kept"));
-        const std::string File = Dir.Write("Damaged.cbk", Case.Bytes);
-        try {
-            List.LoadBookmarks(File);
-            ADD_FAILURE() << "the load went through";
-        } catch (const ETxError& E) {
-            EXPECT_NE(std::string(E.what()).find(Case.Message), std::string::npos) << E.what();
-            EXPECT_NE(std::string(E.what()).find(File), std::string::npos) << E.what();
-        }
-        EXPECT_EQ(List.Count(), 1) << "nothing of the damaged file is appended";
+        List.LoadBookmarks(File);
+        ASSERT_EQ(List.Count(), 3);
+        EXPECT_EQ(List.Item(1).Name, "Sunnah");
+        EXPECT_EQ(List.Item(2).Name, "Last");
+        ASSERT_EQ(FakeShell.Messages.size(), 1u);
+        const TRecordedMessage& M = FakeShell.Messages[0];
+        EXPECT_EQ(M.Kind, mkWarning);
+        EXPECT_EQ(M.Heading, "Some Bookmarks could not be read!");
+        EXPECT_NE(M.Text.find("Line 2 of the bookmarks file \"" + File + "\""), std::string::npos)
+            << M.Text;
+        EXPECT_FALSE(List.MainFileDamaged()) << "another file's damage is not the main file's";
     }
+    // A byte-order mark and blank lines at the end are no damage.
+    FakeShell.Messages.clear();
+    const std::string Clean = Dir.Write("Clean.cbk", "\xEF\xBB\xBF" + Good + " \r\n\r\n");
+    const TBookmarkFileContent Read = TBookmarkList::ReadBookmarkFile(Clean);
+    EXPECT_EQ(Read.Records.size(), 1u);
+    EXPECT_TRUE(Read.SkippedLines.empty());
+
     TBookmarkList List(Dir.Path());
     EXPECT_THROW(List.LoadBookmarks(Dir.File("missing.cbk")), ETxError);
     EXPECT_THROW(List.ImportBookmarks(Dir.File("missing.cbk")), ETxError);
+    EXPECT_TRUE(FakeShell.Messages.empty());
+}
+
+TEST_F(BookmarksTest, MainFileWithABomOrATrailingBlankLineIsNotDamaged) {
+    Dir.Write(BookmarksFileName,
+              "\xEF\xBB\xBF" +
+                  FileOf({"3||A||Glossary Term: A||A", "6||B||Hadith: B||HGROUP_X_1"}) + "\r\n");
+    TBookmarkList List(Dir.Path());
+    List.LoadMainFile();
+    EXPECT_EQ(List.Count(), 2);
+    EXPECT_FALSE(List.MainFileDamaged());
+    List.Add(MakeGlossBookmark("New"));
+    EXPECT_TRUE(List.SaveMainFile());
+    EXPECT_TRUE(FakeShell.Messages.empty());
 }
 
 TEST_F(BookmarksTest, DamagedMainFileIsNeverWrittenOverUnlessTheUserAgrees) {
@@ -257,12 +288,15 @@ TEST_F(BookmarksTest, DamagedMainFileIsNeverWrittenOverUnlessTheUserAgrees) {
 
     TBookmarkList List(Dir.Path());
     List.OnWorking = [&Working](bool W) { Working.push_back(W); };
-    EXPECT_THROW(List.LoadMainFile(), ETxError);
+    List.LoadMainFile(); // the first record reads, the second is reported
     EXPECT_TRUE(List.MainFileDamaged());
-    EXPECT_EQ(List.Count(), 0);
-    EXPECT_EQ(Working, (std::vector<bool>{true, false})) << "the busy state ends on failure too";
-    List.LoadMainFile(); // read once a run: no second error, nothing read twice
-    EXPECT_EQ(List.Count(), 0);
+    EXPECT_EQ(List.Count(), 1);
+    EXPECT_EQ(Working, (std::vector<bool>{true, false}));
+    ASSERT_EQ(FakeShell.Messages.size(), 1u);
+    EXPECT_EQ(FakeShell.Messages[0].Heading, "Some Bookmarks could not be read!");
+    List.LoadMainFile(); // read once a run: no second report, nothing read twice
+    EXPECT_EQ(List.Count(), 1);
+    FakeShell.Messages.clear();
 
     // Every way of writing the main file asks first; No keeps the file.
     List.Add(MakeGlossBookmark("New"));

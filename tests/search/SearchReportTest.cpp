@@ -38,6 +38,9 @@ TEST(SearchReportHighlight, ReplacesEveryOccurrenceWithTheTypedText) {
         {"nothing here", "pray", "nothing here"},
         {"some text", "", "some text"},
         {"", "x", ""},
+        // Markup characters typed are shown as text, not taken as markup.
+        {"if a < b & c", "< b &", "if a " + Mark("&lt; b &amp;") + " c"},
+        {"x<I>y", "<i>", "x" + Mark("&lt;i&gt;") + "y"},
         // A byte that is not UTF-8 matches only itself.
         {"a\xFF"
          "b",

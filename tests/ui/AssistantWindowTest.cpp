@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -359,4 +360,26 @@ TEST_F(AssistantWindowTest, InstallCollectionInstallsTheChosenFile) {
     EXPECT_EQ(App.Read("new.dbh"), Downloads.Read("new.dbh"));
     ASSERT_EQ(Shell.Messages.size(), 1u);
     EXPECT_EQ(Shell.Messages[0].Heading, "Installation Successful!");
+}
+
+TEST_F(AssistantWindowTest, InstallCollectionKeepsTheProgramFiles) {
+    // A valid collection renamed after a program file replaces nothing.
+    App.Write("TxBookmarks.dbx", "my bookmarks");
+    TTempDir Downloads;
+    std::vector<std::string> Answers;
+    for (const char* Name : {"TxBookmarks.dbx", "Gloss.dbx", "txbookmarks.dbh"}) {
+        Answers.push_back(Downloads.File(Name));
+        ASSERT_TRUE(WriteCollectionFile(Answers.back(), Source("NEW", "Renamed")));
+    }
+    size_t Asked = 0;
+    Dlg->ChooseCollectionFile = [&] { return Answers[Asked++]; };
+    for (const char* Heading :
+         {"Not a Collection File!", "Not a Collection File!", "Installation Successful!"}) {
+        Shell.Messages.clear();
+        Dlg->OrvButton1->click();
+        ASSERT_EQ(Shell.Messages.size(), 1u);
+        EXPECT_EQ(Shell.Messages[0].Heading, Heading);
+    }
+    EXPECT_EQ(App.Read("TxBookmarks.dbx"), "my bookmarks");
+    EXPECT_FALSE(std::filesystem::exists(App.File("Gloss.dbx")));
 }

@@ -3,6 +3,7 @@
 // a damaged main file met at the first showing.
 #include "search/ui/BookmarksWindow.h"
 
+#include "ModalRun.h"
 #include "app/AppGlobals.h"
 #include "app/Shell.h"
 #include "app/ui/MsgDlg.h"
@@ -383,34 +384,83 @@ TEST_F(BookmarksWindowTest, ImportExportAndClearAllAskFirst) {
 
     Answer({mrYes});
     QTest::mouseClick(W.btnExport, Qt::LeftButton);
-    EXPECT_EQ(TBookmarkList::ReadBookmarkFile(Dir.File("Out.cbk")), W.Bookmarks().Items());
+    EXPECT_EQ(TBookmarkList::ReadBookmarkFile(Dir.File("Out.cbk")).Records, W.Bookmarks().Items());
     const std::vector<TBookmark> Former = W.Bookmarks().Items();
 
     Answer({mrYes});
     QTest::mouseClick(W.btnClearAll, Qt::LeftButton);
     EXPECT_EQ(W.lsvBookmarks->Count(), 0);
     EXPECT_EQ(Dir.Read(BookmarksFileName), "");
-    EXPECT_EQ(TBookmarkList::ReadBookmarkFile(Dir.File(BookmarksBackupName)), Former);
+    EXPECT_EQ(TBookmarkList::ReadBookmarkFile(Dir.File(BookmarksBackupName)).Records, Former);
 }
 
 TEST_F(BookmarksWindowTest, DamagedMainFileIsReportedAndKeptUntilTheUserAgrees) {
-    const std::string Damaged = EncodeLine("9||x||y", 0) + "\r\n";
+    // A byte-order mark, a damaged second line and a blank line at the end:
+    // the records that read are listed, the damaged line is reported.
+    const std::string Damaged = "\xEF\xBB\xBF" + EncodeLine("3||A||Glossary Term: A||A", 0) +
+                                "\r\n" + EncodeLine("9||x||y", 1) + "\r\n" +
+                                EncodeLine("3||C||Glossary Term: C||C", 2) + "\r\n\r\n";
     Dir.Write(BookmarksFileName, Damaged);
     TfrmBookmarks W;
     Answer({mrOk});
     Show(W);
     ASSERT_EQ(Messages.size(), 1u);
-    EXPECT_EQ(Messages[0].Heading, "A Software Error has occured!");
-    EXPECT_NE(Messages[0].Text.find("is damaged"), std::string::npos) << Messages[0].Text;
-    EXPECT_EQ(W.lsvBookmarks->Count(), 0);
+    EXPECT_EQ(Messages[0].Heading, "Some Bookmarks could not be read!");
+    EXPECT_NE(Messages[0].Text.find("Line 2 of"), std::string::npos) << Messages[0].Text;
+    EXPECT_EQ(Names(W), (std::vector<std::string>{"A", "C"}));
 
+    // Not written over: the new bookmark is said to last until the end.
+    Messages.clear();
     Answer({mrNo, mrOk});
     W.AddGlossBookmark("New");
-    EXPECT_EQ(Names(W), std::vector<std::string>{"New"});
+    EXPECT_EQ(Names(W), (std::vector<std::string>{"A", "C", "New"}));
     EXPECT_EQ(Dir.Read(BookmarksFileName), Damaged);
+    ASSERT_EQ(Messages.size(), 2u);
+    EXPECT_EQ(Messages[1].Heading, "Bookmark Not Saved!");
+    EXPECT_NE(Messages[1].Text.find("kept only until Tarvix ends"), std::string::npos)
+        << Messages[1].Text;
 
+    Messages.clear();
     Answer({mrYes, mrOk});
     W.AddGlossBookmark("Newer");
+    EXPECT_EQ(Messages.back().Heading, "Bookmark Added!");
     EXPECT_EQ(Dir.Read("TxBookmarks.bad"), Damaged);
-    EXPECT_EQ(ReadMain().size(), 2u);
+    EXPECT_EQ(ReadMain().size(), 4u);
+
+    // The kept file imports the same way: its good records, its bad line
+    // reported.
+    Messages.clear();
+    W.ChooseImportFile = [this] { return Dir.File("TxBookmarks.bad"); };
+    Answer({mrYes, mrOk});
+    QTest::mouseClick(W.btnImport, Qt::LeftButton);
+    ASSERT_EQ(Messages.size(), 2u);
+    EXPECT_EQ(Messages[1].Heading, "Some Bookmarks could not be read!");
+    EXPECT_EQ(Names(W), (std::vector<std::string>{"A", "C", "New", "Newer", "A", "C"}));
+    EXPECT_EQ(ReadMain().size(), 6u);
+}
+
+TEST_F(BookmarksWindowTest, UsableFromAModalWindowAndOnItsOwnAfterwards) {
+    WriteMain({MakeGlossBookmark("Mine")});
+    TfrmBookmarks W;
+    QDialog Owner;
+    size_t MessagesWhileOpen = 0;
+    RunModal(
+        Owner, [&Owner] { Owner.exec(); },
+        [&] {
+            W.ShowFrom(&Owner);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&W));
+            // A click as the window system gives it: a window that the modal
+            // one blocks never gets it.
+            Answer({mrNo});
+            QTest::mouseClick(W.windowHandle(), Qt::LeftButton, {},
+                              W.btnClearAll->mapTo(&W, W.btnClearAll->rect().center()));
+            MessagesWhileOpen = Messages.size();
+            Owner.accept();
+        });
+    ASSERT_EQ(MessagesWhileOpen, 1u);
+    EXPECT_EQ(Messages[0].Heading, "Delete All Bookmarks?");
+    // Still open, and a window of its own once the owner is gone.
+    EXPECT_TRUE(W.isVisible());
+    EXPECT_EQ(W.parentWidget(), nullptr);
+    EXPECT_EQ(Names(W), std::vector<std::string>{"Mine"});
 }

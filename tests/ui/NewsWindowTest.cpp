@@ -147,6 +147,9 @@ TEST_F(NewsWindowTest, AnswersWithoutTheMarkerShowServerBusy) {
         Ok(""),
         HttpReply("HTTP/1.1 404 Not Found", "no such script"),
         HttpReply("HTTP/1.1 500 Internal Server Error", "try later"),
+        // An error page that starts like news, and an answer that is no HTTP.
+        HttpReply("HTTP/1.1 404 Not Found", NewsBody),
+        std::string("SSH-2.0-OpenSSH_9.2\r\n"),
     };
     for (const auto& Reply : Replies) {
         SCOPED_TRACE(*Reply);
@@ -239,6 +242,48 @@ TEST_F(NewsWindowTest, StartUpOptionAndUpdateTimer) {
     EXPECT_TRUE(QTest::qWaitFor([this] { return Server.RequestLines.size() >= 4; }, 5000));
     News.tmrNewsUpdate->stop();
     News.close();
+}
+
+TEST_F(NewsWindowTest, TimerUpdateRunsInTheBackgroundWhileTheWindowTakesInput) {
+    // The news script never answers: its request ends at the time-out.
+    Server.Handler = Scripts(std::nullopt, Ok(SitesBody));
+    ShowWindow();
+    QElapsedTimer Clock;
+    Clock.start();
+    News.tmrNewsUpdateTimer();
+    EXPECT_LT(Clock.elapsed(), HttpTimeoutMs / 2) << "the tick does not wait for the server";
+    EXPECT_FALSE(News.btnUpdate->isEnabled());
+    EXPECT_EQ(News.StatusText->text(), "Connecting to Velorin Server");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Server.RequestLines.empty(); }, 2000));
+
+    // Input while the update goes on, as the window system delivers it.
+    const QPoint Box = News.chkStartUp->mapTo(&News, News.chkStartUp->rect().center());
+    const bool Before = News.chkStartUp->isChecked();
+    QTest::mouseClick(News.windowHandle(), Qt::LeftButton, {}, Box);
+    EXPECT_NE(News.chkStartUp->isChecked(), Before);
+    EXPECT_EQ(OptionEvents, std::vector<bool>{!Before});
+    News.UpdateNews(); // Update starts nothing while an update is under way
+    EXPECT_FALSE(News.btnUpdate->isEnabled()) << "still updating";
+    EXPECT_EQ(Server.RequestLines.size(), 1u);
+
+    // The result shows as after an update by hand.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return News.btnUpdate->isEnabled(); }, 3 * HttpTimeoutMs));
+    EXPECT_GE(Clock.elapsed(), HttpTimeoutMs - 200);
+    EXPECT_EQ(Server.RequestLines, (std::vector<std::string>{NewsRequest, SitesRequest}));
+    EXPECT_EQ(TreeDump(), "Project News [-10]\nInternet Sites [-20]\n  Questions [-40]\n");
+    EXPECT_EQ(News.StatusText->text(), "");
+    News.close();
+}
+
+TEST_F(NewsWindowTest, BackgroundUpdateEndsQuietlyWithTheWindow) {
+    Server.Handler = Scripts(std::nullopt, std::nullopt);
+    {
+        TfrmNews Gone;
+        Gone.ServerHost = Server.Host();
+        Gone.UpdateNewsInBackground();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !Server.RequestLines.empty(); }, 2000));
+    }
+    QTest::qWait(50); // nothing may answer into the destroyed window
 }
 
 TEST_F(NewsWindowTest, ApplyPrefsColoursTheTreeAndTheHeading) {

@@ -232,3 +232,50 @@ TEST_F(QtRecitationTest, FetchedRecitationIsCachedAndLaterClicksNeedNoRequest) {
     EXPECT_EQ(Opened, (std::vector<std::string>{Local, Local}));
     EXPECT_EQ(FakeShell.Messages.size(), 1u);
 }
+
+TEST_F(QtRecitationTest, OnlyAWholeRecitationReplyIsCached) {
+    const std::string Chunked =
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
+    const std::string Refused[] = {
+        // Broken off: shorter than announced; a chunk announced, never sent.
+        "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\nrtsp://a/1.rm",
+        Chunked + "5",
+        CannedReply("HTTP/1.1 200 OK", ""),
+        CannedReply("HTTP/1.1 200 OK", "<p>Please log in</p>", "Content-Type: text/html\r\n"),
+        CannedReply("HTTP/1.1 200 OK", "\r\n<!DOCTYPE html><html>Error</html>"),
+    };
+    for (const std::string& Reply : Refused) {
+        SCOPED_TRACE(Reply);
+        FakeShell.Messages.clear();
+        Server.Replies = {Reply};
+        Audio.PlayVerse(1, 1);
+        ASSERT_EQ(FakeShell.Messages.size(), 1u);
+        EXPECT_EQ(FakeShell.Messages[0].Heading, "Remote Recitation Server Error");
+        EXPECT_NE(FakeShell.Messages[0].Text.find("\"Status Unknown\""), std::string::npos)
+            << FakeShell.Messages[0].Text;
+        EXPECT_FALSE(std::filesystem::exists(Dir.File("Cache/001001.ram")));
+        EXPECT_TRUE(Opened.empty());
+    }
+    // A whole one, chunked or not, is kept and opened.
+    FakeShell.Messages.clear();
+    Server.Replies = {Chunked + "d\r\nrtsp://a/1.rm\r\n0\r\n\r\n"};
+    Audio.PlayVerse(1, 1);
+    EXPECT_TRUE(FakeShell.Messages.empty());
+    EXPECT_EQ(Dir.Read("Cache/001001.ram"), "rtsp://a/1.rm\r\n");
+    EXPECT_EQ(Opened.size(), 1u);
+}
+
+TEST(QtHttpClient, ReplyThatIsNoHttpIsAnAnswerOfItsOwn) {
+    TTestHttpServer Server;
+    ASSERT_TRUE(Server.Listening);
+    Server.Replies = {"SSH-2.0-OpenSSH_9.2\r\n"};
+    const THttpResponse R = TQtHttpClient().Get(Server.Url("/x"), HttpTimeoutMs, "", 0);
+    EXPECT_FALSE(R.Connected);
+    EXPECT_TRUE(R.NotHttp);
+
+    const quint16 Port = ClosedPort();
+    ASSERT_NE(Port, 0);
+    const THttpResponse None = TQtHttpClient().Get(
+        "http://127.0.0.1:" + std::to_string(Port) + "/x", HttpTimeoutMs, "", 0);
+    EXPECT_FALSE(None.NotHttp) << "nobody answered";
+}

@@ -7,6 +7,7 @@
 #include "app/MsgDlgTypes.h"
 #include "controls/ui/OrvButton.h"
 #include "online/RemoteAudio.h"
+#include "scripture/AudioIndexWriter.h"
 #include "support/FakeShell.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
@@ -151,6 +152,20 @@ TEST_F(RemoteAudioWindowTest, OkStoresSavesAndAppliesTheCopy) {
     EXPECT_TRUE(FakeShell.Messages.empty());
 }
 
+TEST_F(RemoteAudioWindowTest, TheProgramFolderCannotBeChosenAsTheCache) {
+    AppPrefs.EnableRemoteAudio = true;
+    ChosenFolder = Program.Path();
+    Run([this] {
+        QTest::mouseClick(Dlg.btnChooseFolder, Qt::LeftButton);
+        EXPECT_EQ(Dlg.EditPrefs.DiskCacheDir, Program.File("Cache"));
+        EXPECT_EQ(Dlg.lblDiskCacheDir->text().toStdString(), Program.File("Cache"));
+        QTest::mouseClick(Dlg.btnCancel, Qt::LeftButton);
+    });
+    ASSERT_EQ(FakeShell.Messages.size(), 1u);
+    EXPECT_EQ(FakeShell.Messages[0].Heading, "Not a Temporary Files Folder!");
+    EXPECT_NE(FakeShell.Messages[0].Text.find("the program folder"), std::string::npos);
+}
+
 TEST_F(RemoteAudioWindowTest, CancelledChooserAndDefaultServerButtonLeaveTheCopy) {
     AppPrefs.EnableRemoteAudio = true;
     Run([this] {
@@ -204,21 +219,27 @@ TEST_F(RemoteAudioWindowTest, DefaultsFillServerAndFolderOnly) {
 
 TEST_F(RemoteAudioWindowTest, ClearTempFilesAsksThenEmptiesTheModulesCache) {
     AppPrefs.EnableRemoteAudio = true;
+    ASSERT_TRUE(WriteAudioIndex(TQRemoteAudio::IndexFileName(), DefaultAudioVerseFiles()));
+    Audio.LoadAudioIndex();
     fs::create_directories(Program.File("Cache/Sub"));
     Program.Write("Cache/001001.ram", "a");
-    Program.Write("Cache/Sub/002255.ram", "b");
-    fs::permissions(Program.File("Cache/Sub/002255.ram"), fs::perms::owner_read);
+    Program.Write("Cache/002255.ram", "b");
+    fs::permissions(Program.File("Cache/002255.ram"), fs::perms::owner_read);
+    // Only the recitation files of the folder itself are the module's.
+    Program.Write("Cache/Sub/002255.ram", "c");
+    Program.Write("Cache/notes.txt", "d");
 
     FakeShell.Answers = {mrNo, mrYes};
     Run([this] {
         QTest::mouseClick(Dlg.btnClearTempFiles, Qt::LeftButton);
         EXPECT_TRUE(fs::exists(Program.File("Cache/001001.ram"))) << "answered No";
-        EXPECT_TRUE(fs::exists(Program.File("Cache/Sub/002255.ram")));
+        EXPECT_TRUE(fs::exists(Program.File("Cache/002255.ram")));
 
         QTest::mouseClick(Dlg.btnClearTempFiles, Qt::LeftButton);
         EXPECT_FALSE(fs::exists(Program.File("Cache/001001.ram")));
-        EXPECT_FALSE(fs::exists(Program.File("Cache/Sub/002255.ram")));
-        EXPECT_TRUE(fs::is_directory(Program.File("Cache/Sub")));
+        EXPECT_FALSE(fs::exists(Program.File("Cache/002255.ram")));
+        EXPECT_TRUE(fs::exists(Program.File("Cache/Sub/002255.ram")));
+        EXPECT_TRUE(fs::exists(Program.File("Cache/notes.txt")));
         QTest::mouseClick(Dlg.btnCancel, Qt::LeftButton);
     });
     ASSERT_EQ(FakeShell.Messages.size(), 2u);

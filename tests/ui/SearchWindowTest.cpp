@@ -200,6 +200,62 @@ TEST_F(SearchWindowTest, GotoOpensTheSelectedHadithAndClosesTheWindow) {
     EXPECT_FALSE(Window.isVisible());
 }
 
+TEST_F(SearchWindowTest, ResultsKeepTheCollectionTheyWereFoundIn) {
+    Window.PrepareSearch();
+    THadithHelper* English = HadithCollManager.EnglishModule();
+    Search("Allah", true);
+    ASSERT_GT(Window.lbxResults->count(), 0);
+    // Another collection chosen after the run, as the user would.
+    int Other = -1;
+    for (int I = 0; I < Window.cbxLang->count() && Other < 0; ++I)
+        if (Utf8(Window.cbxLang->itemText(I)) != ViewKey(*English))
+            Other = I;
+    ASSERT_GE(Other, 0) << "the built content has a second searchable collection";
+    Window.cbxLang->setCurrentIndex(Other);
+    emit Window.cbxLang->activated(Other);
+    ASSERT_NE(Window.SearchColl, English);
+
+    std::vector<THadithHelper*> Reported;
+    Window.ShowSearchReport = [&](THadithHelper* Coll, const std::string&,
+                                  const std::vector<TSearchResultEntry>&) {
+        Reported.push_back(Coll);
+    };
+    std::vector<TSearchBookmarkInfo> Added;
+    Window.AddSearchBookmark = [&](const TSearchBookmarkInfo& Info) { Added.push_back(Info); };
+    QTest::mouseClick(Window.btnSearchRpt, Qt::LeftButton);
+    QTest::mouseClick(Window.btnBookmark, Qt::LeftButton);
+    Window.show();
+    const int Last = Window.lbxResults->count() - 1;
+    Window.lbxResults->setCurrentRow(Last);
+    const int N = Window.lbxResults->item(Last)->data(Qt::UserRole).toInt();
+    QTest::mouseClick(Window.btnGoTo, Qt::LeftButton);
+
+    EXPECT_EQ(Reported, std::vector<THadithHelper*>{English});
+    ASSERT_EQ(Added.size(), 1u);
+    EXPECT_EQ(Added[0].ViewKey, ViewKey(*English));
+    EXPECT_EQ(Links, std::vector<std::string>{CollectionLinkKey(English->CollectionName(), N)});
+
+    // The next run belongs to the collection chosen now.
+    Window.PrepareSearch();
+    Window.cbxLang->setCurrentIndex(Other);
+    emit Window.cbxLang->activated(Other);
+    Search("Allah", false);
+    QTest::mouseClick(Window.btnSearchRpt, Qt::LeftButton);
+    ASSERT_EQ(Reported.size(), 2u);
+    EXPECT_EQ(Reported[1], Window.SearchColl);
+}
+
+TEST_F(SearchWindowTest, ReportShowsTypedMarkupAsText) {
+    TfrmSearchReportDlg ReportWindow;
+    const std::string Typed = "<b>Allah</b> & <i";
+    ReportWindow.PrepareSearchReport(*HadithCollManager.EnglishModule(), Typed,
+                                     {{SearchResultCaption(1), 1}});
+    EXPECT_EQ(ReportWindow.lblSrchReport->textFormat(), Qt::PlainText);
+    EXPECT_EQ(Utf8(ReportWindow.lblSrchReport->text()), "Search Report [" + Typed + "]");
+    const std::string Html = ReportWindow.Browser->Html();
+    EXPECT_EQ(Html.find(Typed), std::string::npos);
+}
+
 TEST_F(SearchWindowTest, ReportOfAThousandResultsNeedsConfirmation) {
     Window.PrepareSearch();
     int Reports = 0;

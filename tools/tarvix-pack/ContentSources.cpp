@@ -241,22 +241,6 @@ std::string VerseTagProblem(const std::string& Text) {
 
 } // namespace
 
-std::string HtmlEscape(const std::string& Text) {
-    std::string Out;
-    Out.reserve(Text.size());
-    for (char C : Text) {
-        if (C == '&')
-            Out += "&amp;";
-        else if (C == '<')
-            Out += "&lt;";
-        else if (C == '>')
-            Out += "&gt;";
-        else
-            Out += C;
-    }
-    return Out;
-}
-
 std::string NcrText(const std::string& Utf8, const std::string& Where) {
     std::string Out;
     for (size_t I = 0; I < Utf8.size();) {

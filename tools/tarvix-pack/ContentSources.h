@@ -3,6 +3,7 @@
 // ETxError naming the file and the field at the first thing it cannot use.
 #pragma once
 
+#include "app/HtmlHelpers.h"
 #include "data/TextUtils.h"
 #include "hadith/CollectionWriter.h"
 #include "scripture/GlossaryHelper.h"
@@ -39,8 +40,7 @@ TStringList ReadCategorySource(const std::string& FileName, const std::string& W
 // the Arabic text of quran.json. Checked against the chapter table.
 std::vector<TStringList> ReadScriptureSource(const std::string& PackageDir, bool English);
 
-// Text conversions of the collection formats.
-std::string HtmlEscape(const std::string& Text);
+// Text conversions of the collection formats (HtmlEscape: app/HtmlHelpers).
 // Every character above U+007F as "&#N;". ETxError for text that is not UTF-8.
 std::string NcrText(const std::string& Utf8, const std::string& Where);
 // UTF-8 to Windows code page CodePage; ETxError for a character it lacks.

@@ -912,7 +912,7 @@ void TfrmMain::OrvButton1Click() {
         return;
     const std::string File = Links.ChooseCollectionFile();
     if (!File.empty())
-        HadithCollManager.InstallCollection(File);
+        HadithCollManager.InstallChosenCollection(File);
 }
 
 void TfrmMain::UpdateCommands() {

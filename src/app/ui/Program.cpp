@@ -163,7 +163,7 @@ void TTarvixProgram::WireSearchAndBookmarks() {
     auto SetBusy = [this](uint8_t State) { Main->SetBusyState(State); };
     Search->OpenCollectionLink = OpenLink;
     Search->SetBusyState = SetBusy;
-    Search->ShowBookmarks = [this] { Bookmarks->show(); };
+    Search->ShowBookmarks = [this] { Bookmarks->ShowFrom(Search.get()); };
     Search->AddSearchBookmark = [this](const TSearchBookmarkInfo& Info) {
         Bookmarks->AddSearchBookmark(Info.SearchText, Info.Chapter, Info.Restricted, Info.ViewKey);
     };
@@ -203,6 +203,9 @@ TTarvixProgram::~TTarvixProgram() {
     Assistant.reset();
     Gloss.reset();
     SearchReport.reset();
+    // The bookmarks window may belong to the search window meanwhile.
+    if (Bookmarks)
+        Bookmarks->Release();
     Search.reset();
     RemoteAudioDlg.reset();
     CollInfo.reset();

@@ -115,21 +115,37 @@ TfrmNews::TfrmNews(QWidget* Parent)
 
 TfrmNews::~TfrmNews() = default;
 
-void TfrmNews::UpdateNews() {
-    if (FUpdating)
-        return;
+void TfrmNews::BeginUpdate() {
     FUpdating = true;
     btnUpdate->setEnabled(false);
     StatusText->setText("Connecting to Velorin Server");
     if (!tmrNewsUpdate->isActive())
         tmrNewsUpdate->start();
-    NewsManager.FetchNews(HttpUrl(ServerHost, NewsScriptPath), NewsItemsWanted);
-    NewsManager.FetchSites(HttpUrl(ServerHost, SitesScriptPath));
+}
+
+void TfrmNews::EndUpdate() {
     NewsManager.FillNewsTree(*trvNews);
     ScrollTreeToTop(trvNews);
     StatusText->clear();
     btnUpdate->setEnabled(true);
     FUpdating = false;
+}
+
+void TfrmNews::UpdateNews() {
+    if (FUpdating)
+        return;
+    BeginUpdate();
+    NewsManager.FetchNews(HttpUrl(ServerHost, NewsScriptPath), NewsItemsWanted);
+    NewsManager.FetchSites(HttpUrl(ServerHost, SitesScriptPath));
+    EndUpdate();
+}
+
+void TfrmNews::UpdateNewsInBackground() {
+    if (FUpdating)
+        return;
+    BeginUpdate();
+    NewsManager.FetchAllAsync(HttpUrl(ServerHost, NewsScriptPath), NewsItemsWanted,
+                              HttpUrl(ServerHost, SitesScriptPath), [this] { EndUpdate(); });
 }
 
 bool TfrmNews::IsServerReachable() {
@@ -170,7 +186,8 @@ void TfrmNews::trvNewsClick() {
 }
 
 void TfrmNews::tmrNewsUpdateTimer() {
-    UpdateNews();
+    // Nobody asked for this one: the program must not stop for it.
+    UpdateNewsInBackground();
 }
 
 void TfrmNews::showEvent(QShowEvent* Event) {

@@ -27,8 +27,12 @@ public:
     ~TfrmNews() override;
 
     // Fetches the news and the sites and fills the tree (the Update button's
-    // and the timer's handler). Blocks for up to two request time-outs.
+    // handler). Blocks for up to two request time-outs.
     void UpdateNews();
+    // The same update without waiting (the timer's): returns at once, the
+    // window goes on taking input, and the result shows as UpdateNews shows
+    // it once both replies are in.
+    void UpdateNewsInBackground();
     // One request to the sites script: true when the server answered at all.
     bool IsServerReachable();
     // Shows the window and updates it when the server can be reached;
@@ -76,6 +80,11 @@ protected:
     void closeEvent(QCloseEvent* Event) override;
 
 private:
+    void BeginUpdate();
+    void EndUpdate();
+
+    // Declared after NewsManager, so it goes first: a background update never
+    // answers into a window being destroyed.
     std::unique_ptr<THttpClient> FHttpClient;
     // A timer tick during the wait of an update must not start another.
     bool FUpdating = false;

@@ -6,6 +6,7 @@
 #include "controls/ui/OrvButton.h"
 #include "controls/ui/WidgetHelpers.h"
 #include "data/TextUtils.h"
+#include "online/CacheFolder.h"
 #include "online/RemoteAudio.h"
 
 #include <QCheckBox>
@@ -157,6 +158,15 @@ void TfrmRemoteAudioDlg::btnChooseFolderClick() {
     const std::string Folder = ChooseFolder ? ChooseFolder() : std::string();
     if (Folder.empty())
         return;
+    const std::string Refusal = PlanCacheClear(Folder, {}).Refusal;
+    if (!Refusal.empty()) {
+        ShowMsgDlg(mkWarning, MsgHeightMedium, true, "Not a Temporary Files Folder!",
+                   "The folder\r\n" + Folder + "\r\nis " + Refusal +
+                       ", which is never used for temporary files.\r\n\r\nPlease choose "
+                       "another folder.",
+                   mbsOK);
+        return;
+    }
     EditPrefs.DiskCacheDir = Folder;
     if (RemoteAudio)
         RemoteAudio->CheckCacheFolder();

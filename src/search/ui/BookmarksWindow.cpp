@@ -1,5 +1,6 @@
 #include "search/ui/BookmarksWindow.h"
 
+#include "app/AppGlobals.h"
 #include "app/Prefs.h"
 #include "app/Shell.h"
 #include "controls/ui/OrvButton.h"
@@ -199,10 +200,17 @@ void TfrmBookmarks::AddAndReport(const TBookmark& Bookmark) {
     FBookmarks.Add(Bookmark);
     // The list shows the new bookmark even when the file cannot be written.
     RefreshList(Selected);
-    FBookmarks.SaveMainFile();
-    ShowMsgDlg(mkInformation, MsgHeightSmall, true, "Bookmark Added!",
-               "Bookmark (" + Bookmark.Description + "), has been added to your collection.",
-               mbsOK);
+    if (FBookmarks.SaveMainFile())
+        ShowMsgDlg(mkInformation, MsgHeightSmall, true, "Bookmark Added!",
+                   "Bookmark (" + Bookmark.Description + "), has been added to your collection.",
+                   mbsOK);
+    else
+        ShowMsgDlg(mkWarning, MsgHeightMedium, true, "Bookmark Not Saved!",
+                   "Bookmark (" + Bookmark.Description +
+                       "), has been added to your list, but your bookmarks file has not been "
+                       "written.\r\n\r\nThe bookmark is kept only until " +
+                       AppTitle + " ends.",
+                   mbsOK);
 }
 
 void TfrmBookmarks::AddGlossBookmark(const std::string& Term) {
@@ -216,6 +224,34 @@ void TfrmBookmarks::AddSearchBookmark(const std::string& SearchText, int Chapter
 
 void TfrmBookmarks::AddHadithBookmark(const std::string& GroupLinkKey) {
     AddAndReport(MakeHadithBookmark(GroupLinkKey));
+}
+
+void TfrmBookmarks::ShowFrom(QWidget* Owner) {
+    // A modal window blocks every window that is not its own.
+    if (Owner && Owner != FOwner && Owner->isVisible() && Owner->isModal()) {
+        Release();
+        const QRect Place = geometry();
+        setParent(Owner, windowFlags());
+        setGeometry(Place);
+        FOwner = Owner;
+        Owner->installEventFilter(this);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfrmBookmarks::Release() {
+    if (!FOwner)
+        return;
+    FOwner->removeEventFilter(this);
+    FOwner = nullptr;
+    const bool Visible = isVisible();
+    const QRect Place = geometry();
+    setParent(nullptr, windowFlags());
+    setGeometry(Place);
+    if (Visible)
+        show();
 }
 
 void TfrmBookmarks::GoToBookmark() {
@@ -331,6 +367,11 @@ std::string TfrmBookmarks::RunFileDialog(bool Save) {
 }
 
 bool TfrmBookmarks::eventFilter(QObject* Watched, QEvent* Event) {
+    // Before the owner's child windows go with it.
+    if (Watched == FOwner && Event->type() == QEvent::Hide) {
+        Release();
+        return false;
+    }
     if (Watched == lsvBookmarks && !lsvBookmarks->IsEditing()) {
         if (Event->type() == QEvent::KeyRelease) {
             auto* Key = static_cast<QKeyEvent*>(Event);

@@ -30,6 +30,13 @@ public:
     // GroupLinkKey: "HGROUP_" + group key + "_" + hadith number.
     void AddHadithBookmark(const std::string& GroupLinkKey);
 
+    // Shows the window above Owner. While a modal Owner is open, the window
+    // belongs to it so it can be used meanwhile; once Owner hides, it is a
+    // window of its own again.
+    void ShowFrom(QWidget* Owner);
+    // Makes the window one of its own again (also before its owner goes).
+    void Release();
+
     // Opens the selected bookmark in the window of its kind.
     void GoToBookmark();
     // Asks, then deletes the selected bookmark; the main file is saved either way.
@@ -89,6 +96,7 @@ private:
     std::string RunFileDialog(bool Save);
 
     TBookmarkList FBookmarks;
+    QWidget* FOwner = nullptr;
     QTimer FEditTimer;
     int FEditIndex = -1;
     bool FPressOnSelected = false;

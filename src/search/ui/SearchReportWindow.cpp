@@ -49,6 +49,8 @@ TfrmSearchReportDlg::TfrmSearchReportDlg(QWidget* Parent) : QDialog(Parent) {
     spnlBanner->setFixedHeight(28);
     lblSrchReport = new QLabel(QStringLiteral("Search Report []"), spnlBanner);
     lblSrchReport->setObjectName(QStringLiteral("lblSrchReport"));
+    // It shows typed text, which must never be taken for markup.
+    lblSrchReport->setTextFormat(Qt::PlainText);
     QFont HeadFont = lblSrchReport->font();
     HeadFont.setBold(true);
     lblSrchReport->setFont(HeadFont);

@@ -226,6 +226,12 @@ void TfrmSearch::SelectSearchColl() {
                      : HadithCollManager.FindCollection(Utf8(cbxLang->currentText()));
 }
 
+THadithHelper* TfrmSearch::ResultsCollection() const {
+    if (!FResultsRun)
+        return SearchColl;
+    return FResultsViewKey.empty() ? nullptr : HadithCollManager.FindCollection(FResultsViewKey);
+}
+
 void TfrmSearch::cbxLangChange() {
     SelectSearchColl();
 }
@@ -254,6 +260,8 @@ void TfrmSearch::btnSearchClick() {
         return;
     FSearching = true;
     lbxResults->clear();
+    FResultsRun = true;
+    FResultsViewKey = SearchColl ? ViewKey(*SearchColl) : std::string();
     SetSearchBusy(true);
     if (SetBusyState)
         SetBusyState(bsWorking);
@@ -283,10 +291,11 @@ void TfrmSearch::btnSearchClick() {
 
 void TfrmSearch::btnGoToClick() {
     const QListWidgetItem* Item = lbxResults->currentItem();
-    if (!Item || !Item->isSelected() || !SearchColl)
+    const THadithHelper* Collection = ResultsCollection();
+    if (!Item || !Item->isSelected() || !Collection)
         return;
     const std::string Link =
-        CollectionLinkKey(SearchColl->CollectionName(), Item->data(Qt::UserRole).toInt());
+        CollectionLinkKey(Collection->CollectionName(), Item->data(Qt::UserRole).toInt());
     if (OpenCollectionLink)
         OpenCollectionLink(Link);
     close();
@@ -297,14 +306,17 @@ void TfrmSearch::btnSearchRptClick() {
         ShowMsgDlg(mkWarning, MsgHeightSmall, true, LargeReportHeading, LargeReportText,
                    mbsYesNo) == mrNo)
         return;
-    if (ShowSearchReport && SearchColl)
-        ShowSearchReport(SearchColl, Utf8(txtSearch->text()), Results());
+    THadithHelper* Collection = ResultsCollection();
+    if (ShowSearchReport && Collection)
+        ShowSearchReport(Collection, Utf8(txtSearch->text()), Results());
 }
 
 void TfrmSearch::btnBookmarkClick() {
+    // The search bookmarked is the one whose results are listed.
+    const std::string Key = FResultsRun ? FResultsViewKey : Utf8(cbxLang->currentText());
     if (AddSearchBookmark)
-        AddSearchBookmark(TSearchBookmarkInfo{Utf8(txtSearch->text()), SearchChapter,
-                                              !chkAll->isChecked(), Utf8(cbxLang->currentText())});
+        AddSearchBookmark(
+            TSearchBookmarkInfo{Utf8(txtSearch->text()), SearchChapter, !chkAll->isChecked(), Key});
 }
 
 void TfrmSearch::btnBookmarksClick() {

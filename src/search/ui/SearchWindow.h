@@ -45,6 +45,11 @@ public:
                                  const std::string& ViewKey);
 
     void SelectSearchColl();
+    // The collection the listed results were found in: a choice made in
+    // "Collection:" after a run must not give its numbers to another
+    // collection. Before any run, SearchColl; nullptr when that collection
+    // is no longer installed.
+    THadithHelper* ResultsCollection() const;
     void SetSearchBusy(bool Busy);
     // The result list as the report takes it.
     std::vector<TSearchResultEntry> Results() const;
@@ -97,4 +102,7 @@ private:
     void SelectDefaultCollection();
 
     bool FSearching = false;
+    // The view key of the collection of the last run, once a run was made.
+    bool FResultsRun = false;
+    std::string FResultsViewKey;
 };

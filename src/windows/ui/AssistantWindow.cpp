@@ -526,7 +526,7 @@ void TfrmAssistantDlg::OrvButton1Click() {
         return;
     const std::string FileName = ChooseCollectionFile();
     if (!FileName.empty())
-        HadithCollManager.InstallCollection(FileName);
+        HadithCollManager.InstallChosenCollection(FileName);
 }
 
 void TfrmAssistantDlg::btnCloseClick() {
