@@ -175,11 +175,17 @@ for fn in sorted(os.listdir(os.path.join(HERE, "collections"))):
         for v in h.get("text", []) + [h.get("text_suffix", "")]:
             check_verses(hw, v)
         if src and rows.get(h["id"]):
-            text, merits = rows[h["id"]][1], rows[h["id"]][2] or ""
+            # Joined as the converter joins them: trimmed lines, one blank between.
+            text, merits = (" ".join(l.strip() for l in (v or "").splitlines() if l.strip())
+                            for v in rows[h["id"]][1:3])
             for old, new in src.get("corrections", {}).get(h["id"], []):
                 if old not in text:
                     bad(hw, "correction %r does not occur in the database text" % old)
                 text = text.replace(old, new)
+            for old, new in src.get("merits_corrections", {}).get(h["id"], []):
+                if old not in merits:
+                    bad(hw, "correction %r does not occur in the database merits" % old)
+                merits = merits.replace(old, new)
             if cp:
                 subst = {ord(k): w for k, w in src.get("substitutions", {}).items()}
                 for v in (text, merits):

@@ -5,6 +5,7 @@
 #include "app/ProgramFiles.h"
 #include "app/Shell.h"
 #include "data/TxError.h"
+#include "search/BookmarkList.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -136,6 +137,22 @@ bool InstallFile(const std::string& Source, const std::string& Target, const std
     }
     SyncFolder(FolderPart(Target));
     return true;
+}
+
+// The name a former copy of Name keeps in Folder while Name is replaced: the
+// name up to its first dot plus ".bak", unless that is Name itself, the
+// backup another file of the folder would use (A.B.dbh and A.C.dbh) or a
+// backup of the program's own; then the full name plus ".bak".
+std::string BackupFileName(const std::string& Folder, const std::string& Name) {
+    const std::string Stem = TextBefore(Name, ".");
+    const std::string Short = Stem + ".bak";
+    bool Shared = SameTextTrim(Short, Name) || SameTextTrim(Short, BookmarksBackupName);
+    TStringList Files;
+    ListFolder(Folder + "*", faAnyFile & ~faDirectory, Files);
+    for (size_t I = 0; I < Files.size() && !Shared; ++I)
+        Shared = Files[I].find('.') != std::string::npos && !SameTextTrim(Files[I], Name) &&
+                 !SameTextTrim(Files[I], Short) && SameTextTrim(TextBefore(Files[I], "."), Stem);
+    return Shared ? Name + ".bak" : Short;
 }
 
 } // namespace
@@ -369,8 +386,7 @@ void THadithCollManager::InstallCollection(const std::string& FileName) {
         InstallMessage(mkWarning, "Already Installed!", "This Collection is already installed!");
         return;
     }
-    // A name without a dot is backed up as ".bak".
-    const std::string BackupName = TextBefore(Name, ".") + ".bak";
+    const std::string BackupName = BackupFileName(AppPath, Name);
     // Neither the copy nor the backup of a former copy may take the place of
     // one of the program's own files.
     if (IsProgramFileName(Name) || IsProgramFileName(BackupName)) {

@@ -92,7 +92,8 @@ public:
     const TStringList& MissingFontCollections() const { return FMissingFontCollections; }
 
     // Gives the missing-font note of a collection, empty when it can be shown.
-    // Set by the fonts check; unset, no collection carries a note.
+    // Unset, no collection carries a note: the program leaves it unset, since
+    // the page view draws a face that is not installed with a fallback.
     std::function<std::string(const THadithHelper&)> MissingFontNote;
 
     // Frees every collection and returns to the start state (tests).

@@ -66,10 +66,3 @@ void CheckMainWindowFonts(TAppReqFonts& ReqFonts) {
     ReqFonts.OnFontMissing = ShowFontMissing;
     ReqFonts.CheckReqFonts();
 }
-
-std::string CollectionFontNote(const std::string& CollectionName, const std::string& FontFace,
-                               const TAppReqFonts& Fonts) {
-    if (TrimText(FontFace).empty() || Fonts.IsFontInstalled(FontFace))
-        return std::string();
-    return CollectionName + " - \"" + FontFace + "\"";
-}

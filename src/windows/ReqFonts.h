@@ -52,9 +52,3 @@ void ShowFontMissing(TAppReqFonts* Sender, const std::string& FontName);
 // The main window's start-up check: adds its fonts to ReqFonts, binds the
 // warning and runs the check. Only warns; never stops the program.
 void CheckMainWindowFonts(TAppReqFonts& ReqFonts);
-
-// The missing fonts window's entry for a collection whose font face is not
-// installed: Name + " - \"" + FontFace + "\"". Empty when the collection names
-// no face or the face (or its substitute) is installed.
-std::string CollectionFontNote(const std::string& CollectionName, const std::string& FontFace,
-                               const TAppReqFonts& Fonts);

@@ -200,6 +200,59 @@ TEST_F(BuiltContent, FenwirReadsBackAsItsSourceSays) {
     }
 }
 
+TEST_F(BuiltContent, SampleTextsCarryTheirCorrections) {
+    struct TCase {
+        std::string File;
+        std::string Hadith;      // "#" and its number, or its database row id
+        TStringList Has, HasNot; // in the text or the information
+    };
+    const std::string Dutch = "extra/DorAnv_Dutch.dbh", English = "DorAnv_English.dbh";
+    const TCase Cases[] = {
+        {"Fenwir_English.dbh",
+         "#47",
+         {"\"Among the best of you are those who are best in character.\"",
+          "Sahih al-Bukhari 3559; Sahih Muslim 2321"},
+         {"\"The best of you are those who are best"}},
+        {Dutch, "5926", {"zal al zijn zonden vergeven"}, {"schulden"}},
+        {Dutch,
+         "1053",
+         {"Ik geef mij(n wil) over aan U;", "betuig U berouw. En met Uw hulp argumenteer ik",
+          "(tegen mijn tegenstanders, de ongelovigen)"},
+         {"ten behoeve", "En met Uw hulp. En met Uw hulp"}},
+        {Dutch, "5891", {"tegen luiheid en kindsheid op hoge leeftijd"}, {}},
+        {Dutch, "5888", {"wereldse aandoeningen"}, {"werdeldse"}},
+        {English, "5927", {"the most beloved"}, {"must beloved"}},
+        {English,
+         "5855",
+         {"no partner (in Lordship or in worship or in the Names and the Qualities), and"},
+         {}},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.File + " " + Case.Hadith);
+        int N = Case.Hadith[0] == '#' ? std::stoi(Case.Hadith.substr(1)) : 0;
+        if (N == 0) {
+            // The sources list the database rows in hadith order.
+            const std::string Name = Case.File.substr(Case.File.rfind('/') + 1);
+            const QJsonArray Hadiths =
+                JsonFile(EnvDir("TARVIX_SOURCE_DIR") + "content/collections/" +
+                         Name.substr(0, Name.find('.')) + ".json")
+                    .value("hadiths")
+                    .toArray();
+            for (qsizetype I = 0; I < Hadiths.size(); ++I)
+                if (Utf8(Hadiths.at(I).toObject().value("id").toString()) == Case.Hadith)
+                    N = static_cast<int>(I) + 1;
+        }
+        THadithHelper Collection(Dist + Case.File);
+        ASSERT_TRUE(Collection.IsValid());
+        ASSERT_GE(N, 1);
+        const std::string Text = Collection.GetHadithText(N) + Collection.GetInformation(N);
+        for (const std::string& Part : Case.Has)
+            EXPECT_NE(Text.find(Part), std::string::npos) << Part;
+        for (const std::string& Part : Case.HasNot)
+            EXPECT_EQ(Text.find(Part), std::string::npos) << Part;
+    }
+}
+
 TEST_F(BuiltContent, CategoryTreeBuildsAndHoldsEveryCollectionCategory) {
     THadithCatHelper Categories(Dist + "HIndex.dbx", HIndexFingerprint);
     EXPECT_TRUE(Categories.Verify());
@@ -268,8 +321,10 @@ TEST_F(BuiltContent, DocumentLinksAndClassificationAnchorsResolve) {
 
 TEST_F(BuiltContent, GeneratedFingerprintsMatchTheBuiltFiles) {
     const std::pair<const char*, const char*> Expected[] = {
-        {HIndexFingerprint, "HIndex.dbx"},          {GlossFingerprint, "Gloss.dbx"},
-        {ArabicScriptureFingerprint, "CvModule1.dll"}, {EnglishScriptureFingerprint, "CvModule2.dll"},
+        {HIndexFingerprint, "HIndex.dbx"},
+        {GlossFingerprint, "Gloss.dbx"},
+        {ArabicScriptureFingerprint, "CvModule1.dll"},
+        {EnglishScriptureFingerprint, "CvModule2.dll"},
         {RemoteAudioFingerprint, "QRemoteAud.dbx"},
     };
     for (const auto& [Fingerprint, File] : Expected)

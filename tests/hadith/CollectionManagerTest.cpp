@@ -450,9 +450,12 @@ TEST_F(CollectionInstallTest, KeepsTheFormerFileAsBackup) {
         std::string Backup;
     };
     const TCase Cases[] = {
-        {"Coll.dbh", "Coll.bak"},
-        {"Coll.v2.dbh", "Coll.bak"}, // the name up to its first dot
+        {"Coll.dbh", "Coll.bak"}, // the name up to its first dot
+        // Coll.dbh keeps its backup under Coll.bak: another name is used.
+        {"Coll.v2.dbh", "Coll.v2.dbh.bak"},
         {"NoDot", ".bak"},
+        {"Old.bak", "Old.bak.bak"},             // never the target itself
+        {"Bookmarks.dbh", "Bookmarks.dbh.bak"}, // nor the bookmarks backup
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
@@ -469,7 +472,28 @@ TEST_F(CollectionInstallTest, KeepsTheFormerFileAsBackup) {
         EXPECT_EQ(App.Read(Case.Name), New);
         EXPECT_EQ(App.Read(Case.Backup), Old);
     }
-    EXPECT_EQ(AppFiles(), (TLines{".bak", "Coll.bak", "Coll.dbh", "Coll.v2.dbh", "NoDot"}));
+    EXPECT_EQ(AppFiles(),
+              (TLines{".bak", "Bookmarks.dbh", "Bookmarks.dbh.bak", "Coll.bak", "Coll.dbh",
+                      "Coll.v2.dbh", "Coll.v2.dbh.bak", "NoDot", "Old.bak", "Old.bak.bak"}));
+}
+
+TEST_F(CollectionInstallTest, ABackupBelongingToAnotherFileIsKept) {
+    // A.C.dbh was replaced once and keeps its former copy as A.bak.
+    App.Write("A.C.dbh", FileText(Source("G", "C")));
+    App.Write("A.bak", "backup of A.C.dbh");
+    App.Write("Bookmarks.bak", "the bookmarks backup");
+    const std::string Old = FileText(Source("G", "Old B"));
+    App.Write("A.B.dbh", Old);
+    App.Write("Bookmarks.dbh", Old);
+    for (const char* Name : {"A.B.dbh", "Bookmarks.dbh"})
+        Manager.InstallCollection(Put(Downloads, Name, Source("G", "New B")));
+    ASSERT_EQ(FakeShell.Messages.size(), 2u);
+    for (const auto& M : FakeShell.Messages)
+        EXPECT_EQ(M.Heading, "Installation Successful!");
+    EXPECT_EQ(App.Read("A.bak"), "backup of A.C.dbh");
+    EXPECT_EQ(App.Read("Bookmarks.bak"), "the bookmarks backup");
+    EXPECT_EQ(App.Read("A.B.dbh.bak"), Old);
+    EXPECT_EQ(App.Read("Bookmarks.dbh.bak"), Old);
 }
 
 TEST_F(CollectionInstallTest, AFailedInstallationLeavesTheProgramFolderAsItWas) {
@@ -515,9 +539,10 @@ TEST_F(CollectionInstallTest, AFailedCopyKeepsTheInstalledFileInPlace) {
 
 TEST_F(CollectionInstallTest, NeverTakesTheNameOfAProgramFile) {
     // Valid collections renamed after the program's own files, in any letter
-    // case, or named so that the backup of a former copy would take one.
-    const TLines Names = {"TxBookmarks.dbx",    "gloss.DBX",     "QREMOTEAUD.dbx", "tarvix",
-                          "DorAnv_English.DBH", "Bookmarks.dbh", "tarvix.ini"};
+    // case. (A "Bookmarks.dbh" is harmless: its backup never takes
+    // Bookmarks.bak, see the backup-name tests.)
+    const TLines Names = {"TxBookmarks.dbx", "gloss.DBX", "QREMOTEAUD.dbx", "tarvix",
+                          "DorAnv_English.DBH", "tarvix.ini"};
     App.Write("TxBookmarks.dbx", "my bookmarks");
     App.Write("Bookmarks.bak", "my backup");
     for (const std::string& Name : Names) {

@@ -1,10 +1,20 @@
 #include "app/ui/OrvWebBrowser.h"
 
+#include "app/AppGlobals.h"
+#include "app/PageBuilder.h"
+#include "windows/ui/FontSupport.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextTable>
 
 #include <gtest/gtest.h>
 
@@ -79,4 +89,200 @@ TEST(OrvWebBrowser, PagePicturesComeFromTheProgramResources) {
     const QVariant Picture = Browser.document()->resource(
         QTextDocument::ImageResource, QUrl("res:///opt/tarvix/tarvix/GIMG/HDR_GOLD"));
     EXPECT_EQ(Picture.value<QImage>().size(), QSize(492, 39));
+}
+
+namespace {
+
+std::vector<QTextTable*> Tables(QTextFrame* Frame) {
+    std::vector<QTextTable*> Found;
+    for (QTextFrame* Child : Frame->childFrames()) {
+        if (auto* Table = qobject_cast<QTextTable*>(Child))
+            Found.push_back(Table);
+        for (QTextTable* Inner : Tables(Child))
+            Found.push_back(Inner);
+    }
+    return Found;
+}
+
+// Where the view draws the text from Position on, for Length characters.
+QRect TextRect(TOrvWebBrowser& Browser, int Position, int Length) {
+    QTextCursor Cursor(Browser.document());
+    QRect R;
+    for (int P = Position; P <= Position + Length; ++P) {
+        Cursor.setPosition(P);
+        R |= Browser.cursorRect(Cursor);
+    }
+    return R;
+}
+
+int Find(const TOrvWebBrowser& Browser, const QString& Text) {
+    return Browser.document()->find(Text).selectionStart();
+}
+
+} // namespace
+
+// The header table of the page head: 494 wide, its cell 39 high under the
+// whole 492 x 39 picture, the title in the middle, the info strip below.
+TEST(OrvWebBrowser, PageHeadShowsTheWholeHeaderPicture) {
+    SetAppPath("/opt/tarvix/");
+    for (const int Width : {620, 1000}) {
+        SCOPED_TRACE(Width);
+        TOrvWebBrowser Browser;
+        Browser.resize(Width, 300);
+        Browser.show();
+        Browser.LoadHtml(BuildPageHead("Hadith Number: 34",
+                                       "<BR><FONT FACE=\"Verdana\" SIZE=1><B>Hadith Group:</B> "
+                                       "FENWIR</FONT>") +
+                         "</TABLE></BODY>");
+        QTextTable* Header = nullptr;
+        for (QTextTable* Table : Tables(Browser.document()->rootFrame()))
+            if (Table->cellAt(0, 0).format().background().style() == Qt::TexturePattern)
+                Header = Table;
+        ASSERT_NE(Header, nullptr);
+        EXPECT_EQ(Header->cellAt(0, 0).format().background().textureImage().size(), QSize(492, 39));
+        EXPECT_EQ(Browser.document()->documentLayout()->frameBoundingRect(Header).width(), 494);
+        // The cell: the title's line between its paddings, 39 high, the title
+        // in the middle; the info strip below the whole cell.
+        const QTextTableCell Cell = Header->cellAt(0, 0);
+        const QTextTableCellFormat F = Cell.format().toTableCellFormat();
+        const QTextBlock Title = Browser.document()->findBlock(Cell.firstPosition());
+        ASSERT_EQ(Title.text(), "Hadith Number: 34");
+        ASSERT_EQ(Title.layout()->lineCount(), 1);
+        EXPECT_NEAR(F.topPadding() + Title.layout()->lineAt(0).height() + F.bottomPadding(), 39, 1);
+        EXPECT_NEAR(F.topPadding(), F.bottomPadding(), 1);
+        const QRect TitleRect = TextRect(Browser, Title.position(), 17);
+        const qreal CellTop = TitleRect.top() - F.topPadding();
+        EXPECT_GE(TextRect(Browser, Find(Browser, "Hadith Group:"), 1).top(), CellTop + 39);
+        EXPECT_NEAR(TitleRect.center().x(),
+                    TextRect(Browser, Find(Browser, "Hadith Group:"), 1).left() + 245, 3);
+    }
+    ResetAppGlobals();
+}
+
+// The line of the English translation in a verse table that sits in a
+// right-to-left hadith text reads left to right, its verse label first.
+TEST(OrvWebBrowser, LeftToRightLinesOfARightToLeftTextReadLeftToRight) {
+    TOrvWebBrowser Browser;
+    Browser.resize(700, 400);
+    Browser.show();
+    Browser.LoadHtml(
+        "<TABLE BORDER=0 WIDTH=100%><TR><TD ALIGN=\"RIGHT\"><FONT SIZE=\"5\"><BDO DIR=RTL>"
+        "\u0627\u0644\u0644\u0647\u0645 \u0631\u0628\u0646\u0627<BR><BR>"
+        "<TABLE BORDER=1 CELLPADDING=3 CELLSPACING=0><TR><TD ALIGN=\"Right\"><FONT "
+        "FACE=\"Verdana\" SIZE=\"2\"><B>002.201</B></FONT> <BDO "
+        "DIR=RTL>\u0648\u0645\u0646\u0647\u0645</BDO></TD></TR><TR><TD ALIGN=\"Left\"><I><FONT "
+        "FACE=\"Verdana\" SIZE=\"2\"><B>002.201</B> But among them is he who says, \"Our "
+        "Lord\"</FONT></I><BR></TD></TR></TABLE><BR></BDO></FONT></TD></TR></TABLE>");
+    const int English = Find(Browser, "002.201 But");
+    ASSERT_GE(English, 0);
+    const QRect Label = TextRect(Browser, English, 7);
+    const QRect Words = TextRect(Browser, English + 8, 10);
+    EXPECT_LT(Label.right(), Words.left());
+    // The Arabic verse keeps its right-to-left reading: its label comes first, on the right.
+    const int Arabic = Find(Browser, "002.201");
+    ASSERT_LT(Arabic, English);
+    EXPECT_GT(TextRect(Browser, Arabic, 7).left(), TextRect(Browser, Arabic + 8, 5).right());
+}
+
+// The narrator line of a hadith page sits where the text beneath it is aligned.
+TEST(OrvWebBrowser, NarratorLineIsAlignedWithTheTextBeneath) {
+    for (const std::string Align : {"RIGHT", "CENTER", "LEFT"}) {
+        SCOPED_TRACE(Align);
+        TOrvWebBrowser Browser;
+        Browser.resize(700, 300);
+        Browser.show();
+        Browser.LoadHtml("<TABLE BORDER=0 WIDTH=100%><TR><TD>"
+                         "<TABLE BORDER=0><TR><TD ALIGN=\"" +
+                         Align +
+                         "\">"
+                         "<FONT COLOR=\"#006400\" FACE=\"Verdana\">Narrated Anas:<BR><BR>"
+                         "</FONT></TD></TR></TABLE>"
+                         "<TABLE BORDER=0 WIDTH=100%><TR><TD ALIGN=\"" +
+                         Align +
+                         "\">"
+                         "<FONT FACE=\"Verdana\">He said: a text</FONT></TD></TR></TABLE>"
+                         "</TD></TR></TABLE>");
+        const QRect Chain = TextRect(Browser, Find(Browser, "Narrated Anas:"), 14);
+        const QRect Text = TextRect(Browser, Find(Browser, "He said: a text"), 15);
+        if (Align == "RIGHT")
+            EXPECT_NEAR(Chain.right(), Text.right(), 2);
+        else if (Align == "CENTER")
+            EXPECT_NEAR(Chain.center().x(), Text.center().x(), 2);
+        else
+            EXPECT_NEAR(Chain.left(), Text.left(), 2);
+    }
+}
+
+// The small pause marks above the first line of 2:255 stay inside the cell.
+TEST(OrvWebBrowser, QuranicMarksStayInsideTheVerseCell) {
+    if (IndexOfSameText(InstalledFontFamilies(), "Amiri") < 0)
+        GTEST_SKIP() << "the Arabic face is not installed (scripts/setup installs it)";
+    InstallFontSubstitutes();
+    TOrvWebBrowser Browser;
+    Browser.resize(900, 300);
+    Browser.show();
+    Browser.LoadHtml("<TABLE BORDER=1 CELLPADDING=3 CELLSPACING=0><TR><TD ALIGN=\"Right\"><FONT "
+                     "FACE=\"Traditional Arabic\" SIZE=\"5\"><BDO DIR=RTL>"
+                     "\u0671\u0644\u0644\u0651\u064E\u0647\u064F \u0644\u064E\u0622 "
+                     "\u0671\u0644\u06E1\u0642\u064E\u064A\u0651\u064F\u0648\u0645\u064F\u06DA "
+                     "\u0644\u064E\u0627 \u0646\u064E\u0648\u06E1\u0645\u065E\u06DA"
+                     "</BDO></FONT></TD></TR></TABLE>");
+    QTextTable* Table = Tables(Browser.document()->rootFrame()).at(0);
+    const QTextTableCell Cell = Table->cellAt(0, 0);
+    const QTextBlock Block = Browser.document()->findBlock(Cell.firstPosition());
+    ASSERT_TRUE(Block.layout() && Block.layout()->lineCount() > 0);
+    // Ink above the first line's top reaches into the room above it in the cell.
+    qreal InkTop = 0;
+    for (const QGlyphRun& Run : Block.layout()->lineAt(0).glyphRuns()) {
+        const QList<quint32> Glyphs = Run.glyphIndexes();
+        const QList<QPointF> At = Run.positions();
+        for (qsizetype I = 0; I < Glyphs.size(); ++I)
+            InkTop = std::min(InkTop, At[I].y() + Run.rawFont().boundingRect(Glyphs[I]).top() -
+                                          Block.layout()->lineAt(0).y());
+    }
+    ASSERT_LT(InkTop, 0) << "the marks no longer reach above the line here";
+    const QTextTableCellFormat F = Cell.format().toTableCellFormat();
+    const qreal Room = F.hasProperty(QTextFormat::TableCellTopPadding)
+                           ? F.topPadding()
+                           : Table->format().cellPadding();
+    EXPECT_GE(Room + InkTop, 0);
+}
+
+// Line breaks take the room a browser gives them: a break after text is as
+// high as that text, and a break that ends a paragraph adds no empty line.
+// (Verse tables in a right-to-left text end their lines with breaks left in
+// the text's larger font.)
+TEST(OrvWebBrowser, LineBreaksAddNoRoomABrowserDoesNotShow) {
+    struct TCase {
+        std::string Html;
+        QString Text; // the paragraph's first words
+        int Lines;    // lines it is laid out in
+    };
+    const TCase Cases[] = {
+        {"<FONT SIZE=5><TABLE BORDER=1><TR><TD><I><FONT SIZE=2>002.201 But among them</FONT></I>"
+         "<BR></TD></TR></TABLE></FONT>",
+         "002.201 But", 1},
+        {"<FONT SIZE=5>Narrated Anas:<BR><BR></FONT><TABLE><TR><TD>x</TD></TR></TABLE>",
+         "Narrated Anas:", 2},
+        {"<P>one<BR>two<BR><BR>three</P>", "one", 4},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Html);
+        TOrvWebBrowser Browser;
+        Browser.resize(600, 300);
+        Browser.show();
+        Browser.LoadHtml(Case.Html);
+        const QTextBlock Block = Browser.document()->findBlock(Find(Browser, Case.Text));
+        ASSERT_TRUE(Block.layout());
+        EXPECT_EQ(Block.layout()->lineCount(), Case.Lines);
+        // Every line of text is as high as its text.
+        for (int I = 0; I < Block.layout()->lineCount(); ++I) {
+            const QTextLine Line = Block.layout()->lineAt(I);
+            if (Line.textLength() <= 1)
+                continue;
+            QTextCursor Cursor(Browser.document());
+            Cursor.setPosition(Block.position() + Line.textStart() + 1);
+            EXPECT_LE(Line.height(), QFontMetricsF(Cursor.charFormat().font()).height() + 1);
+        }
+    }
 }

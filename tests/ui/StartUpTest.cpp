@@ -280,8 +280,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// A collection named on the command line that installs but cannot be shown
-// (its font is not installed) is left out; the start-up goes on without it.
+// A collection named on the command line whose font face is not installed
+// is registered all the same and shown with a fallback face.
 class StartWithUnknownFontTest : public StartUpTest {
 protected:
     bool AnswerModal(QWidget* Modal) override {
@@ -298,7 +298,7 @@ protected:
 
 } // namespace
 
-TEST_F(StartWithUnknownFontTest, StartUpGoesOnWithTheUsualActiveView) {
+TEST_F(StartWithUnknownFontTest, TheCollectionIsRegisteredAndShown) {
     TCollectionSource Source;
     Source.ID = "ODD_FACE";
     Source.Name = "Odd Face Collection";
@@ -313,7 +313,10 @@ TEST_F(StartWithUnknownFontTest, StartUpGoesOnWithTheUsualActiveView) {
     ASSERT_FALSE(Program->Shell.TerminateRequested());
     FinishStartUp(W);
     EXPECT_EQ(Headings.front(), "Installation Successful!");
-    EXPECT_EQ(HadithCollManager.FindCollection("Odd Face Collection"), nullptr);
-    EXPECT_EQ(ActiveName(), "Dorrel and Anvesh (Arabic)");
-    EXPECT_TRUE(MissingFontsShown);
+    EXPECT_NE(HadithCollManager.FindCollection("Odd Face Collection"), nullptr);
+    EXPECT_TRUE(HadithCollManager.MissingFontCollections().empty());
+    EXPECT_FALSE(MissingFontsShown);
+    EXPECT_EQ(ActiveName(), "Odd Face Collection");
+    W.ShowHadith(1);
+    EXPECT_NE(W.Browser->toPlainText().indexOf("A text."), -1);
 }

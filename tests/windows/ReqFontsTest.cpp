@@ -119,13 +119,4 @@ TEST_F(MainWindowFontsTest, WarningsFollowWhatIsInstalled) {
               std::string::npos);
 }
 
-TEST(ReqFontsTest, CollectionNoteOnlyForAFaceThatCannotBeDrawn) {
-    TAppReqFonts Fonts(Families({"Amiri", "DejaVu Sans"}));
-    EXPECT_EQ(CollectionFontNote("Sunan (Urdu)", "Jameel Noori", Fonts),
-              "Sunan (Urdu) - \"Jameel Noori\"");
-    EXPECT_EQ(CollectionFontNote("Arabic", "Traditional Arabic", Fonts), "");
-    EXPECT_EQ(CollectionFontNote("English", "", Fonts), "");
-    EXPECT_EQ(CollectionFontNote("English", "  ", Fonts), "");
-}
-
 } // namespace

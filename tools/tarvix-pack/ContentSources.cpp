@@ -74,9 +74,50 @@ struct TMonajatSettings {
     std::string Ref;
     std::string Lang;
     std::map<std::string, std::string> Substitutions;
-    std::map<std::string, std::vector<std::pair<std::string, std::string>>> Corrections;
+    using TCorrections = std::map<std::string, std::vector<std::pair<std::string, std::string>>>;
+    TCorrections Corrections;       // of the text column
+    TCorrections MeritsCorrections; // of the merits column
     bool AppendMerits = false;
 };
+
+// An object of id -> list of [from, to] pairs.
+TMonajatSettings::TCorrections ReadCorrections(TJsonFields Corrections) {
+    TMonajatSettings::TCorrections Result;
+    for (auto It = Corrections.Raw().begin(); It != Corrections.Raw().end(); ++It) {
+        const std::string Id = Utf8Of(It.key());
+        const std::string Where = Corrections.WhereOf(Corrections.PathOf(Id.c_str()));
+        if (!It.value().isArray())
+            throw ETxError(Where + ": expected a list of [from, to] pairs");
+        auto& Pairs = Result[Id];
+        const QJsonArray List = It.value().toArray();
+        for (qsizetype I = 0; I < List.size(); ++I) {
+            const QJsonArray Pair = List.at(I).toArray();
+            const std::string ItemWhere = Where + "[" + std::to_string(I) + "]";
+            if (!List.at(I).isArray() || Pair.size() != 2)
+                throw ETxError(ItemWhere + ": expected a [from, to] pair of strings");
+            const std::string From = JsonString(Pair.at(0), ItemWhere);
+            if (From.empty())
+                throw ETxError(ItemWhere + ": an empty text cannot be replaced");
+            Pairs.emplace_back(From, JsonString(Pair.at(1), ItemWhere));
+        }
+        Corrections.Skip(Id.c_str());
+    }
+    return Result;
+}
+
+// Applies the id's corrections; each one must find its text.
+std::string Corrected(std::string Text, const TMonajatSettings::TCorrections& Corrections,
+                      const std::string& Id, const std::string& Where, const char* Column) {
+    auto Fix = Corrections.find(Id);
+    if (Fix == Corrections.end())
+        return Text;
+    for (const auto& [From, To] : Fix->second) {
+        if (Text.find(From) == std::string::npos)
+            throw ETxError(Where + ": \"" + From + "\" does not occur in the database " + Column);
+        Text = ReplaceAll(Text, From, To);
+    }
+    return Text;
+}
 
 TMonajatSettings ReadMonajatSettings(TJsonFields Source, const std::string& Override) {
     TMonajatSettings S;
@@ -92,28 +133,10 @@ TMonajatSettings ReadMonajatSettings(TJsonFields Source, const std::string& Over
     for (const auto& [From, To] : S.Substitutions)
         if (From.empty())
             Source.Fail("substitutions", "an empty text cannot be replaced");
-    if (Source.Has("corrections")) {
-        TJsonFields Corrections = Source.Object("corrections");
-        for (auto It = Corrections.Raw().begin(); It != Corrections.Raw().end(); ++It) {
-            const std::string Id = Utf8Of(It.key());
-            const std::string Where = Corrections.WhereOf(Corrections.PathOf(Id.c_str()));
-            if (!It.value().isArray())
-                throw ETxError(Where + ": expected a list of [from, to] pairs");
-            auto& Pairs = S.Corrections[Id];
-            const QJsonArray List = It.value().toArray();
-            for (qsizetype I = 0; I < List.size(); ++I) {
-                const QJsonArray Pair = List.at(I).toArray();
-                const std::string ItemWhere = Where + "[" + std::to_string(I) + "]";
-                if (!List.at(I).isArray() || Pair.size() != 2)
-                    throw ETxError(ItemWhere + ": expected a [from, to] pair of strings");
-                const std::string From = JsonString(Pair.at(0), ItemWhere);
-                if (From.empty())
-                    throw ETxError(ItemWhere + ": an empty text cannot be replaced");
-                Pairs.emplace_back(From, JsonString(Pair.at(1), ItemWhere));
-            }
-            Corrections.Skip(Id.c_str());
-        }
-    }
+    if (Source.Has("corrections"))
+        S.Corrections = ReadCorrections(Source.Object("corrections"));
+    if (Source.Has("merits_corrections"))
+        S.MeritsCorrections = ReadCorrections(Source.Object("merits_corrections"));
     Source.Finish();
     return S;
 }
@@ -378,23 +401,18 @@ TCollectionBuild ReadCollectionSource(const std::string& FileName, const std::st
                 H.Fail("id", "id \"" + Id + "\" is listed twice");
             const std::string HWhere = H.WhereOf(H.PathOf("id"));
             TMonajatRow Row = Database->Row(Monajat.Ref, Monajat.Lang, Id, HWhere);
-            std::string Text = JoinDatabaseLines(Row.Text);
-            auto Fix = Monajat.Corrections.find(Id);
-            if (Fix != Monajat.Corrections.end())
-                for (const auto& [From, To] : Fix->second) {
-                    if (Text.find(From) == std::string::npos)
-                        throw ETxError(C.WhereOf("source.corrections." + Id) + ": \"" + From +
-                                       "\" does not occur in the database text");
-                    Text = ReplaceAll(Text, From, To);
-                }
+            std::string Text = Corrected(JoinDatabaseLines(Row.Text), Monajat.Corrections, Id,
+                                         C.WhereOf("source.corrections." + Id), "text");
             Text = HtmlEscape(ApplySubstitutions(Text, Monajat.Substitutions));
             const std::string Suffix = H.OptString("text_suffix");
             if (!Suffix.empty())
                 Text += "<BR><BR>" + Suffix;
             Record.Text = Text;
             Information = H.OptStringList("information");
-            const std::string Merits = HtmlEscape(
-                ApplySubstitutions(JoinDatabaseLines(Row.Merits), Monajat.Substitutions));
+            const std::string Merits = HtmlEscape(ApplySubstitutions(
+                Corrected(JoinDatabaseLines(Row.Merits), Monajat.MeritsCorrections, Id,
+                          C.WhereOf("source.merits_corrections." + Id), "merits"),
+                Monajat.Substitutions));
             if (Monajat.AppendMerits && !Merits.empty())
                 Information.push_back(Merits);
         } else {
@@ -459,10 +477,13 @@ TCollectionBuild ReadCollectionSource(const std::string& FileName, const std::st
         if (!InfoValue.empty())
             S.Information.emplace_back(N, InfoValue);
     }
-    for (const auto& [Id, Pairs] : Monajat.Corrections)
-        if (!Ids.count(Id))
-            throw ETxError(C.WhereOf("source.corrections." + Id) +
-                           ": the collection lists no hadith with this id");
+    const std::pair<std::string, const TMonajatSettings::TCorrections*> Lists[] = {
+        {"corrections", &Monajat.Corrections}, {"merits_corrections", &Monajat.MeritsCorrections}};
+    for (const auto& [Field, List] : Lists)
+        for (const auto& [Id, Pairs] : *List)
+            if (!Ids.count(Id))
+                throw ETxError(C.WhereOf("source." + Field + "." + Id) +
+                               ": the collection lists no hadith with this id");
     C.Finish();
     return B;
 }

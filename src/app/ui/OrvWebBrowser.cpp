@@ -1,9 +1,10 @@
 #include "app/ui/OrvWebBrowser.h"
 
+#include "app/ui/PageDocument.h"
+
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -23,13 +24,19 @@ TOrvWebBrowser::TOrvWebBrowser(QWidget* Parent) : QTextBrowser(Parent) {
 void TOrvWebBrowser::LoadHtml(const std::string& Html) {
     Writing = true;
     FHtml = Html;
-    QString Page = QString::fromUtf8(Html.data(), static_cast<qsizetype>(Html.size()));
-    // The rich-text engine drops named anchors that hold no text; a zero-width
-    // space keeps them, so pages can still be scrolled to them.
-    static const QRegularExpression EmptyAnchor(R"((<A\s+NAME\s*=[^>]*>)\s*</A>)",
-                                                QRegularExpression::CaseInsensitiveOption);
-    Page.replace(EmptyAnchor, "\\1&#8203;</A>");
+    bool AsksCellHeights = false;
+    const QString Page = ViewHtml(
+        QString::fromUtf8(Html.data(), static_cast<qsizetype>(Html.size())), &AsksCellHeights);
+    // No layout while the page is put together: each format adjustment would
+    // otherwise lay a long page out up to the place it touches.
+    QTextDocument* Doc = document();
+    const QSizeF PageSize = Doc->pageSize();
+    Doc->setPageSize(QSizeF(0, 0));
     setHtml(Page);
+    AdjustPageFormats(*Doc);
+    Doc->setPageSize(PageSize);
+    if (AsksCellHeights)
+        ApplyCellHeights(*Doc);
     Writing = false;
 }
 

@@ -45,11 +45,9 @@ TTarvixProgram::TTarvixProgram(const std::string& FirstArgument) {
     CreateQuranIndexHelper();
     // Pages name the fonts the collections were made with; installed
     // families stand in for the ones a Linux desktop does not have.
+    // A collection whose face is not installed is shown in a fallback face,
+    // so none is left out for its font.
     InstallFontSubstitutes();
-    HadithCollManager.MissingFontNote = [](const THadithHelper& C) {
-        return CollectionFontNote(C.CollectionName(), C.FontFace(),
-                                  TAppReqFonts(InstalledFontFamilies));
-    };
     frmMsgDlg();
     Init = std::make_unique<TfrmInit>();
     Init->SetLoadingMode(true);
