@@ -3,6 +3,7 @@
 
 #include "app/AppGlobals.h"
 #include "app/IniFile.h"
+#include "app/UserFolders.h"
 #include "data/TextUtils.h"
 
 #include <cstdlib>
@@ -57,7 +58,7 @@ void SetDefaultPrefs(TTxPrefs& P) {
     P.EnableRemoteAudio = false;
     P.ActiveColl = DefaultActiveColl;
     P.RemoteAudioServer = DefaultRemoteAudioServer;
-    P.DiskCacheDir = AppPath + "DiskCache";
+    P.DiskCacheDir = (UserCachePath.empty() ? AppPath : UserCachePath) + "DiskCache";
     P.ColorScheme = 0;
     P.ColorWordHL = 1;
 }
@@ -74,18 +75,9 @@ void ValidatePrefs(TTxPrefs& P) {
 }
 
 std::string PrefsFileName() {
-    // A relative XDG_CONFIG_HOME is invalid and ignored, as the XDG rules say.
-    std::string Config = EnvValue("XDG_CONFIG_HOME");
-    if (Config.empty() || Config.front() != '/') {
-        const std::string Home = HomeFolder();
-        // Without any home folder the settings stay beside the program.
-        if (Home.empty())
-            return AppPath + PrefsBaseName;
-        Config = Home + "/.config";
-    }
-    if (Config.back() != '/')
-        Config += '/';
-    return Config + "Tarvix/" + PrefsBaseName;
+    const std::string Config = XdgBaseFolder("XDG_CONFIG_HOME", ".config");
+    // Without any home folder the settings stay beside the program.
+    return Config.empty() ? AppPath + PrefsBaseName : Config + "/Tarvix/" + PrefsBaseName;
 }
 
 void LoadPrefs(const std::string& FileName) {

@@ -9,7 +9,9 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 THadithCollManager HadithCollManager;
@@ -101,6 +103,12 @@ std::string CopyToTemporary(const std::string& Source, const std::string& Target
     return Temp;
 }
 
+// Creates the folder and its parents; a failure shows when the copy fails.
+void MakeFolder(const std::string& Folder) {
+    std::error_code Ignored;
+    std::filesystem::create_directories(Folder, Ignored);
+}
+
 void SyncFolder(const std::string& Folder) {
     const int Fd = ::open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (Fd >= 0) {
@@ -189,14 +197,23 @@ THadithHelper* THadithCollManager::AddCollection(std::unique_ptr<THadithHelper> 
 void THadithCollManager::LoadCollections() {
     if (VerificationHasFailed)
         return;
+    // What ships first, then what the user installed; a user's collection of
+    // a name already registered is dropped like any other duplicate.
+    LoadFolder(AppPath);
+    if (!SameFile(AppPath, UserDataFolder()))
+        LoadFolder(UserDataFolder());
+    InitCaption("Loading...");
+}
+
+void THadithCollManager::LoadFolder(const std::string& Folder) {
     TStringList Files;
-    ListFolder(AppPath + "*.dbh", faReadOnly | faArchive, Files);
+    ListFolder(Folder + "*.dbh", faReadOnly | faArchive, Files);
     for (const std::string& Name : Files) {
         std::unique_ptr<THadithHelper> Collection;
         try {
-            Collection = std::make_unique<THadithHelper>(AppPath + Name);
+            Collection = std::make_unique<THadithHelper>(Folder + Name);
         } catch (const std::exception&) {
-            FBadCollections.push_back(Name);
+            AddBadCollection(Folder, Name);
             continue;
         }
         const std::string Note = MissingFontNote ? MissingFontNote(*Collection) : std::string();
@@ -205,11 +222,15 @@ void THadithCollManager::LoadCollections() {
         else if (Collection->IsValid() && !HasCollection(Collection.get()))
             AddCollection(std::move(Collection));
         else if (!Collection->IsValid())
-            FBadCollections.push_back(Name);
+            AddBadCollection(Folder, Name);
         // A valid file of a name already registered (the built-in collections
         // found again) is dropped silently.
     }
-    InitCaption("Loading...");
+}
+
+void THadithCollManager::AddBadCollection(const std::string& Folder, const std::string& Name) {
+    FBadCollections.push_back(Name);
+    FBadCollectionFiles.push_back(Folder + Name);
 }
 
 int THadithCollManager::IndexOfObject(const THadithHelper* Collection) const {
@@ -379,14 +400,17 @@ void THadithCollManager::InstallCollection(const std::string& FileName) {
         return;
     }
     const std::string Name = FileNamePart(FileName);
-    const std::string Target = AppPath + Name;
+    // Installs go to the user's folder; the program folder is only read.
+    const std::string Folder = UserDataFolder();
+    const std::string Target = Folder + Name;
     // Decided by the file itself: here names differ in case and may differ
-    // in spelling ("./", links) for one and the same file.
-    if (SameFile(FileName, Target)) {
+    // in spelling ("./", links) for one and the same file. A file of the
+    // program folder is loaded from there already.
+    if (SameFile(FileName, Target) || SameFile(FileName, AppPath + Name)) {
         InstallMessage(mkWarning, "Already Installed!", "This Collection is already installed!");
         return;
     }
-    const std::string BackupName = BackupFileName(AppPath, Name);
+    const std::string BackupName = BackupFileName(Folder, Name);
     // Neither the copy nor the backup of a former copy may take the place of
     // one of the program's own files.
     if (IsProgramFileName(Name) || IsProgramFileName(BackupName)) {
@@ -398,7 +422,8 @@ void THadithCollManager::InstallCollection(const std::string& FileName) {
                            "again.");
         return;
     }
-    const std::string Backup = AppPath + BackupName;
+    const std::string Backup = Folder + BackupName;
+    MakeFolder(Folder);
     if (InstallFile(FileName, Target, Backup) && FileExists(Target)) {
         InstallMessage(mkInformation, "Installation Successful!",
                        StartedWithFile
@@ -444,6 +469,7 @@ void THadithCollManager::Clear() {
     FGroups.clear();
     FCollections.clear();
     FBadCollections.clear();
+    FBadCollectionFiles.clear();
     FMissingFontCollections.clear();
     MissingFontNote = nullptr;
 }

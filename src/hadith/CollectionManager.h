@@ -1,8 +1,8 @@
 // The registry of the hadith collections the reader can show: the collection
-// files of the program folder, their groups (equal group keys), the Active
-// View and the built-in Arabic and English collections, the damaged files, the
-// lists and trees through which the user picks a collection, and installing a
-// collection file into the program folder.
+// files of the program folder and of the user's folder, their groups (equal
+// group keys), the Active View and the built-in Arabic and English
+// collections, the damaged files, the lists and trees through which the user
+// picks a collection, and installing a collection file into the user's folder.
 #pragma once
 
 #include "controls/TreeAccess.h"
@@ -37,6 +37,7 @@ public:
     // validity test: callers test IsValid). The registry keeps what it
     // registered; a refused collection is freed and nullptr returned.
     THadithHelper* AddCollection(std::unique_ptr<THadithHelper> Collection);
+    // Loads the program folder's *.dbh files, then the user folder's.
     void LoadCollections();
     // Raise ETxError "Arabic/English Hadith Module not Registered" (index -1)
     // unless Collection is that very registered object.
@@ -88,6 +89,8 @@ public:
 
     // Bare file names of the collection files that failed to load.
     const TStringList& BadCollections() const { return FBadCollections; }
+    // The same files with their folders, in the same order.
+    const TStringList& BadCollectionFiles() const { return FBadCollectionFiles; }
     // Notes of collections left out because a font they need is missing.
     const TStringList& MissingFontCollections() const { return FMissingFontCollections; }
 
@@ -103,6 +106,8 @@ private:
     void ListKeys(TStringList& Strings, bool PlainOnly) const;
     int GroupIndex(const std::string& Key) const;
     int IndexOfObject(const THadithHelper* Collection) const;
+    void LoadFolder(const std::string& Folder);
+    void AddBadCollection(const std::string& Folder, const std::string& Name);
 
     int FArabicIndex = 0;
     int FEnglishIndex = 0;
@@ -111,6 +116,7 @@ private:
     TStringList FGroups;
     std::vector<std::vector<THadithHelper*>> FGroupMembers;
     TStringList FBadCollections;
+    TStringList FBadCollectionFiles;
     TStringList FMissingFontCollections;
 };
 

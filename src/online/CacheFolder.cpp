@@ -3,6 +3,7 @@
 
 #include "app/AppGlobals.h"
 #include "app/Prefs.h"
+#include "app/UserFolders.h"
 #include "data/TextUtils.h"
 
 #include <cstdlib>
@@ -27,14 +28,8 @@ fs::path Canonical(const std::string& Folder) {
 } // namespace
 
 std::string UserCacheFolder() {
-    // A relative XDG_CACHE_HOME is invalid and ignored, as the XDG rules say.
-    const char* Xdg = std::getenv("XDG_CACHE_HOME");
-    std::string Base = Xdg && Xdg[0] == '/' ? std::string(Xdg) : std::string();
-    if (Base.empty()) {
-        const std::string Home = HomeFolder();
-        Base = Home.empty() ? std::string("/tmp") : Home + "/.cache";
-    }
-    return WithoutTrailingBackslash(Base) + "/Tarvix";
+    const std::string Base = XdgBaseFolder("XDG_CACHE_HOME", ".cache");
+    return (Base.empty() ? std::string("/tmp") : Base) + "/Tarvix";
 }
 
 std::string ResolveCacheFolder(const std::string& Setting) {

@@ -53,7 +53,7 @@ bool PathExists(const std::string& FileName) {
 TBookmarkList::TBookmarkList(std::string Folder) : FFolder(std::move(Folder)) {}
 
 std::string TBookmarkList::Folder() const {
-    std::string Result = FFolder.empty() ? AppPath : FFolder;
+    std::string Result = FFolder.empty() ? UserDataFolder() : FFolder;
     if (!Result.empty() && Result.back() != '/')
         Result += '/';
     return Result;
@@ -190,6 +190,11 @@ std::string SkippedLinesText(const std::string& FileName, const TBookmarkFileCon
 void TBookmarkList::WriteList(const std::string& FileName) {
     CheckIdle();
     TWorkingScope Working(*this);
+    // The user's folder may not exist before the first bookmark.
+    if (FileName == MainFileName() || FileName == BackupFileName()) {
+        std::error_code Ignored;
+        fs::create_directories(Folder(), Ignored);
+    }
     TStringList Lines;
     Lines.reserve(FItems.size());
     for (size_t i = 0; i < FItems.size(); ++i) {

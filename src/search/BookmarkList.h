@@ -24,8 +24,8 @@ std::string SkippedLinesText(const std::string& FileName, const TBookmarkFileCon
 
 class TBookmarkList {
 public:
-    // Folder holds the main file and the backup; when empty, AppPath at the
-    // time of each use.
+    // Folder holds the main file and the backup; when empty, the user's data
+    // folder (UserDataFolder()) at the time of each use.
     explicit TBookmarkList(std::string Folder = std::string());
 
     std::string MainFileName() const;

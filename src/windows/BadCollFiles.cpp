@@ -1,6 +1,8 @@
 // Damaged collection files.
 #include "windows/BadCollFiles.h"
 
+#include "app/AppGlobals.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -31,4 +33,10 @@ void DeleteBadCollectionFiles(const TStringList& Entries, const TStringList& All
     for (const std::string& Entry : Entries)
         if (std::find(Allowed.begin(), Allowed.end(), Entry) != Allowed.end())
             DeleteCollectionFile(Folder, Entry);
+}
+
+bool IsUserCollectionFile(const std::string& FileName) {
+    std::error_code Error;
+    return fs::equivalent(fs::path(FileName).parent_path(), fs::path(UserDataFolder()), Error) &&
+           !Error;
 }

@@ -16,3 +16,12 @@ bool DeleteCollectionFile(const std::string& Folder, const std::string& Name);
 // files the program itself found damaged are ever deleted.
 void DeleteBadCollectionFiles(const TStringList& Entries, const TStringList& Allowed,
                               const std::string& Folder);
+
+// Shown after the name of a damaged file that came with the program: only
+// the user's own files can be deleted.
+inline constexpr const char* InstallationFileNote = "  (belongs to the installation)";
+inline constexpr const char* InstallationFileHint =
+    "This file came with Tarvix and is not deleted here: reinstall Tarvix to repair it.";
+
+// True when FileName lies in the user's folder (UserDataFolder()).
+bool IsUserCollectionFile(const std::string& FileName);

@@ -576,3 +576,80 @@ TEST_F(CollectionInstallTest, AChosenFileMustBeACollectionFile) {
     EXPECT_EQ(Only().Heading, "Installation Successful!");
     EXPECT_EQ(AppFiles(), (TLines{"Upper.DBH"}));
 }
+
+// The program folder read-only and the user's own folder beside it.
+class UserFolderCollectionTest : public CollectionInstallTest {
+protected:
+    void SetUp() override {
+        CollectionInstallTest::SetUp();
+        SetUserPaths(User.Path() + "Tarvix", User.Path() + "cache");
+    }
+    std::string UserFolder() const { return User.Path() + "Tarvix/"; }
+    TLines UserFiles() const {
+        TLines Files;
+        ListFolder(UserFolder() + "*", faAnyFile, Files);
+        return Files;
+    }
+
+    TTempDir User;
+};
+
+TEST_F(UserFolderCollectionTest, LoadsTheProgramFolderThenTheUserFolder) {
+    Put(App, "Shipped.dbh", Source("G", "Shipped"));
+    App.Write("ShippedBad.dbh", "damaged");
+    ASSERT_EQ(::mkdir(UserFolder().c_str(), 0755), 0);
+    Put(User, "Tarvix/Mine.dbh", Source("G", "Mine"));
+    // Named like a shipped collection: the shipped one stays, this one is
+    // dropped as any duplicate is.
+    Put(User, "Tarvix/Again.dbh", Source("OTHER", "SHIPPED"));
+    User.Write("Tarvix/MineBad.dbh", "damaged");
+
+    Manager.LoadCollections();
+    EXPECT_EQ(Names(), (TLines{"Shipped", "Mine"}));
+    EXPECT_EQ(Manager.CollectionAt(0)->FileName(), App.File("Shipped.dbh"));
+    EXPECT_FALSE(Manager.GroupExists("OTHER"));
+    EXPECT_EQ(Manager.BadCollections(), (TLines{"ShippedBad.dbh", "MineBad.dbh"}));
+    EXPECT_EQ(Manager.BadCollectionFiles(),
+              (TLines{App.File("ShippedBad.dbh"), UserFolder() + "MineBad.dbh"}));
+}
+
+TEST_F(UserFolderCollectionTest, InstallsIntoTheUserFolderWithItsBackup) {
+    ::chmod(App.Path().c_str(), 0555);
+    const std::string Old = FileText(Source("G", "Old"));
+    const std::string New = FileText(Source("G", "New"));
+    Manager.InstallCollection(Downloads.Write("Coll.dbh", Old));
+    EXPECT_EQ(Only().Heading, "Installation Successful!");
+    FakeShell.Messages.clear();
+    Manager.InstallCollection(Downloads.Write("Coll.dbh", New));
+    EXPECT_EQ(Only().Heading, "Installation Successful!");
+    ::chmod(App.Path().c_str(), 0755);
+
+    EXPECT_EQ(User.Read("Tarvix/Coll.dbh"), New);
+    EXPECT_EQ(User.Read("Tarvix/Coll.bak"), Old);
+    EXPECT_EQ(UserFiles(), (TLines{"Coll.bak", "Coll.dbh"}));
+    EXPECT_TRUE(AppFiles().empty());
+
+    // The backup name is chosen among the user folder's files: "Coll.bak"
+    // is taken by the backup of Coll.dbh.
+    const std::string OldV2 = FileText(Source("G", "Old v2"));
+    User.Write("Tarvix/Coll.v2.dbh", OldV2);
+    FakeShell.Messages.clear();
+    Manager.InstallCollection(Downloads.Write("Coll.v2.dbh", New));
+    EXPECT_EQ(Only().Heading, "Installation Successful!");
+    EXPECT_EQ(User.Read("Tarvix/Coll.v2.dbh.bak"), OldV2);
+    EXPECT_EQ(User.Read("Tarvix/Coll.bak"), Old);
+}
+
+TEST_F(UserFolderCollectionTest, AFileOfEitherFolderIsAlreadyInstalled) {
+    const std::string Bytes = FileText(Source("G", "Here"));
+    ASSERT_EQ(::mkdir(UserFolder().c_str(), 0755), 0);
+    for (const std::string& File :
+         {App.Write("Shipped.dbh", Bytes), User.Write("Tarvix/Mine.dbh", Bytes)}) {
+        SCOPED_TRACE(File);
+        FakeShell.Messages.clear();
+        Manager.InstallCollection(File);
+        EXPECT_EQ(Only().Heading, "Already Installed!");
+    }
+    EXPECT_EQ(AppFiles(), (TLines{"Shipped.dbh"}));
+    EXPECT_EQ(UserFiles(), (TLines{"Mine.dbh"}));
+}

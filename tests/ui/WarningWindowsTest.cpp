@@ -10,6 +10,7 @@
 #include "hadith/HadithHelper.h"
 #include "support/FakeShell.h"
 #include "support/TempDir.h"
+#include "windows/BadCollFiles.h"
 #include "windows/ReqFonts.h"
 #include "windows/ui/BadCollsWindow.h"
 #include "windows/ui/CollInfoWindow.h"
@@ -171,6 +172,32 @@ TEST_F(WarningWindowsTest, DeleteFilesTakesOnlyTheManagersDamagedFiles) {
     EXPECT_FALSE(fs::exists(Broken));
     EXPECT_TRUE(fs::exists(Victim));
     EXPECT_TRUE(fs::exists(Stray));
+}
+
+TEST_F(WarningWindowsTest, DeleteFilesLeavesTheInstallationsFilesAndSaysWhose) {
+    TTempDir User;
+    SetUserPaths(User.Path(), User.Path() + "cache");
+    const std::string Shipped = Dir.Write("Shipped.dbh", "damaged");
+    const std::string Mine = User.Write("Mine.dbh", "damaged");
+    HadithCollManager.LoadCollections();
+
+    TfrmBadCollsDlg Dlg;
+    Dlg.FormShow();
+    const QString Note = QString::fromUtf8(InstallationFileNote);
+    EXPECT_EQ(Items(*Dlg.lbxBadColls), (QStringList{"Shipped.dbh" + Note, "Mine.dbh"}));
+    EXPECT_EQ(Dlg.lbxBadColls->item(0)->toolTip(), QString::fromUtf8(InstallationFileHint));
+    EXPECT_TRUE(Dlg.btnDelete->isEnabled());
+    Dlg.btnDeleteClick();
+    EXPECT_TRUE(fs::exists(Shipped));
+    EXPECT_FALSE(fs::exists(Mine));
+    EXPECT_EQ(Items(*Dlg.lbxBadColls), (QStringList{"Shipped.dbh" + Note}));
+    EXPECT_FALSE(Dlg.btnDelete->isEnabled());
+
+    // Only the installation's files: nothing the user can delete.
+    ResetHadithCollManager();
+    HadithCollManager.LoadCollections();
+    Dlg.FormShow();
+    EXPECT_FALSE(Dlg.btnDelete->isEnabled());
 }
 
 TEST_F(WarningWindowsTest, MissingFontsWindowListsTheLeftOutCollections) {

@@ -1,10 +1,12 @@
 // tarvix-pictures: draws the program's pictures (page headers, welcome
 // pictures, the recitation icon, the start-up picture, the Bismillah and the
-// logo of the main window, tree and status icons
-// and the panel wallpapers) into a folder. Run it again after a change of
-// design: scripts/make-pictures.
+// logo of the main window, tree and status icons and the panel wallpapers)
+// into a folder; run it again after a change of design: scripts/make-pictures.
+// With --icons it draws the desktop icons, which the build makes for the
+// installation.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -15,6 +17,7 @@
 #include <QtMath>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -278,14 +281,113 @@ QImage StatusIcon(int Number) {
     return Image;
 }
 
+// The program's icon on a 256-unit square: a green tile, a gold star and an
+// open book. The SVG and every PNG size are drawn from these same paths.
+struct TIconShape {
+    QPainterPath Path;
+    QColor Fill;   // invalid: not filled
+    QColor Stroke; // invalid: no outline
+    qreal Width;
+};
+
+std::vector<TIconShape> IconShapes() {
+    QPainterPath Tile;
+    Tile.addRoundedRect(QRectF(16, 16, 224, 224), 40, 40);
+    QPainterPath Left;
+    Left.moveTo(126, 96);
+    Left.cubicTo(108, 82, 84, 78, 62, 84);
+    Left.lineTo(62, 172);
+    Left.cubicTo(84, 166, 108, 170, 126, 184);
+    Left.closeSubpath();
+    const QPainterPath Right = QTransform(-1, 0, 0, 1, 256, 0).map(Left);
+    return {
+        {Tile, QColor(0x00, 0x64, 0x00), QColor(), 0},
+        {Star(QPointF(128, 128), 100), QColor(), QColor(0xE8, 0xC8, 0x4A), 8},
+        {Left, QColor(0xFA, 0xF7, 0xEC), QColor(), 0},
+        {Right, QColor(0xFA, 0xF7, 0xEC), QColor(), 0},
+    };
+}
+
+QString SvgPathData(const QPainterPath& Path) {
+    QString Data;
+    auto Point = [](const QPainterPath::Element& E) {
+        return QString::number(E.x, 'f', 2) + ',' + QString::number(E.y, 'f', 2);
+    };
+    for (int I = 0; I < Path.elementCount(); ++I) {
+        const QPainterPath::Element E = Path.elementAt(I);
+        if (E.isMoveTo()) {
+            Data += (I ? "Z M" : "M") + Point(E);
+        } else if (E.isLineTo()) {
+            Data += " L" + Point(E);
+        } else if (E.isCurveTo() && I + 2 < Path.elementCount()) {
+            Data += " C" + Point(E) + ' ' + Point(Path.elementAt(I + 1)) + ' ' +
+                    Point(Path.elementAt(I + 2));
+            I += 2;
+        }
+    }
+    return Data + 'Z';
+}
+
+QByteArray IconSvg() {
+    QString Svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+                  "viewBox=\"0 0 256 256\">\n";
+    for (const TIconShape& S : IconShapes()) {
+        Svg += "  <path d=\"" + SvgPathData(S.Path) + "\" fill=\"" +
+               (S.Fill.isValid() ? S.Fill.name() : QString("none")) + '"';
+        if (S.Stroke.isValid())
+            Svg += " stroke=\"" + S.Stroke.name() + "\" stroke-width=\"" +
+                   QString::number(S.Width) + "\" stroke-linejoin=\"round\"";
+        Svg += "/>\n";
+    }
+    return (Svg + "</svg>\n").toUtf8();
+}
+
+QImage IconPng(int Size) {
+    QImage Image(Size, Size, QImage::Format_ARGB32);
+    Image.fill(Qt::transparent);
+    QPainter P(&Image);
+    P.setRenderHint(QPainter::Antialiasing);
+    P.scale(Size / 256.0, Size / 256.0);
+    for (const TIconShape& S : IconShapes()) {
+        P.setBrush(S.Fill.isValid() ? QBrush(S.Fill) : QBrush(Qt::NoBrush));
+        P.setPen(S.Stroke.isValid()
+                     ? QPen(S.Stroke, S.Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
+                     : QPen(Qt::NoPen));
+        P.drawPath(S.Path);
+    }
+    return Image;
+}
+
+// The desktop icons: icons/hicolor/<size>/apps/tarvix.{png,svg} under Out.
+bool DrawIcons(const QDir& Out) {
+    bool Ok = true;
+    for (int Size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString Folder = QString("hicolor/%1x%1/apps").arg(Size);
+        Out.mkpath(Folder);
+        Ok &= Save(IconPng(Size), Out.filePath(Folder + "/tarvix.png"), "PNG", 0);
+    }
+    Out.mkpath("hicolor/scalable/apps");
+    QFile Svg(Out.filePath("hicolor/scalable/apps/tarvix.svg"));
+    Ok &= Svg.open(QIODevice::WriteOnly | QIODevice::Truncate) && Svg.write(IconSvg()) > 0;
+    return Ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication App(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: tarvix-pictures FOLDER\n");
+        std::fprintf(stderr, "usage: tarvix-pictures FOLDER | tarvix-pictures --icons FOLDER\n");
         return 2;
+    }
+    if (QByteArray(argv[1]) == "--icons") {
+        if (argc < 3) {
+            std::fprintf(stderr, "usage: tarvix-pictures --icons FOLDER\n");
+            return 2;
+        }
+        return DrawIcons(QDir(QString::fromLocal8Bit(argv[2]))) ? 0 : 1;
     }
     QDir Out(QString::fromLocal8Bit(argv[1]));
     Out.mkpath(".");

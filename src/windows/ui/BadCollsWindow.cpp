@@ -16,6 +16,17 @@ using namespace AuxWindows;
 namespace {
 constexpr int ClientWidth = 462;
 constexpr int ClientHeight = 276;
+
+// The damaged files found in the user's folder, by bare name.
+TStringList UserBadCollections() {
+    TStringList Result;
+    const TStringList& Names = HadithCollManager.BadCollections();
+    const TStringList& Files = HadithCollManager.BadCollectionFiles();
+    for (size_t I = 0; I < Names.size() && I < Files.size(); ++I)
+        if (IsUserCollectionFile(Files[I]))
+            Result.push_back(Names[I]);
+    return Result;
+}
 } // namespace
 
 TfrmBadCollsDlg::TfrmBadCollsDlg(QWidget* Parent) : QDialog(Parent) {
@@ -45,17 +56,33 @@ TfrmBadCollsDlg::TfrmBadCollsDlg(QWidget* Parent) : QDialog(Parent) {
 void TfrmBadCollsDlg::FormShow() {
     spnlName->SetScheme(AppPrefs.ColorScheme);
     lbxBadColls->clear();
-    for (const std::string& Name : HadithCollManager.BadCollections())
-        lbxBadColls->addItem(QString::fromStdString(Name));
-    btnDelete->setEnabled(lbxBadColls->count() > 0);
+    bool AnyDeletable = false;
+    const TStringList& Names = HadithCollManager.BadCollections();
+    const TStringList& Files = HadithCollManager.BadCollectionFiles();
+    for (size_t I = 0; I < Names.size(); ++I) {
+        // Files that ship with the program are not the user's to delete.
+        if (I < Files.size() && !IsUserCollectionFile(Files[I])) {
+            auto* Item =
+                new QListWidgetItem(QString::fromStdString(Names[I] + InstallationFileNote));
+            Item->setToolTip(QString::fromUtf8(InstallationFileHint));
+            lbxBadColls->addItem(Item);
+            continue;
+        }
+        lbxBadColls->addItem(QString::fromStdString(Names[I]));
+        AnyDeletable = true;
+    }
+    btnDelete->setEnabled(AnyDeletable);
 }
 
 void TfrmBadCollsDlg::btnDeleteClick() {
     TStringList Entries;
     for (int I = 0; I < lbxBadColls->count(); ++I)
         Entries.push_back(lbxBadColls->item(I)->text().toStdString());
-    DeleteBadCollectionFiles(Entries, HadithCollManager.BadCollections(), AppPath);
-    lbxBadColls->clear();
+    DeleteBadCollectionFiles(Entries, UserBadCollections(), UserDataFolder());
+    // What belongs to the installation stays listed.
+    for (int I = lbxBadColls->count() - 1; I >= 0; --I)
+        if (!lbxBadColls->item(I)->text().endsWith(QString::fromUtf8(InstallationFileNote)))
+            delete lbxBadColls->takeItem(I);
     btnDelete->setEnabled(false);
 }
 

@@ -1,0 +1,24 @@
+// The user's folders after the XDG rules: where settings, bookmarks,
+// installed collections and the recitation cache live, and the one-time copy
+// of bookmarks that older runs kept beside the program.
+#pragma once
+
+#include <string>
+
+// $Variable when it holds an absolute folder, else HOME + "/" + HomeRelative;
+// empty without any home folder. No trailing "/".
+std::string XdgBaseFolder(const char* Variable, const char* HomeRelative);
+
+// $XDG_DATA_HOME/Tarvix/ and $XDG_CACHE_HOME/Tarvix/ (empty without a home).
+std::string UserDataFolderFromEnvironment();
+std::string UserCacheFolderFromEnvironment();
+
+// Sets UserDataPath and UserCachePath from the environment; without a home
+// folder they stay empty and the program folder is used as before.
+void SetUserFoldersFromEnvironment();
+
+// Copies the bookmark files an older run wrote into a writable program
+// folder into the user's folder, unless the user's folder has bookmarks of
+// its own already: copied, never moved, never overwriting. Returns how many
+// files were copied.
+int CopyOldBookmarks(const std::string& ProgramFolder, const std::string& UserFolder);
