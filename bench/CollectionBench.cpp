@@ -2,11 +2,13 @@
 // collection of 10,000 hadiths of about 1 KB each.
 #include "hadith/CollectionWriter.h"
 #include "hadith/HadithHelper.h"
+#include "support/BenchFolder.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -16,14 +18,7 @@ const int BenchHadithCount = 10000;
 // The collection file, written once into a temporary folder removed at exit.
 class TBenchCollection {
 public:
-    TBenchCollection() {
-        std::string Pattern =
-            (std::filesystem::temp_directory_path() / "tarvix-bench-XXXXXX").string();
-        if (!mkdtemp(Pattern.data()))
-            throw std::runtime_error("cannot make a temporary folder");
-        FFolder = Pattern;
-        FFileName = FFolder + "/Bench.dbh";
-
+    TBenchCollection() : FFolder("tarvix-bench"), FFileName(FFolder.File("Bench.dbh")) {
         TCollectionSource S;
         S.ID = "BENCH";
         S.Name = "Benchmark Collection";
@@ -44,14 +39,10 @@ public:
         if (!WriteCollectionFile(FFileName, S))
             throw std::runtime_error("cannot write the benchmark collection");
     }
-    ~TBenchCollection() {
-        std::error_code Ignored;
-        std::filesystem::remove_all(FFolder, Ignored);
-    }
     const std::string& FileName() const { return FFileName; }
 
 private:
-    std::string FFolder;
+    TBenchTempFolder FFolder;
     std::string FFileName;
 };
 
@@ -80,27 +71,25 @@ void BM_LoadCollection(benchmark::State& State) {
 }
 BENCHMARK(BM_LoadCollection)->Unit(benchmark::kMillisecond);
 
-void BM_GetCategoryCounts(benchmark::State& State) {
-    const THadithHelper& H = LoadedCollection();
-    for (auto _ : State) {
-        // A fresh table each time, so the count cache starts empty.
-        THadithCat Categories(H.Categories().Table(), &H);
-        TStringList Counts;
-        Categories.GetCategoryCounts(Counts, true);
-        benchmark::DoNotOptimize(Counts.data());
-    }
+std::unique_ptr<THadithHelper> FreshCollection() {
+    return std::make_unique<THadithHelper>(BenchCollection().FileName());
 }
-BENCHMARK(BM_GetCategoryCounts)->Unit(benchmark::kMillisecond);
 
-void BM_ListScriptureHadiths(benchmark::State& State) {
-    const THadithHelper& H = LoadedCollection();
-    for (auto _ : State) {
-        TStringList List;
-        H.ListScriptureHadiths(List, false, false);
-        benchmark::DoNotOptimize(List.data());
-    }
+// Arg 0: the first counts of a freshly loaded collection; 1: asked again.
+void BM_GetCategoryCounts(benchmark::State& State) {
+    TStringList Counts;
+    FirstOrRepeated(State, FreshCollection,
+                    [&](const THadithHelper& H) { H.GetCategoryCounts(Counts, true); });
 }
-BENCHMARK(BM_ListScriptureHadiths)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetCategoryCounts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Arg 0: the first "Qur'anic Ahadith" list of a freshly loaded collection; 1: asked again.
+void BM_ListScriptureHadiths(benchmark::State& State) {
+    TStringList List;
+    FirstOrRepeated(State, FreshCollection,
+                    [&](const THadithHelper& H) { H.ListScriptureHadiths(List, false, false); });
+}
+BENCHMARK(BM_ListScriptureHadiths)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_ListHadithsInCategory(benchmark::State& State) {
     const THadithHelper& H = LoadedCollection();

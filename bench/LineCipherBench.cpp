@@ -4,7 +4,11 @@
 #include "data/OrvEncDec.h"
 
 #include <benchmark/benchmark.h>
+#include <cryptopp/blowfish.h>
+#include <cryptopp/ripemd.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -62,5 +66,42 @@ void BM_KeySetupForDecode(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations());
 }
 BENCHMARK(BM_KeySetupForDecode);
+
+// The floor of DecodeLine: what no line can avoid. One digest, one key
+// schedule, the line's blocks through the cipher and a bare table Base64
+// decode of its text (no skipped characters, no checks).
+void BM_DecodeLineFloor(benchmark::State& State) {
+    const size_t Length = static_cast<size_t>(State.range(0));
+    const std::string Line = EncodeLine(PlainLine(Length), 1234);
+    const std::string KeyString = KeyTemplate() + "969924";
+    std::array<int8_t, 256> Values;
+    Values.fill(0);
+    const std::string Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (size_t i = 0; i < Alphabet.size(); ++i)
+        Values[static_cast<uint8_t>(Alphabet[i])] = static_cast<int8_t>(i);
+    for (auto _ : State) {
+        uint8_t Key[32];
+        CryptoPP::RIPEMD256().CalculateDigest(
+            Key, reinterpret_cast<const uint8_t*>(KeyString.data()), KeyString.size());
+        CryptoPP::Blowfish::Decryption Cipher(Key, sizeof Key);
+        std::string Bytes(Line.size() / 4 * 3, '\0');
+        char* Out = Bytes.data();
+        for (size_t i = 0; i + 4 <= Line.size(); i += 4) {
+            const uint32_t V = (uint32_t(Values[uint8_t(Line[i])]) << 18) |
+                               (uint32_t(Values[uint8_t(Line[i + 1])]) << 12) |
+                               (uint32_t(Values[uint8_t(Line[i + 2])]) << 6) |
+                               uint32_t(Values[uint8_t(Line[i + 3])]);
+            *Out++ = static_cast<char>(V >> 16);
+            *Out++ = static_cast<char>(V >> 8);
+            *Out++ = static_cast<char>(V);
+        }
+        uint8_t* Data = reinterpret_cast<uint8_t*>(Bytes.data());
+        for (size_t i = 0; i + 8 <= Length; i += 8)
+            Cipher.ProcessBlock(Data + i);
+        benchmark::DoNotOptimize(Bytes);
+    }
+    State.SetItemsProcessed(State.iterations());
+}
+BENCHMARK(BM_DecodeLineFloor)->Arg(100)->Arg(1000)->Arg(10000);
 
 } // namespace

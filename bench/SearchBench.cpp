@@ -5,6 +5,7 @@
 #include "hadith/CollectionWriter.h"
 #include "hadith/HadithHelper.h"
 #include "search/HadithSearch.h"
+#include "search/SearchMemory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -91,6 +92,24 @@ void BM_SearchPlain(benchmark::State& State) {
     RunSearch(State, false);
 }
 BENCHMARK(BM_SearchPlain)->Unit(benchmark::kMillisecond);
+
+// The same search again in the collection searched last: only matching.
+void BM_SearchWholeWordRepeat(benchmark::State& State) {
+    const THadithHelper& Coll = SearchCollection();
+    const TSearchOptions Options{"pray", false, true};
+    TSearchMemory Memory;
+    RunHadithSearch(
+        Coll, true, [&] { return Options; }, nullptr, &Memory);
+    size_t Hits = 0;
+    for (auto _ : State) {
+        Hits = RunHadithSearch(
+                   Coll, true, [&] { return Options; }, nullptr, &Memory)
+                   .size();
+        benchmark::DoNotOptimize(Hits);
+    }
+    State.counters["hits"] = static_cast<double>(Hits);
+}
+BENCHMARK(BM_SearchWholeWordRepeat)->Unit(benchmark::kMillisecond);
 
 // Only what every search must do anyway: decipher each hadith's text.
 void BM_SearchDecipherOnly(benchmark::State& State) {

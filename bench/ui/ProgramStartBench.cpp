@@ -1,6 +1,7 @@
 // The program as a person meets it, on the offscreen platform: from the
 // program's creation to the welcome page on screen, and a category page of
-// 1,000 hadiths built and shown in the main window.
+// 1,000 hadiths built and shown in the main window; the same with the
+// 20,000-hadith library collection installed, and its all-hadiths page.
 #include "app/AppGlobals.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/MsgDlg.h"
@@ -8,6 +9,7 @@
 #include "app/ui/TarvixApplication.h"
 #include "controls/TreeHelpers.h"
 #include "hadith/CollectionWriter.h"
+#include "support/LibraryCollection.h"
 
 #include <QApplication>
 
@@ -24,11 +26,13 @@ namespace fs = std::filesystem;
 
 constexpr int HadithTotal = 1000;
 
+enum class TExtraCollection { None, Large, Library };
+
 // A private program folder: the built content, and optionally one more
 // collection whose hadiths all belong to the category "Faith".
 class TBenchFolder {
 public:
-    explicit TBenchFolder(bool WithLargeCollection) {
+    explicit TBenchFolder(TExtraCollection Extra) {
         std::string Pattern = (fs::temp_directory_path() / "tarvix-start-bench-XXXXXX").string();
         if (!mkdtemp(Pattern.data()))
             return;
@@ -40,7 +44,12 @@ public:
             if (E.path().filename().string().rfind("tarvix", 0) != 0)
                 fs::copy(E.path(), Folder + E.path().filename().string(),
                          fs::copy_options::recursive);
-        if (WithLargeCollection && !WriteLargeCollection())
+        if (Extra == TExtraCollection::Large && !WriteLargeCollection())
+            return;
+        // Every library hadith under one category: its page is the whole collection.
+        if (Extra == TExtraCollection::Library &&
+            !WriteLibraryCollection(Folder + "Library.dbh",
+                                    {"LIBRARY", "Library Collection", "Faith"}))
             return;
         Ready = true;
     }
@@ -92,8 +101,9 @@ bool Broken(const TTarvixProgram& Program) {
     return TfrmMsgDlg::AnswerQueue().size() != 3 || Program.Shell.TerminateRequested();
 }
 
+// Arg: 1 with the library collection installed.
 void BM_StartToWelcomePage(benchmark::State& State) {
-    TBenchFolder Folder(false);
+    TBenchFolder Folder(State.range(0) != 0 ? TExtraCollection::Library : TExtraCollection::None);
     if (!Folder.Ready) {
         State.SkipWithError("no built content");
         return;
@@ -111,19 +121,21 @@ void BM_StartToWelcomePage(benchmark::State& State) {
         }
     }
 }
-BENCHMARK(BM_StartToWelcomePage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToWelcomePage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Arg: 1 with "Automatic" counts ticked (the tree is relabelled as well).
-void BM_CategoryPageShown(benchmark::State& State) {
-    TBenchFolder Folder(true);
+// The page of the category "Faith" (every hadith of the extra collection)
+// built and shown, starting from the welcome page each time.
+void ShowWholeCollectionPage(benchmark::State& State, TExtraCollection Extra,
+                             const char* Collection, bool AutoCount) {
+    TBenchFolder Folder(Extra);
     if (!Folder.Ready) {
         State.SkipWithError("could not build the program folder");
         return;
     }
     std::unique_ptr<TTarvixProgram> Program = StartProgram(Folder.Folder);
     TfrmMain& W = *Program->Main;
-    W.ChangeActiveView("Bench Collection");
-    W.chkAutoCount->setChecked(State.range(0) != 0);
+    W.ChangeActiveView(Collection);
+    W.chkAutoCount->setChecked(AutoCount);
     TTreeNodeRef Faith = FindNodeByPath(*W.trvHadithCat, "Hadith Categories>Faith", ">");
     if (Broken(*Program) || !Faith) {
         State.SkipWithError("the program did not start cleanly");
@@ -140,11 +152,24 @@ void BM_CategoryPageShown(benchmark::State& State) {
         PageBytes = W.Browser->Html().size();
     }
     State.counters["page_bytes"] = static_cast<double>(PageBytes);
-    State.SetItemsProcessed(State.iterations() * HadithTotal);
+    State.counters["peak_rss_MB"] = PeakResidentMegabytes();
     Program.reset();
     ResetProgramState();
 }
+
+// 1,000 hadiths. Arg: 1 with "Automatic" counts ticked (the tree is relabelled as well).
+void BM_CategoryPageShown(benchmark::State& State) {
+    ShowWholeCollectionPage(State, TExtraCollection::Large, "Bench Collection",
+                            State.range(0) != 0);
+    State.SetItemsProcessed(State.iterations() * HadithTotal);
+}
 BENCHMARK(BM_CategoryPageShown)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The page of all 20,000 library hadiths.
+void BM_LibraryAllHadithsPage(benchmark::State& State) {
+    ShowWholeCollectionPage(State, TExtraCollection::Library, "Library Collection", false);
+}
+BENCHMARK(BM_LibraryAllHadithsPage)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

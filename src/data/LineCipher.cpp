@@ -6,6 +6,7 @@
 #include "data/TextUtils.h"
 #include "data/TxError.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -20,18 +21,17 @@ constexpr char ScrambledTemplate[] =
 
 constexpr int32_t KeyMultiplier = 786;
 
-std::string& KeyTemplateStore() {
-    static std::string Template;
+// Built on first use; a function-local static, so threads that decipher
+// at once all see it whole.
+const std::string& KeyTemplateStore() {
+    static const std::string Template =
+        MirrorChars(ReverseText(DecodeTriplets(ScrambledKeyTemplate())));
     return Template;
 }
 
-bool& LineCipherReady() {
-    static bool Ready = false;
-    return Ready;
-}
-
+// Every line re-keys the cipher, so each thread that deciphers has its own.
 TOrvEncDec& EncDec() {
-    static TOrvEncDec Cipher;
+    thread_local TOrvEncDec Cipher;
     return Cipher;
 }
 
@@ -68,53 +68,36 @@ int32_t KeyNumber(int LineIndex) {
 }
 
 void KeyForLine(int LineIndex) {
-    InitLineCipher();
     EncDec().InitKey(FormatKey(KeyTemplateStore(), KeyNumber(LineIndex)));
 }
 
-const char Base64Chars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-// Value of a Base64 character; -1 for a skipped character, -2 for '=' and
-// -3 for anything else.
-int Base64Value(unsigned char C) {
-    if (C >= 'A' && C <= 'Z')
-        return C - 'A';
-    if (C >= 'a' && C <= 'z')
-        return C - 'a' + 26;
-    if (C >= '0' && C <= '9')
-        return C - '0' + 52;
-    switch (C) {
-    case '+':
-        return 62;
-    case '/':
-        return 63;
-    case '=':
-        return -2;
-    case ' ':
-    case '$':
-    case '(':
-    case ')':
-    case '[':
-    case ']':
-    case '{':
-    case '}':
-    case ',':
-    case ';':
-    case ':':
-    case '-':
-    case '_':
-    case '\\':
-    case '*':
-    case '"':
-    case '\'':
-    case '\t':
-    case '\n':
-    case '\r':
-        return -1;
-    default:
-        return -3;
+void MirrorInPlace(std::string& Text) {
+    for (char& C : Text) {
+        const unsigned char Code = static_cast<unsigned char>(C);
+        if (Code >= 32)
+            C = static_cast<char>(287 - Code);
     }
 }
+
+constexpr char Base64Chars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// What a character is to the decoder: a digit value 0-63, or one of these.
+enum : uint8_t { B64Pad = 64, B64Skip = 65, B64Bad = 66 };
+
+constexpr std::array<uint8_t, 256> MakeBase64Table() {
+    std::array<uint8_t, 256> Table{};
+    for (auto& Entry : Table)
+        Entry = B64Bad;
+    for (uint8_t i = 0; i < 64; ++i)
+        Table[static_cast<uint8_t>(Base64Chars[i])] = i;
+    Table['='] = B64Pad;
+    for (char C : {' ', '$', '(', ')',  '[', ']', '{',  '}',  ',',  ';',
+                   ':', '-', '_', '\\', '*', '"', '\'', '\t', '\n', '\r'})
+        Table[static_cast<uint8_t>(C)] = B64Skip;
+    return Table;
+}
+
+constexpr std::array<uint8_t, 256> Base64Table = MakeBase64Table();
 
 } // namespace
 
@@ -144,54 +127,53 @@ std::string Base64Encode(const std::string& Bytes) {
 }
 
 std::string Base64Decode(const std::string& Text) {
-    // Skipped characters go; the rest is completed with '=' to whole groups.
-    std::string Clean;
-    Clean.reserve(Text.size() + 3);
-    for (unsigned char C : Text) {
-        const int V = Base64Value(C);
-        if (V == -3)
-            throw ETxError("Base64 decoding error: invalid character");
-        if (V != -1)
-            Clean += static_cast<char>(C);
-    }
-    while (Clean.size() % 4 != 0)
-        Clean += '=';
-
-    // Every '=' counts as a zero digit and shortens the output by one byte,
-    // wherever it stands; a text of pads alone gives nothing.
-    std::string Result;
-    Result.reserve(Clean.size() / 4 * 3);
+    // One pass. Skipped characters go; every '=' counts as a zero digit and
+    // shortens the output by one byte, wherever it stands; the text is
+    // completed with '=' to whole groups; a text of pads alone gives nothing.
+    std::string Result(Text.size() / 4 * 3 + 3, '\0');
+    char* Out = Result.data();
+    uint32_t V = 0;
+    int Digits = 0;
     size_t Pads = 0;
-    for (size_t i = 0; i < Clean.size(); i += 4) {
-        uint32_t V = 0;
-        for (size_t k = 0; k < 4; ++k) {
-            const int D = Base64Value(static_cast<unsigned char>(Clean[i + k]));
-            if (D == -2) {
-                ++Pads;
-                V <<= 6;
-            } else {
-                V = (V << 6) | static_cast<uint32_t>(D);
-            }
+    for (const char Char : Text) {
+        const uint8_t D = Base64Table[static_cast<uint8_t>(Char)];
+        if (D < 64) {
+            V = (V << 6) | D;
+        } else if (D == B64Skip) {
+            continue;
+        } else if (D == B64Pad) {
+            V <<= 6;
+            ++Pads;
+        } else {
+            throw ETxError("Base64 decoding error: invalid character");
         }
-        Result += static_cast<char>((V >> 16) & 0xFF);
-        Result += static_cast<char>((V >> 8) & 0xFF);
-        Result += static_cast<char>(V & 0xFF);
+        if (++Digits == 4) {
+            *Out++ = static_cast<char>(V >> 16);
+            *Out++ = static_cast<char>(V >> 8);
+            *Out++ = static_cast<char>(V);
+            V = 0;
+            Digits = 0;
+        }
     }
-    Result.resize(Pads >= Result.size() ? 0 : Result.size() - Pads);
+    if (Digits > 0) {
+        V <<= 6 * (4 - Digits);
+        Pads += static_cast<size_t>(4 - Digits);
+        *Out++ = static_cast<char>(V >> 16);
+        *Out++ = static_cast<char>(V >> 8);
+        *Out++ = static_cast<char>(V);
+    }
+    const size_t Size = static_cast<size_t>(Out - Result.data());
+    Result.resize(Pads >= Size ? 0 : Size - Pads);
     return Result;
 }
 
 // ---- the line routines ------------------------------------------------------
 
 void InitLineCipher() {
-    if (LineCipherReady())
-        return;
-    KeyTemplateStore() = MirrorChars(ReverseText(DecodeTriplets(ScrambledKeyTemplate())));
-    LineCipherReady() = true;
+    KeyTemplateStore();
 }
 
 const std::string& KeyTemplate() {
-    InitLineCipher();
     return KeyTemplateStore();
 }
 
@@ -203,10 +185,11 @@ const std::string& ScrambledKeyTemplate() {
 std::string DecodeLine(const std::string& Text, int LineIndex) {
     if (Text.empty())
         return std::string();
-    KeyForLine(LineIndex);
     std::string Bytes = Base64Decode(Text);
+    KeyForLine(LineIndex);
     EncDec().Decode(reinterpret_cast<uint8_t*>(Bytes.data()), Bytes.size());
-    return MirrorChars(Bytes);
+    MirrorInPlace(Bytes);
+    return Bytes;
 }
 
 std::string EncodeLine(const std::string& Text, int LineIndex) {
@@ -220,11 +203,7 @@ std::string EncodeLine(const std::string& Text, int LineIndex) {
 
 std::string MirrorChars(const std::string& Text) {
     std::string Result = Text;
-    for (char& C : Result) {
-        const unsigned char Code = static_cast<unsigned char>(C);
-        if (Code >= 32)
-            C = static_cast<char>(287 - Code);
-    }
+    MirrorInPlace(Result);
     return Result;
 }
 

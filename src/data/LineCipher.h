@@ -4,11 +4,12 @@
 
 #include <string>
 
-// The cipher component. One shared, non-reentrant instance: every call re-keys it.
+// The cipher component. Every call re-keys it, so each thread has its own
+// instance: lines may be deciphered on several threads at once.
 class TOrvEncDec;
 
-// Remembers the cipher and builds the key template. Called once before any
-// content file is read; the line routines call it themselves if it was not.
+// Builds the key template. Called once before any content file is read; the
+// line routines build it themselves if it was not.
 void InitLineCipher();
 const std::string& KeyTemplate();
 // The scrambled form of the key template: 123 decimal digits.

@@ -13,8 +13,10 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 const std::string WordDelimiters = " .?!-+=()[]{}<>,'\";:\\/";
 
@@ -274,8 +276,11 @@ TStringList SplitText(const std::string& Text, const std::string& Sep) {
     // Going through the text of a string list first normalises the line
     // breaks and appends one, which is why a trailing separator leaves an
     // empty last item while a trailing line break leaves none.
-    const std::string Normalised = LinesToText(TextToLines(Text));
-    TStringList Items = TextToLines(ReplaceAll(Normalised, Sep, CrLf));
+    // Each step frees the one before: a collection's tables are long texts.
+    std::string Normalised = LinesToText(TextToLines(Text));
+    Normalised = ReplaceAll(Normalised, Sep, CrLf);
+    TStringList Items = TextToLines(Normalised);
+    Normalised = std::string();
     for (std::string& Item : Items)
         Item = TrimText(Item);
     return Items;
@@ -353,20 +358,37 @@ int StrToIntDef(const std::string& Text, int Default) {
 
 // ---- string lists -------------------------------------------------------------
 
+namespace {
+
+// Where the line starting at Start ends, and where the next one starts.
+std::pair<size_t, size_t> LineEnd(const std::string& Text, size_t Start) {
+    const size_t N = Text.size();
+    size_t End = Start;
+    while (End < N && Text[End] != '\r' && Text[End] != '\n')
+        ++End;
+    size_t Next = End;
+    if (Next < N && Text[Next] == '\r' && Next + 1 < N && Text[Next + 1] == '\n')
+        Next += 2;
+    else if (Next < N)
+        ++Next;
+    return {End, Next};
+}
+
+} // namespace
+
 TStringList TextToLines(const std::string& Text) {
     TStringList Lines;
     size_t Start = 0;
     const size_t N = Text.size();
+    // Counted first, so a long list is never grown by copying.
+    size_t Count = 0;
+    for (size_t At = 0; At < N; At = LineEnd(Text, At).second)
+        ++Count;
+    Lines.reserve(Count);
     while (Start < N) {
-        size_t End = Start;
-        while (End < N && Text[End] != '\r' && Text[End] != '\n')
-            ++End;
-        Lines.push_back(Text.substr(Start, End - Start));
-        if (End < N && Text[End] == '\r' && End + 1 < N && Text[End + 1] == '\n')
-            End += 2;
-        else if (End < N)
-            ++End;
-        Start = End;
+        const auto [End, Next] = LineEnd(Text, Start);
+        Lines.emplace_back(Text, Start, End - Start);
+        Start = Next;
     }
     return Lines;
 }
@@ -511,7 +533,13 @@ bool DeleteFolderTree(const std::string& Folder, bool StopOnError, bool RemoveFo
     return !RemoveFolder || ::rmdir(Base.c_str()) == 0;
 }
 
-bool LoadFileText(const std::string& FileName, std::string& Text) {
+namespace {
+
+// Reads a file piece by piece: OnOpen gets its size, OnPiece every piece in
+// order. False when it cannot be opened (a folder cannot) or read.
+bool ReadFilePieces(const std::string& FileName, size_t PieceSize,
+                    const std::function<void(size_t)>& OnOpen,
+                    const std::function<void(const char*, size_t)>& OnPiece) {
     const int Fd = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC);
     if (Fd < 0)
         return false;
@@ -520,12 +548,10 @@ bool LoadFileText(const std::string& FileName, std::string& Text) {
         ::close(Fd);
         return false;
     }
-    std::string Bytes;
-    if (St.st_size > 0)
-        Bytes.reserve(static_cast<size_t>(St.st_size));
-    char Buffer[65536];
+    OnOpen(St.st_size > 0 ? static_cast<size_t>(St.st_size) : 0);
+    std::vector<char> Buffer(std::max<size_t>(PieceSize, 1));
     for (;;) {
-        const ssize_t N = ::read(Fd, Buffer, sizeof Buffer);
+        const ssize_t N = ::read(Fd, Buffer.data(), Buffer.size());
         if (N < 0) {
             if (errno == EINTR)
                 continue;
@@ -534,10 +560,68 @@ bool LoadFileText(const std::string& FileName, std::string& Text) {
         }
         if (N == 0)
             break;
-        Bytes.append(Buffer, static_cast<size_t>(N));
+        OnPiece(Buffer.data(), static_cast<size_t>(N));
     }
     ::close(Fd);
+    return true;
+}
+
+} // namespace
+
+bool LoadFileText(const std::string& FileName, std::string& Text) {
+    std::string Bytes;
+    if (!ReadFilePieces(
+            FileName, 65536, [&](size_t Size) { Bytes.reserve(Size); },
+            [&](const char* Piece, size_t Length) { Bytes.append(Piece, Length); }))
+        return false;
     Text = std::move(Bytes);
+    return true;
+}
+
+bool LoadFileLines(const std::string& FileName, TStringList& Lines, size_t ChunkSize) {
+    Lines.clear();
+    std::string Carry;    // the start of a line that runs on into the next piece
+    bool AfterCr = false; // the last piece ended in CR: a LF next belongs to it
+    bool Open = false;    // a line has begun and not yet ended
+    auto OnPiece = [&](const char* P, size_t Got) {
+        const char* End = P + Got;
+        if (AfterCr && *P == '\n')
+            ++P;
+        AfterCr = false;
+        while (P < End) {
+            const char* Stop = P;
+            while (Stop < End && *Stop != '\r' && *Stop != '\n')
+                ++Stop;
+            if (Stop == End) {
+                Carry.append(P, Stop);
+                Open = true;
+                break;
+            }
+            // Exactly sized: these lines stay in memory as long as the file.
+            if (Carry.empty()) {
+                Lines.emplace_back(P, Stop);
+            } else {
+                Carry.append(P, Stop);
+                Lines.emplace_back(Carry.data(), Carry.size());
+                Carry.clear();
+            }
+            Open = false;
+            if (*Stop == '\r') {
+                if (Stop + 1 == End)
+                    AfterCr = true;
+                else if (Stop[1] == '\n')
+                    ++Stop;
+            }
+            P = Stop + 1;
+        }
+    };
+    if (!ReadFilePieces(
+            FileName, ChunkSize, [](size_t) {}, OnPiece)) {
+        Lines.clear();
+        return false;
+    }
+    if (Open)
+        Lines.emplace_back(Carry.data(), Carry.size());
     return true;
 }
 

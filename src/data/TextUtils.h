@@ -76,6 +76,10 @@ std::string WithoutTrailingBackslash(const std::string& Path); // one trailing '
 bool DeleteFolderTree(const std::string& Folder, bool StopOnError, bool RemoveFolder);
 // Whole file as bytes; false when it cannot be read.
 bool LoadFileText(const std::string& FileName, std::string& Text);
+// The lines of a file as TextToLines splits its text, read piece by piece so
+// the whole text is never in memory beside its lines; false when it cannot
+// be read (Lines are then empty). ChunkSize is for tests.
+bool LoadFileLines(const std::string& FileName, TStringList& Lines, size_t ChunkSize = 65536);
 // Writes Text as the whole content of the file, line breaks as CR LF with one
 // after the last line (the text of a string list); false on failure.
 bool SaveTextToFile(const std::string& Text, const std::string& FileName);

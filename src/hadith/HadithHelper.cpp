@@ -6,7 +6,9 @@
 #include "data/LineCipher.h"
 #include "data/TextFormats.h"
 #include "data/TxError.h"
+#include "data/WorkAhead.h"
 
+#include <atomic>
 #include <stdexcept>
 
 namespace {
@@ -20,6 +22,11 @@ struct ELoadFailure {
 
 [[noreturn]] void FailLoad(const std::string& Reason) {
     throw ELoadFailure{Reason};
+}
+
+uint64_t NextSerial() {
+    static std::atomic<uint64_t> Last{0};
+    return ++Last;
 }
 
 [[noreturn]] void ListIndexError(long long Index) {
@@ -37,8 +44,9 @@ std::string ItemOrEmpty(const TStringList& Items, size_t Index) {
 } // namespace
 
 THadithHelper::THadithHelper(const std::string& FileName)
-    : FFileName(FileName), FCodePage(0), FCategories(new THadithCat({}, this)),
-      FClasses(new THadithClass({}, this)), FInformation(new THadithInfo({}, this)) {
+    : FFileName(FileName), FSerial(NextSerial()), FCodePage(0),
+      FCategories(new THadithCat({}, this)), FClasses(new THadithClass({}, this)),
+      FInformation(new THadithInfo({}, this)) {
     LoadCollection();
 }
 
@@ -60,12 +68,10 @@ void THadithHelper::LoadCollection() {
     if (VerificationHasFailed)
         return;
     try {
-        std::string Text;
-        if (!LoadFileText(FFileName, Text))
+        // Straight into lines: a large collection is never in memory twice.
+        TStringList L;
+        if (!LoadFileLines(FFileName, L))
             FailLoad("Cannot read the file");
-        TStringList L = TextToLines(Text);
-        Text.clear();
-        Text.shrink_to_fit();
 
         InitProgressMax(5);
         InitCaption("Loading...");
@@ -255,10 +261,28 @@ void THadithHelper::ListHadithsInCategory(TStringList& List, const std::string& 
 void THadithHelper::ListScriptureHadiths(TStringList& List, bool Append, bool UseGroupKeys) const {
     if (!Append)
         List.clear();
-    int Count = static_cast<int>(FHadithLines.size());
-    for (int N = 1; N <= Count; ++N)
-        if (ContainsText(ScriptureTagOpen, GetHadithText(N)))
+    if (FScriptureHadithsKnown) {
+        for (const int N : FScriptureHadiths)
             List.push_back(LinkKeyOf(N, UseGroupKeys));
+        return;
+    }
+    const int Count = static_cast<int>(FHadithLines.size());
+    std::vector<int> Found;
+    if (Count > 0) {
+        TWorkAhead<bool> Ahead(
+            1, Count, [this](int N) { return ContainsText(ScriptureTagOpen, GetHadithText(N)); });
+        for (int N = 1; N <= Count; ++N) {
+            TWorkAhead<bool>::TItem Item = Ahead.Take();
+            if (Item.Error)
+                std::rethrow_exception(Item.Error);
+            if (Item.Value) {
+                Found.push_back(N);
+                List.push_back(LinkKeyOf(N, UseGroupKeys));
+            }
+        }
+    }
+    FScriptureHadiths = std::move(Found);
+    FScriptureHadithsKnown = true;
 }
 
 std::string CollectionLinkKey(const std::string& Name, int N) {

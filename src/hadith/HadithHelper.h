@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The pseudo-category of hadiths that quote scripture.
 inline const std::string ScriptureCategoryName = "Qur'anic Ahadith";
@@ -55,6 +56,9 @@ public:
     const THadithInfo& Information() const { return *FInformation; }
     // Why loading stopped (not shown to the user); empty after a clean load.
     const std::string& LoadError() const { return FLoadError; }
+    // A number no other collection object of this run has: memory kept for
+    // one collection is never taken for another that reuses its address.
+    uint64_t Serial() const { return FSerial; }
 
     // Record operations. N outside 1..HadithCount (or beyond the records
     // held) raises ETxError "List index out of bounds (n)".
@@ -68,6 +72,9 @@ public:
     void GetCategoryCounts(TStringList& List, bool Clear) const;
     void ListHadithsInCategory(TStringList& List, const std::string& Category, bool UseGroupKeys,
                                bool Append) const;
+    // Reads every hadith the first time (ahead, on worker threads); the
+    // numbers found are kept for later calls. A hadith that cannot be read
+    // raises, with the entries before it already in List.
     void ListScriptureHadiths(TStringList& List, bool Append, bool UseGroupKeys) const;
 
 private:
@@ -78,6 +85,7 @@ private:
     std::string RightToLeft(const std::string& Text) const;
 
     std::string FFileName;
+    const uint64_t FSerial;
     bool FIsValid = false;
     uint32_t FHeaderSize = 0;
     std::string FExpectedFingerprint;
@@ -100,6 +108,9 @@ private:
     std::unique_ptr<THadithClass> FClasses;
     std::unique_ptr<THadithInfo> FInformation;
     std::string FLoadError;
+    // The hadiths that quote scripture, once a full pass has found them.
+    mutable std::vector<int> FScriptureHadiths;
+    mutable bool FScriptureHadithsKnown = false;
 };
 
 // Link keys of hadith N: "HCOLL_" + upper-cased name, blanks as '_', + "_N",

@@ -4,6 +4,7 @@
 #include "data/TextFormats.h"
 #include "hadith/HadithHelper.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -25,21 +26,28 @@ bool CanonicalNumber(const std::string& Name, int& N) {
 
 } // namespace
 
-THadithMetaData::THadithMetaData(const TStringList& Entries, const THadithHelper* Collection)
-    : FTable(Entries), FCollection(Collection) {
+THadithMetaData::THadithMetaData(TStringList Entries, const THadithHelper* Collection)
+    : FTable(std::move(Entries)), FCollection(Collection) {
     for (size_t i = 0; i < FTable.size(); ++i) {
         size_t Eq = FTable[i].find('=');
         if (Eq == std::string::npos)
             continue;
         int N = 0;
         if (CanonicalNumber(FTable[i].substr(0, Eq), N))
-            FIndex.emplace(N, i); // keeps the first entry of a number
+            FIndex.emplace_back(N, static_cast<uint32_t>(i));
     }
+    // By number, then by position: the first entry of a number is kept.
+    std::sort(FIndex.begin(), FIndex.end());
+    FIndex.erase(std::unique(FIndex.begin(), FIndex.end(),
+                             [](const auto& A, const auto& B) { return A.first == B.first; }),
+                 FIndex.end());
+    FIndex.shrink_to_fit();
 }
 
 std::string THadithMetaData::RawValue(int N) const {
-    auto It = FIndex.find(N);
-    if (It == FIndex.end())
+    auto It = std::lower_bound(FIndex.begin(), FIndex.end(), N,
+                               [](const auto& Entry, int Wanted) { return Entry.first < Wanted; });
+    if (It == FIndex.end() || It->first != N)
         return std::string();
     const std::string& Entry = FTable[It->second];
     return Entry.substr(Entry.find('=') + 1);

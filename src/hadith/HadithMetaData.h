@@ -7,13 +7,15 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 class THadithHelper;
 
 class THadithMetaData : public TVerifiableObject {
 public:
-    // Copies the entry lines; Collection is not owned and may be null.
-    THadithMetaData(const TStringList& Entries, const THadithHelper* Collection);
+    // Takes the entry lines; Collection is not owned and may be null.
+    THadithMetaData(TStringList Entries, const THadithHelper* Collection);
 
     // These tables are never registered or verified.
     bool Verify() override { return false; }
@@ -33,8 +35,9 @@ protected:
 private:
     TStringList FTable;
     const THadithHelper* FCollection;
-    // Hadith number -> index of its first entry, so a lookup costs no scan.
-    std::unordered_map<int, size_t> FIndex;
+    // (hadith number, index of its first entry), sorted by number, so a
+    // lookup costs no scan; a pair per entry keeps large collections small.
+    std::vector<std::pair<int, uint32_t>> FIndex;
 };
 
 class THadithCat : public THadithMetaData {

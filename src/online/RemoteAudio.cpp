@@ -135,6 +135,7 @@ bool TQRemoteAudio::Verify() {
 }
 
 void TQRemoteAudio::LoadAudioIndex() {
+    FIndexDeferred = false;
     if (VerificationHasFailed)
         return;
     std::string Content;
@@ -158,7 +159,9 @@ void TQRemoteAudio::LoadAudioIndex() {
     CheckCacheFolder();
 }
 
-std::string TQRemoteAudio::VerseFileName(int Chapter, int Verse) const {
+std::string TQRemoteAudio::VerseFileName(int Chapter, int Verse) {
+    if (FIndexDeferred)
+        LoadAudioIndex();
     return VerseFile(VerseNumber(Chapter, Verse));
 }
 

@@ -35,9 +35,13 @@ public:
     // Reads AppPath + "QRemoteAud.dbx". A missing or damaged file ends the
     // load quietly; the entries read so far remain.
     void LoadAudioIndex() override;
+    // The start-up does not wait for the index: it is read when a verse's
+    // file name is first needed (nothing is shown while it is read).
+    void DeferAudioIndex() { FIndexDeferred = true; }
+    bool AudioIndexDeferred() const { return FIndexDeferred; }
 
-    // Empty for a pair that names no verse.
-    std::string VerseFileName(int Chapter, int Verse) const;
+    // Empty for a pair that names no verse. Reads a deferred index first.
+    std::string VerseFileName(int Chapter, int Verse);
     // Opens the verse's recitation file from the cache, fetching it from
     // Server first when it is not cached. A pair that names no verse does
     // nothing.
@@ -89,4 +93,5 @@ private:
     std::string FServer;
     std::string FExpectedFingerprint;
     THttpClient* FHttpClient = nullptr;
+    bool FIndexDeferred = false;
 };

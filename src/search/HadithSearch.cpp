@@ -3,8 +3,12 @@
 
 #include "app/Shell.h"
 #include "data/TextUtils.h"
+#include "data/WorkAhead.h"
 #include "hadith/HadithHelper.h"
 #include "scripture/VerseTags.h"
+#include "search/SearchMemory.h"
+
+#include <memory>
 
 std::string PreparedSearchText(const THadithHelper& Collection, int N) {
     return ExpandVerseTags(Collection.GetHadithText(N));
@@ -19,20 +23,59 @@ int SearchHadith(const THadithHelper& Collection, int N, const std::string& Sear
 
 std::vector<int> RunHadithSearch(const THadithHelper& Collection, bool ScanAll,
                                  const TSearchOptionsProvider& Options,
-                                 const std::function<void(int)>& OnHit) {
+                                 const std::function<void(int)>& OnHit, TSearchMemory* Memory,
+                                 const std::function<bool()>& Stopped) {
     std::vector<int> Hits;
     if (!ScanAll || !Options)
         return Hits;
     const int Count = Collection.HadithCount();
+    const std::vector<std::string>* Known = Memory ? Memory->TextsOf(Collection) : nullptr;
+    std::unique_ptr<TWorkAhead<std::string>> Ahead;
+    std::vector<std::string> Fresh;
+    bool EveryTextRead = true;
+    if (!Known && Count > 0) {
+        Ahead = std::make_unique<TWorkAhead<std::string>>(
+            1, Count, [&Collection](int N) { return PreparedSearchText(Collection, N); });
+        if (Memory) {
+            // The collection searched last gives way to this one.
+            Memory->Clear();
+            Fresh.reserve(static_cast<size_t>(Count));
+        }
+    }
     for (int N = 1; N <= Count; ++N) {
         Shell().ProcessEvents();
+        if (Stopped && Stopped())
+            return Hits;
         const TSearchOptions Now = Options();
-        if (SearchHadith(Collection, N, Now.SearchText, Now.CaseSensitive, Now.WholeWord) != -1) {
+        const std::string* Text = nullptr;
+        std::string Own;
+        if (Known) {
+            Text = &(*Known)[static_cast<size_t>(N - 1)];
+        } else {
+            TWorkAhead<std::string>::TItem Item = Ahead->Take();
+            // An empty search text never looks at the hadith, so its error
+            // does not count then, as in a lone SearchHadith.
+            if (Item.Error) {
+                EveryTextRead = false;
+                if (!Now.SearchText.empty())
+                    std::rethrow_exception(Item.Error);
+            } else if (Memory) {
+                Fresh.push_back(std::move(Item.Value));
+                Text = &Fresh.back();
+            } else {
+                Own = std::move(Item.Value);
+                Text = &Own;
+            }
+        }
+        if (Text && !Now.SearchText.empty() &&
+            FindTextFrom(Now.SearchText, *Text, 0, Now.CaseSensitive, Now.WholeWord) != -1) {
             Hits.push_back(N);
             if (OnHit)
                 OnHit(N);
         }
     }
+    if (Memory && !Known && EveryTextRead && Count > 0)
+        Memory->Keep(Collection, std::move(Fresh));
     return Hits;
 }
 

@@ -1,7 +1,8 @@
 // The text search over one hadith collection: the prepared text of a hadith,
 // the match of one hadith, a run over the whole collection, and the texts and
-// rules the search window shows around it. There is no index: every run
-// deciphers the hadiths one by one.
+// rules the search window shows around it. There is no index: a run
+// deciphers every hadith (ahead, on worker threads), unless the search
+// memory already holds the collection's prepared texts.
 #pragma once
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 class THadithHelper;
+class TSearchMemory;
 
 // The text a search looks at: the hadith text (markup and right-to-left
 // wrapper included) with every verse tag written out as "[Al-Qur'an ...]".
@@ -33,10 +35,18 @@ using TSearchOptionsProvider = std::function<TSearchOptions()>;
 // Scans hadiths 1 to HadithCount in order; for each one first lets pending
 // events run (Shell().ProcessEvents()), then asks Options and tests it.
 // OnHit gets each matching number as it is found. Returns the numbers,
-// ascending. With ScanAll false nothing is scanned.
+// ascending. With ScanAll false nothing is scanned. A hadith that cannot be
+// read raises when it is tested, as a lone SearchHadith would.
+// The texts are deciphered ahead on worker threads; everything else stays
+// on the calling thread, in hadith order. With Memory, a collection it holds
+// is only matched, and a run that read every hadith leaves its texts there.
+// Stopped, asked after pending events ran, ends the run early (the window
+// was closed); the hits found so far are returned.
 std::vector<int> RunHadithSearch(const THadithHelper& Collection, bool ScanAll,
                                  const TSearchOptionsProvider& Options,
-                                 const std::function<void(int)>& OnHit = nullptr);
+                                 const std::function<void(int)>& OnHit = nullptr,
+                                 TSearchMemory* Memory = nullptr,
+                                 const std::function<bool()>& Stopped = nullptr);
 
 // "Hadith # N": the entry of the result list.
 std::string SearchResultCaption(int N);

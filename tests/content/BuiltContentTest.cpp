@@ -7,6 +7,7 @@
 #include "data/Fingerprint.h"
 #include "data/LineCipher.h"
 #include "data/TextUtils.h"
+#include "data/TxError.h"
 #include "data/Verification.h"
 #include "hadith/CategoryHelper.h"
 #include "hadith/Classification.h"
@@ -16,6 +17,7 @@
 #include "scripture/MainDoc.h"
 #include "scripture/QuranDLLHelper.h"
 #include "support/FakeShell.h"
+#include "support/ReferenceCipher.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -26,6 +28,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -334,6 +337,35 @@ TEST_F(BuiltContent, GeneratedFingerprintsMatchTheBuiltFiles) {
     TQuranDLLHelper English(Dist + "CvModule2.dll", EnglishScriptureFingerprint, false);
     EXPECT_FALSE(VerificationHasFailed);
     EXPECT_NE(std::string(EnglishModuleLanguageName).find("English"), std::string::npos);
+}
+
+TEST_F(BuiltContent, EveryLineOfEveryFileDecodesAsTheReferenceCipherDoes) {
+    // The line routines were rewritten for speed; every shipped line must
+    // still read back byte for byte as before, errors included.
+    size_t Lines = 0, Files = 0;
+    for (const auto& Entry : std::filesystem::directory_iterator(Dist)) {
+        const std::string Ext = Entry.path().extension().string();
+        if (Ext != ".dbh" && Ext != ".dbx" && Ext != ".dbi" && Ext != ".dll")
+            continue;
+        std::string Text;
+        ASSERT_TRUE(LoadFileText(Entry.path().string(), Text));
+        const TStringList FileLines = TextToLines(Text);
+        ++Files;
+        for (size_t I = 0; I < FileLines.size(); ++I, ++Lines) {
+            const int Index = static_cast<int>(I);
+            std::string Expected;
+            try {
+                Expected = ReferenceDecodeLine(FileLines[I], Index);
+            } catch (const ETxError&) {
+                EXPECT_THROW(DecodeLine(FileLines[I], Index), ETxError);
+                continue;
+            }
+            ASSERT_EQ(DecodeLine(FileLines[I], Index), Expected)
+                << Entry.path().filename() << " line " << I;
+        }
+    }
+    EXPECT_GE(Files, 10u);
+    EXPECT_GT(Lines, 10000u);
 }
 
 } // namespace

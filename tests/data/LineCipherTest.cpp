@@ -2,8 +2,10 @@
 // chaining, the Base64 text form, and its behaviour on damaged lines.
 #include "data/LineCipher.h"
 
+#include "data/Blowfish.h"
 #include "data/OrvEncDec.h"
 #include "data/TxError.h"
+#include "support/ReferenceCipher.h"
 
 #include <cryptopp/blowfish.h>
 #include <cryptopp/ripemd.h>
@@ -46,44 +48,6 @@ std::string Pattern(size_t Length) {
     for (size_t i = 0; i < Length; ++i)
         Text += static_cast<char>('!' + (i * 7) % 90);
     return Text;
-}
-
-// An independent transcription of the content files' keying and chaining,
-// built straight on the library primitives, to pin EncodeLine to it.
-std::string ReferenceEncipher(const std::string& Plain, int LineIndex) {
-    const std::string Template = KeyTemplate();
-    const int64_t Wide = int64_t(LineIndex) * 786;
-    const int32_t N = static_cast<int32_t>(static_cast<uint32_t>(Wide & 0xFFFFFFFF));
-    std::string KeyString = Template;
-    KeyString.replace(KeyString.find("%d"), 2, std::to_string(N));
-
-    uint8_t Key[32];
-    CryptoPP::RIPEMD256().CalculateDigest(Key, reinterpret_cast<const uint8_t*>(KeyString.data()),
-                                          KeyString.size());
-    CryptoPP::Blowfish::Encryption E(Key, sizeof Key);
-    uint8_t F[8];
-    const uint8_t Ones[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-    E.ProcessBlock(Ones, F);
-
-    std::string S = MirrorChars(Plain);
-    size_t i = 0;
-    for (; i + 8 <= S.size(); i += 8) {
-        uint8_t P[8], C[8];
-        for (int k = 0; k < 8; ++k)
-            P[k] = uint8_t(S[i + k]) ^ F[k];
-        E.ProcessBlock(P, C);
-        for (int k = 0; k < 8; ++k) {
-            S[i + k] = char(C[k]);
-            F[k] = C[k] ^ F[k];
-        }
-    }
-    if (i < S.size()) {
-        uint8_t B[8];
-        E.ProcessBlock(F, B);
-        for (size_t k = 0; i + k < S.size(); ++k)
-            S[i + k] = char(uint8_t(S[i + k]) ^ B[k]);
-    }
-    return S;
 }
 
 const int Indexes[] = {0, 1, 2, 7, 8, 255, 1000, 2732190, 2732191, 3000000, INT_MAX, -1, INT_MIN};
@@ -133,6 +97,39 @@ TEST(CipherPrimitives, BlowfishStandardVectorsBothDirections) {
         EXPECT_EQ(ToHex(Out, 8), Case.Cipher) << "key " << Case.Key;
         D.ProcessBlock(Out, Back);
         EXPECT_EQ(ToHex(Back, 8), Case.Plain) << "key " << Case.Key;
+
+        // The program's own Blowfish, one schedule for both directions.
+        TBlowfish Own;
+        Own.SetKey(reinterpret_cast<const uint8_t*>(Key.data()), Key.size());
+        Own.EncryptBlock(reinterpret_cast<const uint8_t*>(Plain.data()), Out);
+        EXPECT_EQ(ToHex(Out, 8), Case.Cipher) << "own, key " << Case.Key;
+        Own.DecryptBlock(Out, Back);
+        EXPECT_EQ(ToHex(Back, 8), Case.Plain) << "own, key " << Case.Key;
+    }
+}
+
+TEST(CipherPrimitives, OwnBlowfishMatchesTheLibraryOnRandomKeysAndBlocks) {
+    std::mt19937 Random(4168);
+    TBlowfish Own;
+    for (int Round = 0; Round < 300; ++Round) {
+        // Key lengths the library accepts, the line cipher's 32 among them.
+        std::vector<uint8_t> Key(Round % 3 == 0 ? 32 : 4 + Random() % 53);
+        for (uint8_t& B : Key)
+            B = uint8_t(Random());
+        CryptoPP::Blowfish::Encryption E(Key.data(), Key.size());
+        CryptoPP::Blowfish::Decryption D(Key.data(), Key.size());
+        Own.SetKey(Key.data(), Key.size());
+        for (int Block = 0; Block < 8; ++Block) {
+            uint8_t Plain[8], Theirs[8], Ours[8];
+            for (uint8_t& B : Plain)
+                B = uint8_t(Random());
+            E.ProcessBlock(Plain, Theirs);
+            Own.EncryptBlock(Plain, Ours);
+            ASSERT_EQ(ToHex(Ours, 8), ToHex(Theirs, 8)) << "round " << Round;
+            D.ProcessBlock(Plain, Theirs);
+            Own.DecryptBlock(Plain, Ours);
+            ASSERT_EQ(ToHex(Ours, 8), ToHex(Theirs, 8)) << "round " << Round;
+        }
     }
 }
 
@@ -213,6 +210,36 @@ TEST(Base64, DecodingSkipsFillerCompletesGroupsAndCountsPads) {
     // A pad in the middle still counts as a zero digit and drops one byte
     // from the end.
     EXPECT_EQ(Base64Decode("Zg==Zm9v").size(), 4u);
+}
+
+TEST(Base64, DecodesExactlyAsTheFirstDecoderOnRandomAndMalformedText) {
+    std::mt19937 Random(1964);
+    const std::string Near = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
+                             "==== \t\r\n$()[]{},;:-_\\*\"'";
+    int Rejected = 0;
+    for (int Round = 0; Round < 4000; ++Round) {
+        std::string Text(Random() % 200, '\0');
+        // Mostly the accepted sets (stray pads, filler, odd lengths); every
+        // fourth round any byte at all, and some texts with one bad byte.
+        for (char& C : Text)
+            C = Round % 4 == 3 ? char(Random() % 256) : Near[Random() % Near.size()];
+        if (Round % 7 == 0 && !Text.empty())
+            Text[Random() % Text.size()] = char(Random() % 256);
+        std::string Expected;
+        bool Raised = false;
+        try {
+            Expected = ReferenceBase64Decode(Text);
+        } catch (const ETxError&) {
+            Raised = true;
+            ++Rejected;
+        }
+        if (Raised)
+            EXPECT_THROW(Base64Decode(Text), ETxError) << "round " << Round;
+        else
+            EXPECT_EQ(Base64Decode(Text), Expected) << "round " << Round;
+    }
+    EXPECT_GT(Rejected, 500);
+    EXPECT_LT(Rejected, 3000);
 }
 
 TEST(Base64, RejectsCharactersOutsideBothSets) {
@@ -332,7 +359,7 @@ TEST(LineCipher, OneCipherObjectCarriesNoStateFromLineToLine) {
     EXPECT_EQ(Data, Again); // the feedback register restarts at the IV
 }
 
-TEST(LineCipher, RandomInputEitherDecodesOrRaisesTheBase64Error) {
+TEST(LineCipher, RandomInputDecodesOrRaisesExactlyAsTheReference) {
     std::mt19937 Random(20261211);
     const std::string Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
                                  "= \t\r\n$()[]{},;:-_\\*\"'";
@@ -344,11 +371,14 @@ TEST(LineCipher, RandomInputEitherDecodesOrRaisesTheBase64Error) {
         // that the decipher step is reached with odd lengths and stray pads.
         for (char& C : Text)
             C = Round % 2 ? char(Random() % 256) : Alphabet[Random() % Alphabet.size()];
+        const int Index = int(Random());
         try {
-            const std::string Plain = DecodeLine(Text, int(Random()));
+            const std::string Plain = DecodeLine(Text, Index);
             EXPECT_LE(Plain.size(), Length);
+            EXPECT_EQ(Plain, ReferenceDecodeLine(Text, Index)) << "round " << Round;
             ++Decoded;
         } catch (const ETxError&) {
+            EXPECT_THROW(ReferenceDecodeLine(Text, Index), ETxError) << "round " << Round;
             ++Rejected;
         }
     }

@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -486,6 +487,28 @@ TEST(TextUtilsFiles, DeleteFolderTree) {
     EXPECT_FALSE(DeleteFolderTree(Dir.File("toplink"), false, true)) << "a link to a folder";
     EXPECT_EQ(Dir.Read("outside/keep.txt"), "keep");
     EXPECT_FALSE(DeleteFolderTree("", false, false));
+}
+
+TEST(TextUtilsFiles, LoadFileLinesSplitsAsTextToLinesAtAnyPieceSize) {
+    TTempDir Dir;
+    std::mt19937 Random(356);
+    const std::string Pieces[] = {"a", "bc", "\r", "\n", "\r\n", "\n\r", "\xD8\xA7", "\0"};
+    for (int Round = 0; Round < 300; ++Round) {
+        std::string Text;
+        const size_t Parts = Random() % 40;
+        for (size_t I = 0; I < Parts; ++I)
+            Text += std::string(Pieces[Random() % std::size(Pieces)]);
+        const std::string File = Dir.Write("lines", Text);
+        for (size_t Chunk : {1u, 2u, 3u, 5u, 64u, 65536u}) {
+            TStringList Lines{"old"};
+            ASSERT_TRUE(LoadFileLines(File, Lines, Chunk));
+            ASSERT_EQ(Lines, TextToLines(Text)) << "round " << Round << ", pieces of " << Chunk;
+        }
+    }
+    TStringList Lines{"old"};
+    EXPECT_FALSE(LoadFileLines(Dir.File("missing"), Lines));
+    EXPECT_TRUE(Lines.empty());
+    EXPECT_FALSE(LoadFileLines(Dir.Path(), Lines));
 }
 
 TEST(TextUtilsFiles, LoadFileText) {

@@ -183,6 +183,17 @@ TEST_F(RemoteAudioTest, IncompleteOrDamagedIndexesLoadQuietly) {
     EXPECT_TRUE(FakeShell.Messages.empty());
 }
 
+TEST_F(RemoteAudioTest, ADeferredIndexIsReadAtTheFirstLookUpOnly) {
+    ASSERT_TRUE(WriteAudioIndex(IndexFile(), {"a.ram", "b.ram"}));
+    Audio.DeferAudioIndex();
+    EXPECT_EQ(Audio.VerseFile(1), "");
+    EXPECT_EQ(Audio.VerseFileName(1, 2), "b.ram");
+    EXPECT_FALSE(Audio.AudioIndexDeferred());
+    // Read once: a later change of the file is not seen.
+    ASSERT_TRUE(WriteAudioIndex(IndexFile(), {"x.ram", "y.ram"}));
+    EXPECT_EQ(Audio.VerseFileName(1, 1), "a.ram");
+}
+
 TEST_F(RemoteAudioTest, NothingIsLoadedAfterAFailedVerification) {
     ASSERT_TRUE(WriteAudioIndex(IndexFile(), DefaultAudioVerseFiles()));
     VerificationHasFailed = true;

@@ -67,7 +67,13 @@ public:
             OnMessage();
         return TFakeShell::ShowMessage(Kind, Height, ColouredHeading, Heading, Text, Buttons);
     }
+    void ProcessEvents() override {
+        TFakeShell::ProcessEvents();
+        if (OnEvents)
+            OnEvents();
+    }
     std::function<void()> OnMessage;
+    std::function<void()> OnEvents;
 };
 
 // Closes whatever modal window is open after a while, so a failing check
@@ -198,6 +204,31 @@ TEST_F(SearchWindowTest, GotoOpensTheSelectedHadithAndClosesTheWindow) {
     EXPECT_EQ(Links, (std::vector<std::string>{CollectionLinkKey(
                          HadithCollManager.EnglishModule()->CollectionName(), N)}));
     EXPECT_FALSE(Window.isVisible());
+}
+
+TEST_F(SearchWindowTest, ClosingTheWindowEndsTheRunAndARepeatGivesTheSameList) {
+    Window.PrepareSearch();
+    Window.show();
+    Search("Allah", false);
+    const std::vector<int> Full = Listed();
+    ASSERT_GT(Full.size(), 5u);
+    // Again, from memory this time.
+    Search("Allah", false);
+    EXPECT_EQ(Listed(), Full);
+
+    Shell.EventRuns = 0;
+    Shell.OnEvents = [this] {
+        if (Shell.EventRuns == 3)
+            Window.close();
+    };
+    Search("Allah", false);
+    Shell.OnEvents = nullptr;
+    EXPECT_EQ(Shell.EventRuns, 3);
+    const std::vector<int> Cut = Listed();
+    EXPECT_EQ(Cut, std::vector<int>(Full.begin(), std::find_if(Full.begin(), Full.end(),
+                                                               [](int N) { return N >= 3; })));
+    EXPECT_FALSE(Window.Searching());
+    EXPECT_TRUE(Window.btnSearch->isEnabled());
 }
 
 TEST_F(SearchWindowTest, ResultsKeepTheCollectionTheyWereFoundIn) {

@@ -1,10 +1,11 @@
 // tarvix-pack: builds, checks and inspects Tarvix content files.
-#include <exception>
-#include <iostream>
-
 #include "PackCommand.h"
 #include "app/AppGlobals.h"
 #include "data/TxError.h"
+
+#include <exception>
+#include <iostream>
+#include <malloc.h>
 
 std::map<std::string, TPackCommand>& PackCommands() {
     static std::map<std::string, TPackCommand> Commands;
@@ -41,6 +42,10 @@ static void PrintUsage(std::ostream& Out) {
 }
 
 int main(int argc, char** argv) {
+    // A fixed threshold: large temporary buffers (tables, lists being grown)
+    // go back to the system when freed instead of raising it, so reading a
+    // large collection stays close to the size of its lines.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     TArgs Args(argv + 1, argv + argc);
     if (Args.empty() || Args[0] == "help" || Args[0] == "--help") {
         PrintUsage(Args.empty() ? std::cerr : std::cout);

@@ -106,7 +106,8 @@ void TfrmMain::FormShow() {
             ::GlossaryHelper->LoadGlossary();
         ArabicScripture->LoadText();
         EnglishScripture->LoadText();
-        RemoteAudio->LoadAudioIndex();
+        // Needed only for the first recitation; the window shows sooner without it.
+        RemoteAudio->DeferAudioIndex();
     }
     TStringList Titles;
     for (int i = 0; i < MainDocManager.DocumentCount(); ++i)

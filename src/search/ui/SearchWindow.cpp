@@ -279,6 +279,7 @@ void TfrmSearch::btnSearchClick() {
     } Restore{this};
     // The run keeps the collection it started on: a choice made in the list
     // meanwhile applies to the next run, so no number outside it is asked for.
+    FStopRun = false;
     if (const THadithHelper* Collection = SearchColl)
         RunHadithSearch(
             *Collection, chkAll->isChecked(), [this] { return CurrentOptions(); },
@@ -286,7 +287,8 @@ void TfrmSearch::btnSearchClick() {
                 auto* Item =
                     new QListWidgetItem(QString::fromStdString(SearchResultCaption(N)), lbxResults);
                 Item->setData(Qt::UserRole, N);
-            });
+            },
+            &FMemory, [this] { return FStopRun; });
 }
 
 void TfrmSearch::btnGoToClick() {
@@ -334,6 +336,12 @@ void TfrmSearch::showEvent(QShowEvent* Event) {
     txtSearch->setFocus(Qt::OtherFocusReason);
     // After the window is on screen, as its own show event would run.
     QTimer::singleShot(0, this, [this] { FormShow(); });
+}
+
+void TfrmSearch::hideEvent(QHideEvent* Event) {
+    if (FSearching)
+        FStopRun = true;
+    QDialog::hideEvent(Event);
 }
 
 void TfrmSearch::FormShow() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "search/HadithSearch.h"
+#include "search/SearchMemory.h"
 #include "search/SearchReport.h"
 
 #include <QDialog>
@@ -95,6 +96,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* Event) override;
+    // A run under way ends when the window goes.
+    void hideEvent(QHideEvent* Event) override;
 
 private:
     void FillCollections();
@@ -102,6 +105,9 @@ private:
     void SelectDefaultCollection();
 
     bool FSearching = false;
+    bool FStopRun = false;
+    // The prepared texts of the collection searched last.
+    TSearchMemory FMemory;
     // The view key of the collection of the last run, once a run was made.
     bool FResultsRun = false;
     std::string FResultsViewKey;
