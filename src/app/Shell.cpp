@@ -21,6 +21,8 @@ TShell* CurrentShell = &QuietShell;
 
 } // namespace
 
+void TShell::ShowPlainMessage(const std::string& Text) { std::cerr << Text << '\n'; }
+
 TShell& Shell() { return *CurrentShell; }
 
 void SetShell(TShell* NewShell) { CurrentShell = NewShell ? NewShell : &QuietShell; }

@@ -16,6 +16,12 @@ public:
                             const std::string& Heading, const std::string& Text,
                             uint16_t Buttons) = 0;
 
+    // A plain message with no heading or buttons to choose.
+    virtual void ShowPlainMessage(const std::string& Text);
+    // Whether the start-up window exists to take the loaders' progress;
+    // shells without one have nothing to miss.
+    virtual bool HasInitWindow() const { return true; }
+
     // Start-up window progress.
     virtual void SetLoadCaption(const std::string& Text) { (void)Text; }
     virtual void SetProgressMax(int Value) { (void)Value; }

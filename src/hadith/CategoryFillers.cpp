@@ -3,6 +3,7 @@
 
 #include "hadith/HadithHelper.h"
 
+#include <climits>
 #include <functional>
 
 namespace {
@@ -23,12 +24,32 @@ bool ForEachNode(TTreeAccess& Tree, TTreeNodeRef Parent,
 
 } // namespace
 
+intptr_t DocumentNodeData(int Index) {
+    intptr_t Data = -static_cast<intptr_t>(Index) - 1;
+    if (Data <= ViewByNumberNodeData)
+        --Data;
+    if (Data <= HadithCategoriesNodeData)
+        --Data;
+    return Data;
+}
+
+int DocumentIndexOfNodeData(intptr_t Data) {
+    if (Data >= 0 || Data == ViewByNumberNodeData || Data == HadithCategoriesNodeData)
+        return -1;
+    intptr_t N = -Data;
+    if (N > -HadithCategoriesNodeData)
+        --N;
+    if (N > -ViewByNumberNodeData)
+        --N;
+    return N - 1 > INT_MAX ? -1 : static_cast<int>(N - 1);
+}
+
 void FillMainTree(TTreeAccess& Tree, const TStringList& DocumentTitles,
                   const THadithCatHelper& Categories) {
     Tree.Clear();
     for (size_t i = 0; i < DocumentTitles.size(); ++i) {
         TTreeNodeRef Node = Tree.AddChild(nullptr, DocumentTitles[i]);
-        Tree.SetData(Node, -static_cast<intptr_t>(i + 1));
+        Tree.SetData(Node, DocumentNodeData(static_cast<int>(i)));
         Tree.SetImages(Node, 1, 2);
     }
     TTreeNodeRef Root = Tree.AddChild(nullptr, HadithCategoriesCaption);
@@ -49,12 +70,15 @@ void StripCategoryCounts(TTreeAccess& Tree) {
     if (!HasRoot)
         return;
     ForEachNode(Tree, nullptr, [&](TTreeNodeRef Node) {
-        std::string Caption = Tree.Caption(Node);
-        size_t Open = Caption.find('[');
-        if (Open != std::string::npos) {
-            Tree.SetCaption(Node, TrimText(Caption.substr(0, Open)));
-            Tree.SetData(Node, 0);
-        }
+        const intptr_t Count = Tree.Data(Node);
+        if (Count <= 0)
+            return true;
+        const std::string Caption = Tree.Caption(Node);
+        const std::string Suffix = " [" + std::to_string(Count) + "]";
+        if (Caption.size() >= Suffix.size() &&
+            Caption.compare(Caption.size() - Suffix.size(), Suffix.size(), Suffix) == 0)
+            Tree.SetCaption(Node, TrimText(Caption.substr(0, Caption.size() - Suffix.size())));
+        Tree.SetData(Node, 0);
         return true;
     });
 }

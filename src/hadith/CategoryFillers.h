@@ -22,14 +22,23 @@ public:
     virtual void AddCaption(const std::string& Text) = 0;
 };
 
+// Node data of main document Index: -(Index + 1) for the first eight, then
+// the further negative numbers, passing over those of the fixed nodes, so
+// that no number of documents ever takes a fixed node's number.
+intptr_t DocumentNodeData(int Index);
+// The document index a node's data stands for; -1 when it names none.
+int DocumentIndexOfNodeData(intptr_t Data);
+
 // Clears the tree and adds one top-level node per main document (titles in
-// registry order, node data -(index + 1)), then "Hadith Categories" with
-// "View Hadith by Number" and the category tree of Categories below it.
+// registry order, node data DocumentNodeData(index)), then "Hadith
+// Categories" with "View Hadith by Number" and the category tree of
+// Categories below it.
 void FillMainTree(TTreeAccess& Tree, const TStringList& DocumentTitles,
                   const THadithCatHelper& Categories = HadithCatHelper);
 
-// When the tree holds "Hadith Categories": every caption holding '[' is cut
-// before it and trimmed, and its node data becomes 0.
+// When the tree holds "Hadith Categories": every node that carries a count
+// (data above 0) loses the " [count]" its caption ends with, and its data
+// becomes 0. Other captions keep any '[' of their own.
 void StripCategoryCounts(TTreeAccess& Tree);
 
 // Takes "[...]" parts out of every Sep-separated item of Text.

@@ -253,14 +253,11 @@ void THadithCollManager::SetEnglishModule(const THadithHelper* Collection) {
 }
 
 void THadithCollManager::SetActiveView(const std::string& KeyOrName) {
-    const std::string Name = ViewKeyName(KeyOrName);
-    FActiveIndex = -1;
-    for (size_t I = 0; I < FCollections.size(); ++I)
-        if (FCollections[I]->CollectionName() == Name) {
-            FActiveIndex = static_cast<int>(I);
-            return;
-        }
-    throw ETxError("Hadith Collection Module not Registered");
+    // Matched as FindCollection matches, so a name that the start-up accepts
+    // (say, a settings file's in other letter case) is also one it can select.
+    FActiveIndex = IndexOfCollection(ViewKeyName(KeyOrName));
+    if (FActiveIndex < 0)
+        throw ETxError("Hadith Collection Module not Registered");
 }
 
 THadithHelper* THadithCollManager::ActiveView() const {

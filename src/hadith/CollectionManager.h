@@ -43,8 +43,9 @@ public:
     // unless Collection is that very registered object.
     void SetArabicModule(const THadithHelper* Collection);
     void SetEnglishModule(const THadithHelper* Collection);
-    // Exact, case-sensitive name match; raises ETxError "Hadith Collection
-    // Module not Registered" (ActiveIndex -1) when none matches.
+    // Names match as in FindCollection (ASCII case and surrounding blanks
+    // ignored); raises ETxError "Hadith Collection Module not Registered"
+    // (ActiveIndex -1) when none matches.
     void SetActiveView(const std::string& KeyOrName);
     // nullptr after a failed Set...
     THadithHelper* ActiveView() const;

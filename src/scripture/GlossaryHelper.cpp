@@ -1,10 +1,9 @@
 // Reading the glossary file and answering term look-ups.
 #include "scripture/GlossaryHelper.h"
 
+#include "app/HtmlHelpers.h"
 #include "data/LineCipher.h"
 #include "data/TxError.h"
-
-#include <cstdio>
 
 std::unique_ptr<TGlossaryHelper> GlossaryHelper;
 
@@ -16,17 +15,9 @@ namespace {
 
 const char* const CrLf = "\r\n";
 
-// Page pieces of the page builder, kept here until it offers them.
-std::string ColorToHtml(uint32_t Colour) {
-    char Text[8];
-    std::snprintf(Text, sizeof Text, "#%02X%02X%02X", (Colour >> 16) & 0xFFu, (Colour >> 8) & 0xFFu,
-                  Colour & 0xFFu);
-    return Text;
-}
-
-std::string MakeFontTag(const std::string& Face, const std::string& Size,
-                        const std::string& Colour) {
-    return "<FONT FACE=\"" + Face + "\" SIZE=\"" + Size + "\" COLOR=\"" + Colour + "\">";
+TColour ColourOfRgb(uint32_t Rgb) {
+    return {static_cast<uint8_t>(Rgb >> 16), static_cast<uint8_t>(Rgb >> 8),
+            static_cast<uint8_t>(Rgb)};
 }
 
 void ParseTermLine(std::string Line, TGlossaryTerm& Entry) {
@@ -173,7 +164,7 @@ TProperSpelling TGlossaryHelper::ProperSpelling(const std::string& Word,
 std::string TGlossaryHelper::BuildTermPage(int Index, uint32_t HeadingColour) const {
     const TGlossaryTerm& Entry = TermAt(Index);
     TStringList Page;
-    Page.push_back(MakeFontTag("Verdana", "2", ColorToHtml(HeadingColour)));
+    Page.push_back(MakeFontTag("Verdana", "2", ColorToHtml(ColourOfRgb(HeadingColour))));
     Page.push_back("<B>" + Entry.Term + "</B>");
     Page.push_back("<HR NOSHADE COLOR=Silver SIZE=1>");
     Page.push_back("</FONT>");

@@ -58,6 +58,10 @@ void TQuranDLLHelper::LoadText() {
     TextLines.swap(Lines);
     Shell().ProcessEvents();
 
+    if (!Shell().HasInitWindow()) {
+        Shell().ShowPlainMessage("AppfrmInit Base Class is Nil!");
+        return;
+    }
     const int Count = static_cast<int>(TextLines.size());
     InitProgressMax(Count - 1);
     for (int I = 0; I < Count; ++I) {

@@ -4,3 +4,13 @@
 #include "app/AppGlobals.h"
 
 TQuranIndexHelper::TQuranIndexHelper() : TBasicTreeManager(AppPath + "QIndex.dbx", 0) {}
+
+std::unique_ptr<TQuranIndexHelper> QuranIndexHelper;
+
+void CreateQuranIndexHelper() {
+    QuranIndexHelper = std::make_unique<TQuranIndexHelper>();
+}
+
+void ResetQuranIndexHelper() {
+    QuranIndexHelper.reset();
+}

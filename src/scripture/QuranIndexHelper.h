@@ -11,3 +11,11 @@ public:
 
     TStringList IndexStrings;
 };
+
+#include <memory>
+
+// The program's one scripture index module, made by CreateQuranIndexHelper
+// once the program folder is known and kept to the end of the run.
+extern std::unique_ptr<TQuranIndexHelper> QuranIndexHelper;
+void CreateQuranIndexHelper();
+void ResetQuranIndexHelper();

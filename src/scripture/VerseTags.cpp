@@ -2,13 +2,13 @@
 #include "scripture/VerseTags.h"
 
 #include "app/AppGlobals.h"
+#include "app/HtmlHelpers.h"
 #include "data/TextUtils.h"
 #include "data/TxError.h"
 #include "scripture/QuranHelper.h"
 #include "scripture/TransManager.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 
 namespace {
@@ -16,13 +16,6 @@ namespace {
 const std::string TagOpen = "<<QVERSE:";
 const std::string TagClose = ">>";
 const std::string ParaBreak = "\r\n\r\n";
-
-// "#RRGGBB" of a colour given by its bytes, as the page builder writes colours.
-std::string ColorToHtml(unsigned R, unsigned G, unsigned B) {
-    char Buffer[8];
-    std::snprintf(Buffer, sizeof Buffer, "#%02X%02X%02X", R & 0xFF, G & 0xFF, B & 0xFF);
-    return Buffer;
-}
 
 TVerseRange ParseTagRef(const std::string& Ref) {
     const int Chapter = StrToInt(TextBefore(Ref, ":"));
@@ -55,7 +48,7 @@ std::string BuildVerseTable(const std::string& Ref, bool WithAudio) {
                        "<FONT FACE=\"Verdana\" SIZE=\"2\"><B>" + Label + "</B></FONT>");
     }
     E = English->FontTag + E + "</FONT>";
-    const std::string Cell = ColorToHtml(0xF5, 0xF5, 0xEF);
+    const std::string Cell = ColorToHtml(TColour{0xF5, 0xF5, 0xEF});
     std::string T = "<BR><BR><A NAME=\"QREF_UNANCHORED\"></A><TABLE BORDER=1 CELLPADDING=3 "
                     "CELLSPACING=0><TR><TD ALIGN=\"Right\" BGCOLOR=" +
                     Cell + ">" + A + "</TD></TR>" + "<TR><TD ALIGN=\"Left\" BGCOLOR=" + Cell + ">" +

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -34,14 +36,47 @@ TEST(CategoryFillersTest, MainTreeHoldsDocumentsThenCategories) {
     EXPECT_EQ(Root.Children[0]->SelectedIndex, 2);
 }
 
-TEST(CategoryFillersTest, StripCategoryCounts) {
+TEST(CategoryFillersTest, DocumentNodesNeverTakeAFixedNodesNumber) {
+    std::vector<intptr_t> Seen;
+    for (int i = 0; i < 1000; ++i) {
+        const intptr_t Data = DocumentNodeData(i);
+        EXPECT_LT(Data, 0) << i;
+        EXPECT_NE(Data, ViewByNumberNodeData) << i;
+        EXPECT_NE(Data, HadithCategoriesNodeData) << i;
+        EXPECT_EQ(DocumentIndexOfNodeData(Data), i);
+        Seen.push_back(Data);
+    }
+    std::sort(Seen.begin(), Seen.end());
+    EXPECT_EQ(std::adjacent_find(Seen.begin(), Seen.end()), Seen.end());
+    // The first eight keep the numbers the settings and links always had.
+    EXPECT_EQ(DocumentNodeData(0), -1);
+    EXPECT_EQ(DocumentNodeData(7), -8);
+    EXPECT_EQ(DocumentNodeData(8), -10);
+    for (const intptr_t Other :
+         std::vector<intptr_t>{0, 5, ViewByNumberNodeData, HadithCategoriesNodeData})
+        EXPECT_EQ(DocumentIndexOfNodeData(Other), -1) << Other;
+
+    THadithCatHelper Categories;
+    Categories.SetLines({"Prayer"});
+    TMemoryTree T;
+    TStringList Titles;
+    for (int i = 0; i < 9; ++i)
+        Titles.push_back("Doc " + std::to_string(i + 1));
+    FillMainTree(T, Titles, Categories);
+    EXPECT_EQ(T.Data(T.Child(nullptr, 8)), -10);
+    EXPECT_EQ(T.Data(T.Child(T.Child(nullptr, 9), 0)), ViewByNumberNodeData);
+}
+
+TEST(CategoryFillersTest, StripCategoryCountsTakesOffOnlyTheAddedCounts) {
     TMemoryTree T;
     TTreeNodeRef Doc = T.AddChild(nullptr, "Notes [draft]");
     T.SetData(Doc, -1);
     TTreeNodeRef Root = T.AddChild(nullptr, "Hadith Categories");
     TTreeNodeRef Cat = T.AddChild(Root, "Prayer  [12]");
     T.SetData(Cat, 12);
-    T.AddChild(Cat, "Times [3] [x]");
+    T.AddChild(Cat, "Times [3] [x]"); // a name with brackets, no count shown
+    TTreeNodeRef Named = T.AddChild(Root, "Sayings [of the wise] [4]");
+    T.SetData(Named, 4);
     T.AddChild(Root, "Fasting");
 
     TMemoryTree Without;
@@ -50,7 +85,8 @@ TEST(CategoryFillersTest, StripCategoryCounts) {
     EXPECT_EQ(Without.Dump(), "Prayer [12]\n"); // no category tree: untouched
 
     StripCategoryCounts(T);
-    EXPECT_EQ(T.Dump(), "Notes\nHadith Categories\n  Prayer\n    Times\n  Fasting\n");
+    EXPECT_EQ(T.Dump(), "Notes [draft] [-1]\nHadith Categories\n  Prayer\n    Times [3] [x]\n"
+                        "  Sayings [of the wise]\n  Fasting\n");
 }
 
 TEST(CategoryFillersTest, StripBracketed) {

@@ -141,7 +141,7 @@ TEST_F(CollectionManagerTest, BuiltInModulesMustBeTheRegisteredObjects) {
     EXPECT_EQ(Manager.ArabicIndex(), -1);
 }
 
-TEST_F(CollectionManagerTest, FindIgnoresCaseButActiveViewNeedsTheExactName) {
+TEST_F(CollectionManagerTest, FindAndActiveViewMatchNamesAlike) {
     Register("E.dbh", Source("FENWIR", "Fenwir (English)"));
     THadithHelper* Target =
         Register("A.dbh", Source("DORREL_ANVESH", "Dorrel and Anvesh (Arabic)"));
@@ -155,9 +155,10 @@ TEST_F(CollectionManagerTest, FindIgnoresCaseButActiveViewNeedsTheExactName) {
         {"DORREL_ANVESH::Dorrel and Anvesh (Arabic)", true, true},
         {"Dorrel and Anvesh (Arabic)", true, true},
         {"FENWIR::Dorrel and Anvesh (Arabic)", true, true}, // the prefix is not checked
-        {"DORREL AND ANVESH (ARABIC)", true, false},
-        {"dorrel_anvesh::dorrel and anvesh (arabic)", true, false},
-        {"  Dorrel and Anvesh (Arabic) ", true, false},
+        // What the start-up accepts from a settings file it can also select.
+        {"DORREL AND ANVESH (ARABIC)", true, true},
+        {"dorrel_anvesh::dorrel and anvesh (arabic)", true, true},
+        {"  Dorrel and Anvesh (Arabic) ", true, true},
         {"Dorrel and Anvesh", false, false},
         {"DORREL_ANVESH", false, false},
         {"", false, false},

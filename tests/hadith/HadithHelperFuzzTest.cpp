@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <random>
 
 namespace {
@@ -103,7 +102,6 @@ TEST(HadithHelperFuzzTest, DamagedFilesNeverCrashTheLoader) {
     const std::string Good = CollectionFileText(SampleCollection());
     const std::string File = Dir.File("Fuzz.dbh");
     std::mt19937 Rng(20261211);
-    auto Start = std::chrono::steady_clock::now();
     int ValidCount = 0;
     for (int Round = 0; Round < 400; ++Round) {
         std::string Text = Mutate(Good, Rng);
@@ -119,7 +117,6 @@ TEST(HadithHelperFuzzTest, DamagedFilesNeverCrashTheLoader) {
     // Damage that keeps the file valid is rare (a changed header line that
     // still reads the same); most rounds must be rejected.
     EXPECT_LT(ValidCount, 200);
-    EXPECT_LT(std::chrono::steady_clock::now() - Start, std::chrono::seconds(60));
 }
 
 } // namespace

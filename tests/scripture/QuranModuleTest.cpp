@@ -80,6 +80,16 @@ TEST_F(QuranModuleTest, LoadsTheWholeTextAndReportsProgress) {
     EXPECT_NE(Module->TextLines[1].find('|'), 0u);
 }
 
+TEST_F(QuranModuleTest, WithoutTheStartUpWindowTheTextLoadsAndThePlainMessageSaysSo) {
+    auto Module = EnglishModule(Dir);
+    Shell.InitWindowExists = false;
+    Module->LoadText();
+    EXPECT_EQ(Module->TextLines.size(), 6350u);
+    EXPECT_EQ(Shell.PlainMessages, std::vector<std::string>{"AppfrmInit Base Class is Nil!"});
+    EXPECT_TRUE(Shell.ProgressPositions.empty());
+    EXPECT_TRUE(Shell.Messages.empty());
+}
+
 TEST_F(QuranModuleTest, LoadTextDoesNothingAfterAVerificationFailure) {
     auto Module = EnglishModule(Dir);
     VerificationHasFailed = true;

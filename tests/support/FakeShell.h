@@ -29,6 +29,8 @@ public:
     void Pause(int Milliseconds) override { Pauses.push_back(Milliseconds); }
     void SetVerifyStatus(const std::string& Text) override { VerifyStatus.push_back(Text); }
     void Terminate() override { ++TerminateRequests; }
+    void ShowPlainMessage(const std::string& Text) override { PlainMessages.push_back(Text); }
+    bool HasInitWindow() const override { return InitWindowExists; }
 
     std::deque<int> Answers; // next answers; mrOk (or mrYes for questions) when empty
     std::vector<TRecordedMessage> Messages;
@@ -36,6 +38,8 @@ public:
     std::vector<int> ProgressPositions;
     std::vector<int> Pauses;
     std::vector<std::string> VerifyStatus;
+    std::vector<std::string> PlainMessages;
+    bool InitWindowExists = true;
     int ProgressMax = 0;
     int EventRuns = 0;
     int TerminateRequests = 0;

@@ -7,13 +7,18 @@
 #include "app/Prefs.h"
 #include "app/ui/PrefsWindow.h"
 #include "controls/TreeHelpers.h"
+#include "controls/ui/SchemePanel.h"
 #include "data/TextUtils.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
 #include "scripture/MainDocManager.h"
+#include "scripture/MainDocWriter.h"
 #include "scripture/ui/GlossaryWindow.h"
+#include "search/ui/BookmarksWindow.h"
+#include "search/ui/SearchWindow.h"
 #include "windows/ui/TipsWindow.h"
 
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -383,6 +388,234 @@ TEST_F(MainWindowTest, PreferencesPreviewCancelAndOk) {
     // Pages built from now on take the new colour.
     W.trvHadithCat->Select(CategoryNode("Faith"));
     EXPECT_NE(Html().find(ColorToHtml(SchemeColour(4))), std::string::npos);
+}
+
+TEST_F(MainWindowTest, BookmarkTakesTheHadithOnScreen) {
+    TfrmMain& W = Start();
+    std::vector<std::string> Added;
+    W.Links.AddHadithBookmark = [&Added](const std::string& Key) { Added.push_back(Key); };
+    const struct {
+        const char* What;
+        std::function<void()> Open;
+        std::string Want;
+    } Cases[] = {
+        {"link", [&W] { W.ProcessLink(CollectionLinkKey("Fenwir (English)", 34)); },
+         GroupLinkKey("FENWIR", 34)},
+        {"bookmark", [&W] { W.ShowGroupHadith("DORREL_ANVESH", 12); },
+         GroupLinkKey("DORREL_ANVESH", 12)},
+        {"Go",
+         [&W] {
+             W.spnHadithNo->setValue(5);
+             W.btnGo->click();
+         },
+         GroupLinkKey("DORREL_ANVESH", 5)},
+        // Beyond the collection: the hadith shown is its last one.
+        {"number beyond the collection", [&W] { W.ShowGroupHadith("DORREL_ANVESH", 50); },
+         GroupLinkKey("DORREL_ANVESH", 17)},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.What);
+        Added.clear();
+        Case.Open();
+        ASSERT_TRUE(W.btnBookmark->isEnabled());
+        W.btnBookmark->click();
+        EXPECT_EQ(Added, std::vector<std::string>{Case.Want});
+    }
+    EXPECT_TRUE(Headings.empty());
+}
+
+TEST_F(MainWindowTest, EnterInTheJumpBoxIsGo) {
+    TfrmMain& W = Start();
+    auto* Edit = W.spnHadithNo->findChild<QLineEdit*>();
+    ASSERT_NE(Edit, nullptr);
+    for (const auto Key : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(Key);
+        W.ShowWelcome();
+        Edit->selectAll();
+        QTest::keyClicks(Edit, Key == Qt::Key_Return ? "7" : "9");
+        QTest::keyClick(Edit, Key);
+        const int Want = Key == Qt::Key_Return ? 7 : 9;
+        EXPECT_EQ(W.trvHadithCat->Selected(), W.ByNumberNode());
+        EXPECT_EQ(W.CurrentHadith, Want);
+        EXPECT_EQ(Html(), BuildHadithPage(Want));
+    }
+}
+
+TEST_F(MainWindowTest, TypedNumberAboveTheMaximumIsCorrectedToIt) {
+    TfrmMain& W = Start();
+    ASSERT_EQ(W.spnHadithNo->maximum(), 17);
+    auto* Edit = W.spnHadithNo->findChild<QLineEdit*>();
+    ASSERT_NE(Edit, nullptr);
+    Edit->selectAll();
+    QTest::keyClicks(Edit, "50");
+    EXPECT_EQ(Edit->text(), "50");  // the second digit is not refused
+    W.spnHadithNo->interpretText(); // as when the box is left
+    EXPECT_EQ(W.spnHadithNo->value(), 17);
+    EXPECT_EQ(Edit->text(), "17");
+    // Enter on a number too large shows the last hadith.
+    Edit->selectAll();
+    QTest::keyClicks(Edit, "99");
+    QTest::keyClick(Edit, Qt::Key_Return);
+    EXPECT_EQ(W.CurrentHadith, 17);
+    EXPECT_EQ(Html(), BuildHadithPage(17));
+}
+
+TEST_F(MainWindowTest, KeptNumberBeyondTheActiveViewIsShownAsItsLastHadithAndKept) {
+    TfrmMain& W = Start();
+    ChooseView("FENWIR::Fenwir (English)");
+    W.spnHadithNo->setValue(60);
+    W.btnGo->click();
+    ASSERT_EQ(Html(), BuildHadithPage(60));
+
+    ChooseView("DORREL_ANVESH::Dorrel and Anvesh (English)");
+    EXPECT_EQ(Html(), BuildHadithPage(17));
+    EXPECT_EQ(W.CurrentHadith, 60);
+    EXPECT_EQ(W.StatusText->text(),
+              "There is no hadith 60 in Dorrel and Anvesh (English): showing hadith 17");
+
+    ChooseView("FENWIR::Fenwir (English)");
+    EXPECT_EQ(Html(), BuildHadithPage(60));
+    EXPECT_EQ(W.StatusText->text(), "Viewing a Hadith by it's Number");
+
+    W.ShowGroupHadith("DORREL_ANVESH", 50);
+    EXPECT_EQ(ActiveName(), "Dorrel and Anvesh (Arabic)");
+    EXPECT_EQ(Html(), BuildHadithPage(17));
+    EXPECT_EQ(W.CurrentHadith, 50);
+    EXPECT_NE(W.StatusText->text().indexOf("no hadith 50"), -1);
+    EXPECT_TRUE(Headings.empty()); // never an error report
+}
+
+TEST_F(MainWindowTest, NinthAndLaterDocumentsKeepTheirOwnNodes) {
+    for (int i = 1; i <= 25; ++i) {
+        TMainDocContent Doc;
+        Doc.DocName = "MDOC_EXTRA" + std::to_string(i);
+        Doc.Title = "Extra document " + std::to_string(i);
+        Doc.SortPriority = "200";
+        Doc.BodyLines = {"Extra body " + std::to_string(i)};
+        ASSERT_TRUE(WriteMainDocFile(App.File("Extra" + std::to_string(i) + ".dbi"), Doc));
+    }
+    TfrmMain& W = Start();
+    ASSERT_EQ(MainDocManager.DocumentCount(), 28);
+    for (int i = 0; i < MainDocManager.DocumentCount(); ++i) {
+        SCOPED_TRACE(i);
+        W.trvHadithCat->Select(NodeAtFlatIndex(*W.trvHadithCat, i));
+        EXPECT_EQ(Html(), BuildMainDocPage(i));
+        EXPECT_EQ(W.lblInfo1->text().toStdString(), MainDocManager.DocumentAt(i).Title());
+    }
+    W.spnHadithNo->setValue(3);
+    W.btnGo->click();
+    EXPECT_EQ(W.trvHadithCat->Selected(), W.ByNumberNode());
+    EXPECT_EQ(W.trvHadithCat->Caption(W.ByNumberNode()), "View Hadith by Number");
+    EXPECT_EQ(Html(), BuildHadithPage(3));
+}
+
+TEST_F(MainWindowTest, HideCountKeepsBracketsOfDocumentTitles) {
+    TMainDocContent Doc;
+    Doc.DocName = "MDOC_NOTES";
+    Doc.Title = "Notes [draft]";
+    Doc.BodyLines = {"Notes body"};
+    ASSERT_TRUE(WriteMainDocFile(App.File("Notes.dbi"), Doc));
+    TfrmMain& W = Start();
+    const int Index = MainDocManager.IndexOfDocument("MDOC_NOTES");
+    ASSERT_GE(Index, 0);
+    TTreeNodeRef Node = NodeAtFlatIndex(*W.trvHadithCat, Index);
+    W.btnShowHCatCount->click();
+    W.btnHideHCatCount->click();
+    EXPECT_EQ(W.trvHadithCat->Caption(Node), "Notes [draft]");
+    W.trvHadithCat->Select(Node);
+    EXPECT_EQ(Html(), BuildMainDocPage(Index));
+    EXPECT_EQ(W.lblInfo1->text(), "Notes [draft]");
+}
+
+TEST_F(MainWindowTest, TopStripShowsItsOwnPictures) {
+    TfrmMain& W = Start();
+    const QImage Bismillah = W.imgBismillah2->pixmap().toImage();
+    ASSERT_NE(W.imgLogo, nullptr);
+    const QImage Logo = W.imgLogo->pixmap().toImage();
+    EXPECT_FALSE(Bismillah.isNull());
+    EXPECT_FALSE(Logo.isNull());
+    EXPECT_NE(Bismillah, QPixmap(":/PIC/TREE0").toImage());
+    EXPECT_NE(Bismillah, Logo);
+}
+
+TEST_F(MainWindowTest, JumpLabelIsNeverCut) {
+    TfrmMain& W = Start();
+    W.resize(W.minimumSize());
+    for (const int Maximum : {17, 1500, 10000}) {
+        SCOPED_TRACE(Maximum);
+        W.spnHadithNo->setMaximum(Maximum);
+        W.spnHadithNo->setValue(Maximum);
+        QApplication::processEvents();
+        const int Needed = W.lblJump->fontMetrics().horizontalAdvance(W.lblJump->text());
+        EXPECT_GE(W.lblJump->width(), Needed);
+        EXPECT_GE(W.spnHadithNo->width(), W.spnHadithNo->minimumSizeHint().width());
+        EXPECT_GE(W.btnBookmarks->width(),
+                  W.btnBookmarks->fontMetrics().horizontalAdvance(W.btnBookmarks->text()));
+    }
+}
+
+TEST_F(MainWindowTest, ColourSchemeReachesEveryOpenWindowLive) {
+    TfrmMain& W = Start();
+    Program->Bookmarks->show();
+    Program->Gloss->ShowGlossary();
+    std::vector<TSchemePanel*> Panels = {Program->Bookmarks->spnlBanner, Program->Gloss->spnlName,
+                                         Program->Search->spnlBanner};
+    auto AllShow = [&Panels](int Scheme) {
+        for (TSchemePanel* Panel : Panels)
+            if (Panel->Wallpaper().toImage() !=
+                QPixmap(TSchemePanel::WallpaperName(Scheme)).toImage())
+                return false;
+        return true;
+    };
+    ASSERT_TRUE(AllShow(0));
+    QTimer::singleShot(0, [] {
+        auto* Dlg = qobject_cast<TfrmPrefsDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(Dlg, nullptr);
+        Dlg->rbBlue->click();
+        Dlg->btnCancel->click();
+    });
+    // Looked at right after the click's preview, before Cancel.
+    bool BlueWhileOpen = false;
+    QObject::connect(Program->Prefs->rbBlue, &QRadioButton::clicked,
+                     [&] { BlueWhileOpen = AllShow(3); });
+    W.mnuiPrefs->trigger();
+    EXPECT_TRUE(BlueWhileOpen);
+    EXPECT_TRUE(AllShow(0)); // Cancel undoes the preview
+    // A number outside the table gives the Green wallpaper everywhere.
+    TTxPrefs Odd = AppPrefs;
+    Odd.ColorScheme = 9;
+    W.ApplyPrefs(Odd);
+    EXPECT_TRUE(AllShow(0));
+    Odd.ColorScheme = 4;
+    W.ApplyPrefs(Odd);
+    EXPECT_TRUE(AllShow(4));
+}
+
+TEST_F(MainWindowTest, PreferencesDefaultsKeepWhatTheWindowDoesNotShow) {
+    TfrmMain& W = Start();
+    ChooseView("FENWIR::Fenwir (English)");
+    AppPrefs.RemoteAudioServer = "audio.example.org";
+    AppPrefs.DiskCacheDir = "/tmp/elsewhere";
+    AppPrefs.EnableRemoteAudio = true;
+    AppPrefs.StartUpTips = false;
+    AppPrefs.ColorWordHL = 4;
+    QTimer::singleShot(0, [] {
+        auto* Dlg = qobject_cast<TfrmPrefsDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(Dlg, nullptr);
+        Dlg->btnDefaults->click();
+        Dlg->btnOK->click();
+    });
+    W.mnuiPrefs->trigger();
+    ResetPrefsGlobals();
+    LoadPrefs();
+    const TTxPrefs Loaded = AppPrefs;
+    EXPECT_EQ(Loaded.ActiveColl, "Fenwir (English)");
+    EXPECT_EQ(Loaded.RemoteAudioServer, "audio.example.org");
+    EXPECT_EQ(Loaded.DiskCacheDir, "/tmp/elsewhere");
+    EXPECT_TRUE(Loaded.EnableRemoteAudio);
+    // What the window shows went back to its defaults.
+    EXPECT_TRUE(Loaded.StartUpTips);
+    EXPECT_EQ(Loaded.ColorWordHL, 1);
 }
 
 TEST_F(MainWindowTest, ExitEndsTheProgramWhateverElseIsOpen) {

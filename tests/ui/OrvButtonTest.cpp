@@ -37,16 +37,22 @@ TEST(OrvButton, CaptionColourAndFrameFollowHotAndEnabledStates) {
     ASSERT_TRUE(Button.IsHot());
     QImage Hot = Shot();
     EXPECT_GT(CountColour(Hot, White), 0);
-    EXPECT_EQ(Hot.pixelColor(0, 0), White); // raised frame
+    EXPECT_EQ(Hot.pixelColor(0, 0), White);   // raised frame
     EXPECT_EQ(Hot.pixelColor(119, 29), Grey); // its shadow along the outer edge
     EXPECT_EQ(Hot.pixelColor(119, 15), Grey);
 
-    // Disabled under the mouse: grey caption in the plain silver outline.
+    // Disabled under the mouse: grey caption in the silver outline, dotted.
     Button.setEnabled(false);
     QImage Disabled = Shot();
     EXPECT_GT(CountColour(Disabled, Grey), 0);
     EXPECT_EQ(CountColour(Disabled, White), 0);
     EXPECT_EQ(CountColour(Disabled, Silver), 0);
-    EXPECT_EQ(Disabled.pixelColor(0, 0), Silver);
-    EXPECT_EQ(Disabled.pixelColor(119, 29), Silver);
+    int SilverOnTop = 0, BlackOnTop = 0;
+    for (int X = 0; X < Disabled.width(); ++X) {
+        SilverOnTop += Disabled.pixelColor(X, 0) == Silver;
+        BlackOnTop += Disabled.pixelColor(X, 0) == QColor(Qt::black);
+    }
+    EXPECT_GT(SilverOnTop, 20);
+    EXPECT_GT(BlackOnTop, 20);
+    EXPECT_EQ(SilverOnTop + BlackOnTop, Disabled.width());
 }

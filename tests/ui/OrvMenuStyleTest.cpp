@@ -17,7 +17,7 @@ const QColor Red(255, 0, 0);
 const QColor Black(0, 0, 0);
 const QColor White(255, 255, 255);
 const QColor Silver(192, 192, 192);
-const QColor Grey(128, 128, 128);
+const QColor Grey(0x76, 0x76, 0x76); // the select bar: white on it reads at 4.5:1
 
 // Pixels of exactly this colour inside Area.
 int CountColour(const QImage& Image, const QRect& Area, const QColor& Colour) {

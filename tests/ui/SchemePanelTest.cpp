@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
-TEST(SchemePanel, EachSchemeTilesItsWallpaperAndUnknownNumbersShowGold) {
+#include <memory>
+
+TEST(SchemePanel, EachSchemeTilesItsWallpaperAndUnknownNumbersShowGreen) {
     const struct {
         int Scheme;
         const char* Name;
-    } Cases[] = {{0, "GREEN"},  {1, "GOLD"}, {2, "AQUA"},  {3, "BLUE"},  {4, "PURPLE"},
-                 {5, "SILVER"}, {6, "GOLD"}, {-1, "GOLD"}, {255, "GOLD"}};
+    } Cases[] = {{0, "GREEN"},  {1, "GOLD"},  {2, "AQUA"},   {3, "BLUE"},   {4, "PURPLE"},
+                 {5, "SILVER"}, {6, "GREEN"}, {-1, "GREEN"}, {255, "GREEN"}};
     TSchemePanel Panel;
     for (const auto& C : Cases) {
         EXPECT_EQ(TSchemePanel::WallpaperName(C.Scheme), QString(":/PIC/WALL_") + C.Name);
@@ -27,4 +29,15 @@ TEST(SchemePanel, EachSchemeTilesItsWallpaperAndUnknownNumbersShowGold) {
         EXPECT_EQ(Shot.pixel(P), Tile.pixel(P));
         EXPECT_EQ(Shot.pixel(P + QPoint(Tile.width(), 0)), Tile.pixel(P));
     }
+}
+
+TEST(SchemePanel, SchemeOfAllReachesEveryPanelInExistence) {
+    TSchemePanel A(nullptr, 0);
+    auto B = std::make_unique<TSchemePanel>(nullptr, 1);
+    TSchemePanel::SetSchemeOfAll(4);
+    EXPECT_EQ(A.Scheme(), 4);
+    EXPECT_EQ(B->Scheme(), 4);
+    B.reset(); // a panel gone is not reached again
+    TSchemePanel::SetSchemeOfAll(2);
+    EXPECT_EQ(A.Scheme(), 2);
 }

@@ -12,6 +12,7 @@
 #include "hadith/CollectionManager.h"
 #include "hadith/CollectionWriter.h"
 #include "hadith/HadithHelper.h"
+#include "scripture/QuranIndexHelper.h"
 #include "windows/ui/MissingFontsWindow.h"
 #include "windows/ui/TipsWindow.h"
 
@@ -123,6 +124,36 @@ TEST_F(StartUpTest, SavedActiveViewAndSchemesAreTakenFromTheSettingsFile) {
         ResetProgramState();
         SetAppPath(App.Path(), "tarvix");
     }
+}
+
+TEST_F(StartUpTest, SavedActiveViewInOtherLetterCaseStartsNormally) {
+    AppPrefs = TTxPrefs();
+    SetDefaultPrefs(AppPrefs);
+    AppPrefs.ActiveColl = "fenwir (ENGLISH)";
+    AppPrefs.NewsOnStart = false;
+    ASSERT_TRUE(SavePrefs());
+    ResetPrefsGlobals();
+    TfrmMain& W = Start(std::string(), true);
+    EXPECT_EQ(ActiveName(), "Fenwir (English)");
+    EXPECT_EQ(W.cbxHColls->currentText(), "FENWIR::Fenwir (English)");
+    EXPECT_EQ(W.spnHadithNo->maximum(), 67);
+    EXPECT_TRUE(W.tmrStartUp2->isActive());
+    FinishStartUp(W);
+    EXPECT_TRUE(TipsShown);
+    W.trvHadithCat->Select(W.ByNumberNode());
+    EXPECT_EQ(W.Browser->Html(), BuildHadithPage(1));
+    EXPECT_TRUE(Headings.empty()); // no error report on the way
+}
+
+TEST_F(StartUpTest, TheScriptureIndexModuleLivesAsLongAsTheProgram) {
+    ASSERT_EQ(QuranIndexHelper, nullptr);
+    Start();
+    ASSERT_NE(QuranIndexHelper, nullptr);
+    EXPECT_EQ(QuranIndexHelper->FileName, App.Path() + "QIndex.dbx");
+    EXPECT_EQ(QuranIndexHelper->Value, 0);
+    Program.reset();
+    ResetProgramState();
+    EXPECT_EQ(QuranIndexHelper, nullptr);
 }
 
 TEST_F(StartUpTest, MissingBuiltInCollectionFailsVerificationOnceAndEnds) {

@@ -1,8 +1,9 @@
 // tarvix-pictures: draws the program's pictures (page headers, welcome
-// pictures, the recitation icon, the start-up picture, tree and status icons
-// and the panel wallpapers) into a folder; run it again after a change of
-// design: scripts/make-pictures. With --icons it draws the desktop icons,
-// which the build makes for the installation.
+// pictures, the recitation icon, the start-up picture, the Bismillah and the
+// logo of the main window, tree and status icons and the panel wallpapers)
+// into a folder; run it again after a change of design: scripts/make-pictures.
+// With --icons it draws the desktop icons, which the build makes for the
+// installation.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -230,6 +231,40 @@ QImage TreeIcon(int Kind) {
     return Image;
 }
 
+// The small picture at the top of the main window: the opening words of
+// the Bismillah in gold on the black strip.
+QImage Bismillah() {
+    QImage Image(96, 34, QImage::Format_ARGB32);
+    Image.fill(Qt::transparent);
+    QPainter P(&Image);
+    P.setRenderHint(QPainter::Antialiasing);
+    P.setRenderHint(QPainter::TextAntialiasing);
+    QFont F("Amiri");
+    F.setPixelSize(18);
+    P.setFont(F);
+    P.setPen(QColor(0xD4, 0xC0, 0x6A));
+    P.drawText(
+        QRectF(0, 0, 96, 34), Qt::AlignCenter,
+        QString::fromUtf8(
+            "\u0628\u0650\u0633\u0652\u0645\u0650 \u0671\u0644\u0644\u0651\u064e\u0647\u0650"));
+    return Image;
+}
+
+// The program's logo: a green eight-pointed star with a gold one inside.
+QImage Logo() {
+    QImage Image(34, 34, QImage::Format_ARGB32);
+    Image.fill(Qt::transparent);
+    QPainter P(&Image);
+    P.setRenderHint(QPainter::Antialiasing);
+    P.setPen(QPen(QColor(0xD4, 0xC0, 0x6A), 1.2));
+    P.setBrush(QColor(0x2E, 0x7D, 0x32));
+    P.drawPath(Star(QPointF(17, 17), 15.5));
+    P.setPen(Qt::NoPen);
+    P.setBrush(QColor(0xD4, 0xC0, 0x6A));
+    P.drawPath(Star(QPointF(17, 17), 6));
+    return Image;
+}
+
 // Status pictures by number: 0 idle, 1 working, 2 busy, 8 audio.
 QImage StatusIcon(int Number) {
     QImage Image(16, 16, QImage::Format_ARGB32);
@@ -367,6 +402,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 3; ++i)
         Ok &= Save(ScienceDiagram(i), Out.filePath(QString("HADITH_SCI%1.jpg").arg(i + 1)), "JPG");
     Ok &= Save(StartUp(), Out.filePath("STARTUP.jpg"), "JPG");
+    Ok &= Save(Bismillah(), Out.filePath("BISMILLAH.png"), "PNG");
+    Ok &= Save(Logo(), Out.filePath("LOGO.png"), "PNG");
     for (int i = 0; i < 3; ++i)
         Ok &= Save(TreeIcon(i), Out.filePath(QString("TREE%1.png").arg(i)), "PNG");
     for (int n : {0, 1, 2, 8})

@@ -1,22 +1,29 @@
 // tarvix-screenshot: starts Tarvix on a program folder and saves pictures of
 // the main window on a category page and on a hadith page with a verse table,
-// the glossary, search and preferences windows.
+// and of the glossary, preferences and search windows.
 // scripts/screenshot runs it under a virtual display.
 #include "app/AppGlobals.h"
 #include "app/ui/MainWindow.h"
+#include "app/ui/MsgDlg.h"
+#include "app/ui/PrefsWindow.h"
 #include "app/ui/Program.h"
 #include "app/ui/TarvixApplication.h"
 #include "controls/TreeHelpers.h"
 #include "app/ui/PrefsWindow.h"
+#include "online/ui/RemoteAudioWindow.h"
 #include "scripture/ui/GlossaryWindow.h"
+#include "search/ui/BookmarksWindow.h"
 #include "search/ui/SearchWindow.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -37,6 +44,17 @@ bool Save(QWidget& Window, const QString& File) {
     return true;
 }
 
+// Takes the picture of a modal window once it is on screen, then closes it.
+bool SaveModal(QDialog& Dialog, const std::function<void()>& Open, const QString& File) {
+    bool Ok = false;
+    QTimer::singleShot(0, &Dialog, [&] {
+        Ok = Save(Dialog, File);
+        Dialog.reject();
+    });
+    Open();
+    return Ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -49,7 +67,14 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", Config.path().toLocal8Bit());
     TTarvixApplication App(argc, argv);
     Q_INIT_RESOURCE(tarvix);
-    SetAppPath(QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath().toStdString());
+    // A copy of the content, so the bookmark added below stays out of the
+    // real program folder.
+    QTemporaryDir Folder;
+    const QDir Source(QString::fromLocal8Bit(argv[1]));
+    for (const QFileInfo& File : Source.entryInfoList(QDir::Files))
+        if (!File.isExecutable())
+            QFile::copy(File.absoluteFilePath(), Folder.filePath(File.fileName()));
+    SetAppPath(Folder.path().toStdString() + "/");
     const QString Out = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(Out);
 
@@ -80,16 +105,16 @@ int main(int argc, char** argv) {
     // A double-click on "salat" in a page opens the glossary at its term.
     Main.Links.ShowTerm("salat", true);
     Ok &= Save(*Program.Gloss, Out + "/glossary.png");
-    Program.Gloss->hide();
-    // The modal windows are shown without their own event loop: the picture
-    // is the same and the tool never waits for a person.
-    Program.Search->PrepareSearch();
-    Program.Search->show();
-    Ok &= Save(*Program.Search, Out + "/search.png");
-    Program.Search->hide();
-    Program.Prefs->show();
-    Program.Prefs->ShowPrefs();
-    Ok &= Save(*Program.Prefs, Out + "/preferences.png");
-    Program.Prefs->hide();
+    Program.Gloss->close();
+    Ok &= SaveModal(
+        *Program.Prefs, [&] { Main.Links.ShowPrefs(); }, Out + "/preferences.png");
+    Ok &= SaveModal(
+        *Program.Search, [&] { Main.Links.ShowSearch(); }, Out + "/search.png");
+    Ok &= SaveModal(
+        *Program.RemoteAudioDlg, [&] { Main.Links.ShowRemoteAudio(); }, Out + "/remote-audio.png");
+    TfrmMsgDlg::AnswerQueue().push_back(mrOk); // "Bookmark Added!"
+    Main.Links.AddHadithBookmark("HGROUP_FENWIR_34");
+    Program.Bookmarks->show();
+    Ok &= Save(*Program.Bookmarks, Out + "/bookmarks.png");
     return Ok ? 0 : 1;
 }

@@ -9,6 +9,8 @@
 #include "app/ui/TarvixApplication.h"
 #include "controls/TreeHelpers.h"
 #include "controls/ui/OrvMainMenuStyle.h"
+#include "controls/ui/SchemePanel.h"
+#include "controls/ui/WidgetHelpers.h"
 #include "data/TextUtils.h"
 #include "data/TxError.h"
 #include "data/Verification.h"
@@ -28,6 +30,8 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -99,6 +103,35 @@ std::string Std(const QString& Text) {
     return Text.toStdString();
 }
 
+// Lets a number above the maximum be typed; leaving the box or Go then
+// corrects it to the maximum instead of keeping only its first digits.
+class TJumpSpinBox : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    QValidator::State validate(QString& Text, int& Pos) const override {
+        const QValidator::State State = QSpinBox::validate(Text, Pos);
+        if (State != QValidator::Invalid)
+            return State;
+        const QString Digits = Text.trimmed();
+        bool IsNumber = false;
+        const qlonglong N = Digits.toLongLong(&IsNumber);
+        const bool AllDigits =
+            IsNumber && Digits.size() <= 9 &&
+            std::all_of(Digits.begin(), Digits.end(), [](QChar C) { return C.isDigit(); });
+        return AllDigits && N > maximum() ? QValidator::Intermediate : State;
+    }
+    void fixup(QString& Text) const override {
+        bool IsNumber = false;
+        const qlonglong N = Text.trimmed().toLongLong(&IsNumber);
+        if (IsNumber && N > maximum())
+            Text = locale().toString(maximum());
+        else
+            QSpinBox::fixup(Text);
+    }
+};
+
 } // namespace
 
 TfrmMain::TfrmMain(QWidget* Parent) : TfrmMainBase(Parent) {
@@ -164,10 +197,14 @@ void TfrmMain::BuildControls() {
     TopLayout->addWidget(WebAddress);
     imgBismillah2 = new QLabel(pnlTop);
     imgBismillah2->setObjectName("imgBismillah2");
-    imgBismillah2->setPixmap(QPixmap(":/PIC/TREE0"));
+    imgBismillah2->setPixmap(QPixmap(":/PIC/BISMILLAH"));
     imgBismillah2->setCursor(Qt::PointingHandCursor);
     imgBismillah2->installEventFilter(this);
     TopLayout->addWidget(imgBismillah2);
+    imgLogo = new QLabel(pnlTop);
+    imgLogo->setObjectName("imgLogo");
+    imgLogo->setPixmap(QPixmap(":/PIC/LOGO"));
+    TopLayout->addWidget(imgLogo);
     Layout->addWidget(pnlTop);
     auto* Rule = new QWidget(this);
     Rule->setFixedHeight(1);
@@ -284,14 +321,25 @@ QWidget* TfrmMain::BuildHadithPage() {
     pnlNav->setObjectName("pnlNav");
     auto* NavLayout = new QHBoxLayout(pnlNav);
     NavLayout->setContentsMargins(2, 2, 2, 2);
-    QLabel* JumpLabel = WhiteLabel("Jump to Hadith", pnlNav);
-    NavLayout->addWidget(JumpLabel);
-    spnHadithNo = new QSpinBox(pnlNav);
-    JumpLabel->setBuddy(spnHadithNo);
+    NavLayout->setSpacing(3);
+    lblJump = WhiteLabel("Jump to Hadith", pnlNav);
+    lblJump->setObjectName("lblJump");
+    // Never narrower than its text, whatever the number box needs.
+    lblJump->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    NavLayout->addWidget(lblJump);
+    spnHadithNo = new TJumpSpinBox(pnlNav);
+    lblJump->setBuddy(spnHadithNo);
     spnHadithNo->setObjectName("spnHadithNo");
     spnHadithNo->setRange(1, 10000);
     spnHadithNo->setValue(1);
     spnHadithNo->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    // Wide enough for five digits from the start, so the row never needs
+    // more room later than the splitter gave it at first.
+    spnHadithNo->setMinimumWidth(spnHadithNo->minimumSizeHint().width());
+    // Enter in the box is Go, as a default button would make it.
+    if (auto* Edit = spnHadithNo->findChild<QLineEdit*>())
+        Edit->installEventFilter(this);
+    spnHadithNo->installEventFilter(this);
     NavLayout->addWidget(spnHadithNo);
     btnGo = Button("btnGo", "Go", pnlNav);
     btnGo->setMinimumWidth(40);
@@ -316,7 +364,8 @@ QWidget* TfrmMain::BuildHadithPage() {
     // Focus given to the page lands where the reader chooses first (a focus
     // proxy would make Tab skip the controls above the tree).
     Page->installEventFilter(this);
-    Left->setMinimumWidth(200);
+    // No fixed minimum: the splitter keeps the panel as wide as the jump row
+    // needs, so no caption of it is ever cut.
 
     // The page with its heading strip.
     auto* Right = new QWidget(Split);
@@ -333,6 +382,9 @@ QWidget* TfrmMain::BuildHadithPage() {
     lblInfo1->setObjectName("lblInfo1");
     lblInfo2 = WhiteLabel("", spnlName, true);
     lblInfo2->setObjectName("lblInfo2");
+    // A long category path must not take width from the navigation panel.
+    for (QLabel* Info : {lblInfo1, lblInfo2})
+        Info->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     NameLayout->addWidget(lblInfo1);
     NameLayout->addWidget(lblInfo2);
     RightLayout->addWidget(spnlName);
@@ -354,7 +406,10 @@ QWidget* TfrmMain::BuildHadithPage() {
     cbxHColls = new QComboBox(pnlDisplay);
     ViewLabel->setBuddy(cbxHColls);
     cbxHColls->setObjectName("cbxHColls");
-    cbxHColls->setStyleSheet("QComboBox { background: rgb(229,229,229); }");
+    // Dark selection with white text: white on the light list was unreadable.
+    cbxHColls->setStyleSheet(
+        "QComboBox, QComboBox QAbstractItemView { background: rgb(229,229,229); color: black;"
+        " selection-background-color: rgb(48,48,48); selection-color: white; }");
     cbxHColls->setMinimumWidth(320);
     DisplayLayout->addWidget(cbxHColls, 1);
     btnShowHCatCount = Button("btnShowHCatCount", "Show Count", pnlDisplay);
@@ -364,7 +419,7 @@ QWidget* TfrmMain::BuildHadithPage() {
     chkAutoCount = new QCheckBox("Automatic", pnlDisplay);
     chkAutoCount->setObjectName("chkAutoCount");
     chkAutoCount->setChecked(true);
-    chkAutoCount->setStyleSheet("QCheckBox { color: white; }");
+    StyleDarkCheckBox(chkAutoCount);
     DisplayLayout->addWidget(chkAutoCount);
     Layout->addWidget(pnlDisplay);
 
@@ -515,6 +570,15 @@ bool TfrmMain::eventFilter(QObject* Watched, QEvent* Event) {
         trvHadithCat->setFocus(static_cast<QFocusEvent*>(Event)->reason());
     if (Watched == imgBismillah2 && Event->type() == QEvent::MouseButtonRelease && Links.ShowAbout)
         Links.ShowAbout();
+    if (Event->type() == QEvent::KeyPress &&
+        (Watched == spnHadithNo || Watched == spnHadithNo->findChild<QLineEdit*>())) {
+        const int Key = static_cast<QKeyEvent*>(Event)->key();
+        if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+            if (btnGo->isEnabled())
+                btnGo->click();
+            return true;
+        }
+    }
     return TfrmMainBase::eventFilter(Watched, Event);
 }
 
@@ -588,20 +652,27 @@ void TfrmMain::ShowCurrentPage() {
         SetInfo(Title, Info1, "In the Name of Allah, Most Gracious, Most Merciful", Info1);
     } else if (D == -9) {
         HadithPageShown = true;
-        // A number kept from a larger collection is brought within this one,
-        // so a change of Active View never ends in an error report.
-        if (THadithHelper* Active = HadithCollManager.ActiveView())
-            CurrentHadith = std::clamp(CurrentHadith, 1, std::max(1, Active->HadithCount()));
-        ShowPageHtml(::BuildHadithPage(CurrentHadith));
-        SetInfo(Title, "Browsing Hadith Collection:", "Viewing a Hadith by it's Number",
-                "Viewing a Hadith by it's Number");
+        // A number kept from a larger collection stays kept; this collection
+        // shows its nearest hadith and says so.
+        FShownHadith = CurrentHadith;
+        QString Status = "Viewing a Hadith by it's Number";
+        if (THadithHelper* Active = HadithCollManager.ActiveView()) {
+            const int Count = std::max(1, Active->HadithCount());
+            FShownHadith = std::clamp(CurrentHadith, 1, Count);
+            if (FShownHadith != CurrentHadith)
+                Status = QString("There is no hadith %1 in %2: showing hadith %3")
+                             .arg(CurrentHadith)
+                             .arg(QString::fromStdString(Active->CollectionName()))
+                             .arg(FShownHadith);
+        }
+        ShowPageHtml(::BuildHadithPage(FShownHadith));
+        SetInfo(Title, "Browsing Hadith Collection:", "Viewing a Hadith by it's Number", Status);
         if (chkAutoCount->isChecked())
             ShowCounts();
-    } else if (D >= -20 && D <= -1) {
+    } else if (const int Index = DocumentIndexOfNodeData(D);
+               Index >= 0 && Index < MainDocManager.DocumentCount()) {
         HadithPageShown = false;
-        const int Index = static_cast<int>(-D - 1);
-        const std::string DocTitle =
-            Index < MainDocManager.DocumentCount() ? MainDocManager.DocumentAt(Index).Title() : "";
+        const std::string DocTitle = MainDocManager.DocumentAt(Index).Title();
         ShowPageHtml(BuildMainDocPage(Index));
         const QString T = QString::fromStdString(DocTitle);
         SetInfo(Title + " - " + T, T, "In the Name of Allah, Most Gracious, Most Merciful", T);
@@ -881,8 +952,10 @@ void TfrmMain::btnGoClick() {
 
 void TfrmMain::btnBookmarkClick() {
     THadithHelper* Active = HadithCollManager.ActiveView();
+    // The hadith on screen; the box's number only away from a hadith page.
+    const int N = HadithPageShown ? FShownHadith : spnHadithNo->value();
     if (Active && Links.AddHadithBookmark)
-        Links.AddHadithBookmark(GroupLinkKey(Active->CollectionID(), spnHadithNo->value()));
+        Links.AddHadithBookmark(GroupLinkKey(Active->CollectionID(), N));
 }
 
 // ---- links --------------------------------------------------------------------------
@@ -951,9 +1024,7 @@ void TfrmMain::ProcessLink(const std::string& Link) {
 // ---- settings -----------------------------------------------------------------------
 
 QString TfrmMain::WallpaperOf(int Scheme) {
-    static const char* Names[] = {"GREEN", "GOLD", "AQUA", "BLUE", "PURPLE", "SILVER"};
-    const int Index = (Scheme >= 1 && Scheme <= 5) ? Scheme : 0;
-    return QString(":/PIC/WALL_") + Names[Index];
+    return TSchemePanel::WallpaperName(Scheme);
 }
 
 void TfrmMain::ApplyPrefs(const TTxPrefs& P) {
@@ -964,6 +1035,8 @@ void TfrmMain::ApplyPrefs(const TTxPrefs& P) {
         Pal.setBrush(QPalette::Window, QBrush(Wallpaper));
         Panel->setPalette(Pal);
     }
+    // The scheme store is shared: the other windows' panels follow at once.
+    TSchemePanel::SetSchemeOfAll(P.ColorScheme);
     const TColour Hot = SchemeColour(P.ColorWordHL);
     const QColor HotColour(Hot.R, Hot.G, Hot.B);
     trvHadithCat->HotTrackColor = HotColour;

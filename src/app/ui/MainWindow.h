@@ -130,6 +130,7 @@ public:
     QWidget* tabHadith = nullptr;
     QWidget* tabColls = nullptr;
     QWidget* pnlNav = nullptr;
+    QLabel* lblJump = nullptr;
     QSpinBox* spnHadithNo = nullptr;
     TOrvButton* btnGo = nullptr;
     TOrvButton* btnBookmark = nullptr;
@@ -164,12 +165,16 @@ public:
     QStatusBar* StatusBar = nullptr;
     QLabel* StatusText = nullptr;
     QLabel* imgBismillah2 = nullptr;
+    QLabel* imgLogo = nullptr;
     QTimer* tmrStartUp = nullptr;
     QTimer* tmrStartUp2 = nullptr;
 
     // State of the reading.
     bool Starting = false;
     int CurrentHadith = 1;
+    // The hadith the hadith page shows: CurrentHadith, or the Active View's
+    // nearest one when CurrentHadith lies outside it.
+    int ShownHadith() const { return FShownHadith; }
     bool HadithPageShown = false;
     int ByNumberNodeIndex = -1;
 
@@ -213,6 +218,7 @@ private:
     void ShowPageHtml(const std::string& Html);
 
     uint8_t FBusyIcon = 0;
+    int FShownHadith = 1;
     bool FShown = false;
     bool FTreeChangeConnected = false;
     QMetaObject::Connection FTreeChange;

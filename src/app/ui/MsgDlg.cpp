@@ -166,6 +166,12 @@ int TfrmMsgDlg::ShowMsgDlg(uint8_t Kind, int Height, bool ColouredHeading, const
         break; // buttons stay as the previous call left them
     }
     setFixedSize(DesignWidth, Height);
+    // Return answers the expected button (OK, Yes, or Retry among Abort,
+    // Retry and Ignore); Escape is the close box.
+    TOrvButton* Default = FResults[0] == mrAbort && !btnR2->isHidden() ? btnR2 : btnR1;
+    for (TOrvButton* B : {btnR1, btnR2, btnR3})
+        B->setDefault(B == Default);
+    Default->setFocus(Qt::OtherFocusReason);
 
     if (!AnswerQueue().empty()) {
         const int Answer = AnswerQueue().front();

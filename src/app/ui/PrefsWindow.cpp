@@ -6,12 +6,16 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace {
 
@@ -68,6 +72,74 @@ private:
     QColor FColour;
 };
 
+// The general options list: every entry shows its box (a silver frame, a
+// white tick when on), and a click anywhere on an entry or Space toggles it.
+class TCheckListDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    static QRect BoxRect(const QRect& Item) {
+        return QRect(Item.left() + 3, Item.center().y() - BoxSize / 2, BoxSize, BoxSize);
+    }
+
+    void paint(QPainter* P, const QStyleOptionViewItem& Option,
+               const QModelIndex& Index) const override {
+        P->save();
+        const bool Selected = Option.state & QStyle::State_Selected;
+        P->fillRect(Option.rect, Selected ? SelectedBack : QColor(Qt::black));
+        const QRect Box = BoxRect(Option.rect);
+        P->setPen(QColor(192, 192, 192));
+        P->setBrush(Qt::NoBrush);
+        P->drawRect(Box.adjusted(0, 0, -1, -1));
+        if (Index.data(Qt::CheckStateRole).toInt() == Qt::Checked) {
+            P->setRenderHint(QPainter::Antialiasing);
+            P->setPen(QPen(Qt::white, 2));
+            const QPointF Tick[3] = {{Box.left() + 2.5, Box.center().y() + 0.5},
+                                     {Box.left() + 4.5, Box.bottom() - 2.5},
+                                     {Box.right() - 2.0, Box.top() + 2.5}};
+            P->drawPolyline(Tick, 3);
+        }
+        P->setPen(Qt::white);
+        P->setFont(Option.font);
+        P->drawText(Option.rect.adjusted(BoxSize + 9, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                    Index.data(Qt::DisplayRole).toString());
+        P->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
+        const QSize Text = QStyledItemDelegate::sizeHint(Option, Index);
+        return {Text.width() + BoxSize + 9, std::max(Text.height(), BoxSize + 4)};
+    }
+
+    bool editorEvent(QEvent* Event, QAbstractItemModel* Model, const QStyleOptionViewItem&,
+                     const QModelIndex& Index) override {
+        bool Toggle = false;
+        switch (Event->type()) {
+        case QEvent::MouseButtonRelease:
+            Toggle = static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton;
+            break;
+        case QEvent::MouseButtonDblClick:
+            return true; // its second release toggles
+        case QEvent::KeyPress: {
+            const int Key = static_cast<QKeyEvent*>(Event)->key();
+            Toggle = Key == Qt::Key_Space || Key == Qt::Key_Select;
+            break;
+        }
+        default:
+            break;
+        }
+        if (!Toggle)
+            return false;
+        const bool On = Index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        Model->setData(Index, On ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+        return true;
+    }
+
+    static constexpr int BoxSize = 11;
+    // White text on it reads at over 10:1.
+    inline static const QColor SelectedBack{64, 64, 64};
+};
+
 QLabel* MakeLabel(const QString& Text, QWidget* Parent, int X, int Y, int W, int H,
                   bool Bold = false, int PointSize = 8) {
     auto* L = new QLabel(Text, Parent);
@@ -111,7 +183,12 @@ TfrmPrefsDlg::TfrmPrefsDlg(QWidget* Parent)
     chklbxGen->setObjectName("chklbxGen");
     chklbxGen->setGeometry(8, 56, 200, 160);
     chklbxGen->setFont(QFont("Verdana", 8));
-    chklbxGen->setStyleSheet("QListWidget { background-color: black; color: white; }");
+    QPalette ListPal = chklbxGen->palette();
+    ListPal.setColor(QPalette::Base, Qt::black);
+    ListPal.setColor(QPalette::Text, Qt::white);
+    chklbxGen->setPalette(ListPal);
+    chklbxGen->setItemDelegate(new TCheckListDelegate(chklbxGen));
+    chklbxGen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     QLabel* SchemeLabel = MakeLabel("Colour Scheme", this, 218, 38, 140, 16);
     pnlColorScheme = MakeSchemePanel("pnlColorScheme", "", FSchemeGroup);
@@ -238,7 +315,14 @@ void TfrmPrefsDlg::RadioClick() {
 }
 
 void TfrmPrefsDlg::btnDefaultsClick() {
-    SetDefaultPrefs(EditPrefs);
+    // Only what this window shows goes back to its default: the Active View
+    // and the recitation settings are kept as they are.
+    TTxPrefs Defaults;
+    SetDefaultPrefs(Defaults);
+    for (const TGenOption& Option : GenOptions)
+        EditPrefs.*Option.Field = Defaults.*Option.Field;
+    EditPrefs.ColorScheme = Defaults.ColorScheme;
+    EditPrefs.ColorWordHL = Defaults.ColorWordHL;
     FillFromPrefs(EditPrefs);
 }
 

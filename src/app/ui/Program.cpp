@@ -19,6 +19,7 @@
 #include "online/ui/RemoteAudioWindow.h"
 #include "scripture/GlossaryHelper.h"
 #include "scripture/MainDocManager.h"
+#include "scripture/QuranIndexHelper.h"
 #include "scripture/TransManager.h"
 #include "scripture/ui/GlossaryWindow.h"
 #include "search/ui/BookmarksWindow.h"
@@ -40,6 +41,8 @@
 
 TTarvixProgram::TTarvixProgram(const std::string& FirstArgument) {
     SetShell(&Shell);
+    // The scripture core's index module exists before any window.
+    CreateQuranIndexHelper();
     // Pages name the fonts the collections were made with; installed
     // families stand in for the ones a Linux desktop does not have.
     // A collection whose face is not installed is shown in a fallback face,
@@ -225,6 +228,7 @@ void ResetProgramState() {
     ResetMainDocManager();
     ResetGlossaryHelper();
     TransManager.Reset();
+    ResetQuranIndexHelper();
     ResetPrefsGlobals();
     ResetPageBuilderState();
     StartedWithFile = false;

@@ -1,9 +1,12 @@
 #include "app/ui/QtShell.h"
 
+#include "app/AppGlobals.h"
+#include "app/ui/FormBases.h"
 #include "app/ui/MsgDlg.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QThread>
 
 int TQtShell::ShowMessage(uint8_t Kind, int Height, bool ColouredHeading,
@@ -60,4 +63,15 @@ void TQtShell::Terminate() {
     FTerminateRequested = true;
     // Queued, so the loop ends after the current event, or as soon as it starts.
     QMetaObject::invokeMethod(QCoreApplication::instance(), "quit", Qt::QueuedConnection);
+}
+
+void TQtShell::ShowPlainMessage(const std::string& Text) {
+    QMessageBox Box(QMessageBox::NoIcon, QString::fromStdString(AppTitle),
+                    QString::fromStdString(Text), QMessageBox::Ok);
+    Box.setObjectName("PlainMessage");
+    Box.exec();
+}
+
+bool TQtShell::HasInitWindow() const {
+    return InitWindow != nullptr;
 }

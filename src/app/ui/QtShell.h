@@ -17,6 +17,8 @@ public:
     void Pause(int Milliseconds) override;
     void SetVerifyStatus(const std::string& Text) override;
     void Terminate() override;
+    void ShowPlainMessage(const std::string& Text) override;
+    bool HasInitWindow() const override;
 
     bool TerminateRequested() const { return FTerminateRequested; }
 

@@ -3,10 +3,18 @@
 #include "app/Shell.h"
 #include "controls/ui/PageViewAccessible.h"
 
+#include <QPalette>
+
 #include <exception>
 
 TTarvixApplication::TTarvixApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) {
     InstallAccessibility();
+    // Selected entries of trees and lists: the desktop's light blue put their
+    // white text at under 4:1; this blue gives 7:1.
+    QPalette Pal = palette();
+    Pal.setColor(QPalette::Highlight, SelectionColour);
+    Pal.setColor(QPalette::HighlightedText, Qt::white);
+    setPalette(Pal);
 }
 
 std::function<void()>& TTarvixApplication::OnBeforeReport() {

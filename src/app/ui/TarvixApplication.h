@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QColor>
 
 #include <functional>
 
@@ -21,6 +22,9 @@ public:
 
     // Hints of the controls show only while this is set.
     static inline bool ShowHints = true;
+
+    // Background of selected entries in trees and lists.
+    static inline const QColor SelectionColour{30, 90, 150};
 };
 
 // The text of the report for an exception's message.

@@ -35,7 +35,9 @@ void TOrvButton::paintEvent(QPaintEvent*) {
         P.drawLine(Edge.topRight(), Edge.bottomRight());
         P.drawLine(Edge.bottomLeft(), Edge.bottomRight());
     } else {
-        P.setPen(BorderColor);
+        // A disabled button keeps the outline's colour but draws it dotted,
+        // so it never looks like one that can be pressed.
+        P.setPen(QPen(BorderColor, 1, isEnabled() ? Qt::SolidLine : Qt::DotLine));
         P.drawRect(R);
     }
     QColor TextColour(0xC0, 0xC0, 0xC0);

@@ -27,7 +27,8 @@ public:
     QColor BarFontColor{Qt::white};
     QColor DisabledFontColor{192, 192, 192};
     QColor SeperatorColor{192, 192, 192};
-    QColor BarColor{0x80, 0x80, 0x80};
+    // The lightest grey under which white text still reads well (4.5:1).
+    QColor BarColor{0x76, 0x76, 0x76};
     bool ThickSeperator = false;
     bool ShowSelectBar = true;
     bool LeftStripe = true;

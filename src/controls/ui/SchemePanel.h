@@ -9,12 +9,17 @@ class TSchemePanel : public QWidget {
     Q_OBJECT
 public:
     explicit TSchemePanel(QWidget* Parent = nullptr, int Scheme = 0);
+    ~TSchemePanel() override;
 
     // 0 Green, 1 Gold, 2 Aqua, 3 Blue, 4 Purple, 5 Silver; any other number
-    // shows Gold.
+    // shows Green.
     void SetScheme(int Scheme);
     int Scheme() const { return FScheme; }
     const QPixmap& Wallpaper() const { return FWallpaper; }
+
+    // Gives every panel in existence the scheme at once, so that windows
+    // already open follow a settings change (and its preview) live.
+    static void SetSchemeOfAll(int Scheme);
 
     // Resource name of a scheme's wallpaper, ":/PIC/WALL_<NAME>".
     static QString WallpaperName(int Scheme);

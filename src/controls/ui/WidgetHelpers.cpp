@@ -1,9 +1,14 @@
 #include "controls/ui/WidgetHelpers.h"
 
+#include <QCheckBox>
+#include <QColor>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QShortcut>
 #include <QTreeView>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -50,4 +55,44 @@ void SafeFocus(QWidget* Control) {
 void ScrollTreeToTop(QTreeView* Tree) {
     if (Tree)
         Tree->scrollToTop();
+}
+
+void CloseOnEscape(QWidget* Window) {
+    auto* Escape = new QShortcut(QKeySequence(Qt::Key_Escape), Window);
+    Escape->setContext(Qt::WindowShortcut);
+    QObject::connect(Escape, &QShortcut::activated, Window, &QWidget::close);
+}
+
+void StyleDarkCheckBox(QCheckBox* Box) {
+    QPalette Pal = Box->palette();
+    Pal.setColor(QPalette::WindowText, Qt::white);
+    // A button's background role is Button, the light grey of the desktop's
+    // buttons: filled, it put the white caption on light grey.
+    Pal.setColor(QPalette::Window, Qt::black);
+    Pal.setColor(QPalette::Button, Qt::black);
+    Pal.setColor(QPalette::Base, Qt::white);
+    Pal.setColor(QPalette::Text, Qt::black);
+    // Disabled: a grey caption and a grey box, still readable.
+    Pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x90, 0x90, 0x90));
+    Pal.setColor(QPalette::Disabled, QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
+    Pal.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
+    Box->setPalette(Pal);
+    Box->setAutoFillBackground(false);
+}
+
+namespace {
+
+double RelativeLuminance(const QColor& C) {
+    auto Linear = [](double Channel) {
+        return Channel <= 0.04045 ? Channel / 12.92 : std::pow((Channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * Linear(C.redF()) + 0.7152 * Linear(C.greenF()) + 0.0722 * Linear(C.blueF());
+}
+
+} // namespace
+
+double ContrastRatio(const QColor& A, const QColor& B) {
+    const double La = RelativeLuminance(A);
+    const double Lb = RelativeLuminance(B);
+    return (std::max(La, Lb) + 0.05) / (std::min(La, Lb) + 0.05);
 }

@@ -2,6 +2,8 @@
 // path helpers work on any tree through controls/TreeHelpers.h).
 #pragma once
 
+class QCheckBox;
+class QColor;
 class QLineEdit;
 class QListWidget;
 class QTreeView;
@@ -14,3 +16,11 @@ void ListTypeAhead(QLineEdit* Edit, QListWidget* List);
 // Gives Control the focus only if it is showing and its window is visible.
 void SafeFocus(QWidget* Control);
 void ScrollTreeToTop(QTreeView* Tree);
+// Escape anywhere in Window closes it, as it does a dialog.
+void CloseOnEscape(QWidget* Window);
+// A check box on a black window: white caption, and a white box whose tick
+// is black, so a ticked box never looks like a disabled one.
+void StyleDarkCheckBox(QCheckBox* Box);
+// Contrast ratio of two colours as readability guidelines measure it (1 to
+// 21; 4.5 and above reads well as ordinary text).
+double ContrastRatio(const QColor& A, const QColor& B);

@@ -4,6 +4,7 @@
 #include "app/MsgDlgTypes.h"
 #include "app/Shell.h"
 #include "controls/ui/OrvButton.h"
+#include "controls/ui/WidgetHelpers.h"
 #include "data/TextUtils.h"
 #include "online/CacheFolder.h"
 #include "online/RemoteAudio.h"
@@ -76,7 +77,7 @@ TfrmRemoteAudioDlg::TfrmRemoteAudioDlg(QWidget* Parent)
     chkRemoteAudio = new QCheckBox("Enable Remote Qur'an Recitation", this);
     chkRemoteAudio->setObjectName("chkRemoteAudio");
     chkRemoteAudio->setFont(QFont("Verdana", 8));
-    PaintBlack(chkRemoteAudio);
+    StyleDarkCheckBox(chkRemoteAudio);
     chkRemoteAudio->setGeometry(8, 96, 300, 20);
     // Only a click previews; filling the controls from a record does not.
     connect(chkRemoteAudio, &QCheckBox::clicked, this, [this] { chkRemoteAudioClick(); });

@@ -16,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QShortcut>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -87,6 +86,7 @@ TfrmGloss::TfrmGloss(QWidget* Parent) : QWidget(Parent) {
     setAutoFillBackground(true);
 
     BuildControls();
+    CloseOnEscape(this);
 
     FBackNav = std::make_unique<TNavWidget>(btnBack);
     FForwardNav = std::make_unique<TNavWidget>(btnForward);
@@ -137,8 +137,6 @@ void TfrmGloss::BuildControls() {
     btnWordQuery = MakeButton("btnWordQuery", "Word Query", TopRow);
     btnBack->setAccessibleDescription("Previous term");
     btnForward->setAccessibleDescription("Next term");
-    auto* CloseKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(CloseKey, &QShortcut::activated, this, &QWidget::close);
     TopLayout->addWidget(txtTerm, 1);
     for (TOrvButton* B : {btnLookUp, btnBookmark, btnBookmarks, btnBack, btnForward, btnWordQuery})
         TopLayout->addWidget(B);
@@ -173,7 +171,7 @@ void TfrmGloss::BuildControls() {
     btnProperSpelling = MakeButton("btnProperSpelling", "Find Proper Spelling", pnlWordQuery);
     chkCloseWordQry = new QCheckBox("Close Word Query", pnlWordQuery);
     chkCloseWordQry->setObjectName("chkCloseWordQry");
-    SetTextColour(chkCloseWordQry, Qt::white);
+    StyleDarkCheckBox(chkCloseWordQry);
     QueryRow->addWidget(txtTerm2, 1);
     QueryRow->addWidget(btnProperSpelling);
     QueryRow->addWidget(chkCloseWordQry);

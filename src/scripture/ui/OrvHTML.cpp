@@ -5,6 +5,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 TOrvHTML::TOrvHTML(QWidget* Parent) : QTextBrowser(Parent) {
@@ -29,6 +32,7 @@ TOrvHTML::TOrvHTML(QWidget* Parent) : QTextBrowser(Parent) {
 
 void TOrvHTML::LoadFromString(const std::string& Html) {
     FHtml = Html;
+    FHotAnchor.clear(); // the new page has no link under the mouse yet
     setHtml(QString::fromUtf8(Html.data(), static_cast<qsizetype>(Html.size())));
 }
 
@@ -37,6 +41,48 @@ void TOrvHTML::SetDefFontColor(const QColor& Colour) {
     ApplyLinkColour();
     if (!FHtml.empty())
         LoadFromString(FHtml);
+}
+
+void TOrvHTML::SetDefHotSpotColor(const QColor& Colour) {
+    FHotSpotColour = Colour;
+    if (!FHotAnchor.isEmpty())
+        ColourAnchor(FHotAnchor, FHotSpotColour);
+}
+
+void TOrvHTML::mouseMoveEvent(QMouseEvent* Event) {
+    QTextBrowser::mouseMoveEvent(Event);
+    SetHotAnchor(anchorAt(Event->position().toPoint()));
+}
+
+void TOrvHTML::leaveEvent(QEvent* Event) {
+    QTextBrowser::leaveEvent(Event);
+    SetHotAnchor(QString());
+}
+
+void TOrvHTML::SetHotAnchor(const QString& Target) {
+    if (Target == FHotAnchor)
+        return;
+    if (!FHotAnchor.isEmpty())
+        ColourAnchor(FHotAnchor, FLinkColour);
+    FHotAnchor = Target;
+    if (!FHotAnchor.isEmpty())
+        ColourAnchor(FHotAnchor, FHotSpotColour);
+}
+
+void TOrvHTML::ColourAnchor(const QString& Target, const QColor& Colour) {
+    for (QTextBlock Block = document()->begin(); Block.isValid(); Block = Block.next())
+        for (auto It = Block.begin(); !It.atEnd(); ++It) {
+            const QTextFragment Fragment = It.fragment();
+            if (!Fragment.isValid() || !Fragment.charFormat().isAnchor() ||
+                Fragment.charFormat().anchorHref() != Target)
+                continue;
+            QTextCursor Cursor(document());
+            Cursor.setPosition(Fragment.position());
+            Cursor.setPosition(Fragment.position() + Fragment.length(), QTextCursor::KeepAnchor);
+            QTextCharFormat Format;
+            Format.setForeground(Colour);
+            Cursor.mergeCharFormat(Format);
+        }
 }
 
 void TOrvHTML::ApplyLinkColour() {

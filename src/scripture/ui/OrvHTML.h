@@ -22,8 +22,10 @@ public:
     void SetDefFontColor(const QColor& Colour);
     QColor DefFontColor() const { return FLinkColour; }
     // Colour of a link under the mouse.
-    void SetDefHotSpotColor(const QColor& Colour) { FHotSpotColour = Colour; }
+    void SetDefHotSpotColor(const QColor& Colour);
     QColor DefHotSpotColor() const { return FHotSpotColour; }
+    // Target of the link under the mouse; empty when there is none.
+    const QString& HotAnchor() const { return FHotAnchor; }
 
     // A link was clicked: its target as the page holds it.
     std::function<void(const std::string& Target)> OnHotSpotClick;
@@ -32,10 +34,19 @@ public:
     std::function<void(QObject* Sender, const std::string& Text)> OnCopyText;
     void FilterKeyUp(QKeyEvent* Event);
 
+protected:
+    void mouseMoveEvent(QMouseEvent* Event) override;
+    void leaveEvent(QEvent* Event) override;
+
 private:
     void ApplyLinkColour();
+    // Makes Target the hot link: the former one takes the link colour
+    // again, Target's text the hot-spot colour.
+    void SetHotAnchor(const QString& Target);
+    void ColourAnchor(const QString& Target, const QColor& Colour);
 
     std::string FHtml;
     QColor FLinkColour{Qt::blue};
     QColor FHotSpotColour{Qt::blue};
+    QString FHotAnchor;
 };

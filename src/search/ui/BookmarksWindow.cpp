@@ -6,6 +6,7 @@
 #include "controls/ui/OrvButton.h"
 #include "controls/ui/OrvListView.h"
 #include "controls/ui/SchemePanel.h"
+#include "controls/ui/WidgetHelpers.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -13,13 +14,15 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QShortcut>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
+
+constexpr int NameColumnWidth = 80;
 
 // Where each item's record sits in the list, so a sort by a column can put
 // the records in the order the view shows.
@@ -58,6 +61,7 @@ TfrmBookmarks::TfrmBookmarks(QWidget* Parent) : TfrmBookmarksBase(Parent) {
     Pal.setColor(QPalette::Window, Qt::black);
     setPalette(Pal);
     setAutoFillBackground(true);
+    CloseOnEscape(this);
 
     spnlBanner = new TSchemePanel(this, AppPrefs.ColorScheme);
     spnlBanner->setObjectName("spnlBanner");
@@ -77,9 +81,7 @@ TfrmBookmarks::TfrmBookmarks(QWidget* Parent) : TfrmBookmarksBase(Parent) {
     lsvBookmarks = new TOrvListView(this);
     lsvBookmarks->setObjectName("lsvBookmarks");
     lsvBookmarks->setAccessibleName(lblBanner->text());
-    auto* CloseKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(CloseKey, &QShortcut::activated, this, &QWidget::close);
-    lsvBookmarks->AddColumn("Name", 80);
+    lsvBookmarks->AddColumn("Name", NameColumnWidth);
     lsvBookmarks->AddColumn("Type", 140);
     lsvBookmarks->AddColumn("Description", 265);
 
@@ -181,6 +183,9 @@ void TfrmBookmarks::RefreshList(int Selected) {
         Item->setText(1, QString::fromLatin1(BookmarkKindNames[B.Kind]));
         Item->setText(2, QString::fromStdString(B.Description));
     }
+    // The names are never cut: their column grows to the longest one.
+    lsvBookmarks->resizeColumnToContents(0);
+    lsvBookmarks->setColumnWidth(0, std::max(NameColumnWidth, lsvBookmarks->columnWidth(0)));
     lsvBookmarks->SetSelectedIndex(Selected);
     UpdateBookmarkButtons();
 }

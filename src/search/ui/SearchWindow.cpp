@@ -6,6 +6,7 @@
 #include "app/ui/FormBases.h"
 #include "controls/ui/OrvButton.h"
 #include "controls/ui/SchemePanel.h"
+#include "controls/ui/WidgetHelpers.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
 
@@ -50,7 +51,7 @@ QCheckBox* AddCheckBox(QWidget* Parent, const char* Name, const QString& Caption
     auto* Box = new QCheckBox(Caption, Parent);
     Box->setObjectName(QString::fromLatin1(Name));
     Box->setToolTip(Hint);
-    SetTextColour(Box, Qt::white);
+    StyleDarkCheckBox(Box);
     Box->setGeometry(X, Y, 300, 20);
     return Box;
 }
@@ -121,7 +122,6 @@ TfrmSearch::TfrmSearch(QWidget* Parent) : QDialog(Parent) {
     btnSearch = AddButton(this, "btnSearch", QStringLiteral("Search"),
                           QStringLiteral("Perform the search."), 326, 192, 99);
     btnSearch->setDefault(true);
-    txtSearch->setFocus(); // the user types first
     connect(btnSearch, &QPushButton::clicked, this, [this] { btnSearchClick(); });
 
     QLabel* ResultsLabel = AddLabel(this, QStringLiteral("Search Results:"), 8, 224, 120);
@@ -147,10 +147,10 @@ TfrmSearch::TfrmSearch(QWidget* Parent) : QDialog(Parent) {
     connect(btnGoTo, &QPushButton::clicked, this, [this] { btnGoToClick(); });
     btnBookmark = AddButton(this, "btnBookmark", QStringLiteral("B+"),
                             QStringLiteral("Add a Search Bookmark.\r\n(Bookmarks your Search)."),
-                            326, 302, 30);
+                            326, 302, 99);
     connect(btnBookmark, &QPushButton::clicked, this, [this] { btnBookmarkClick(); });
     btnBookmarks = AddButton(this, "btnBookmarks", QStringLiteral("Bookmarks"),
-                             QStringLiteral("View your Bookmark collection."), 360, 302, 65);
+                             QStringLiteral("View your Bookmark collection."), 326, 332, 99);
     connect(btnBookmarks, &QPushButton::clicked, this, [this] { btnBookmarksClick(); });
     btnClose = AddButton(this, "btnClose", QStringLiteral("Close"),
                          QStringLiteral("Close the search dialog."), 326, 403, 99);
@@ -336,6 +336,8 @@ void TfrmSearch::btnCloseClick() {
 
 void TfrmSearch::showEvent(QShowEvent* Event) {
     QDialog::showEvent(Event);
+    // The first letters typed go into "Search for".
+    txtSearch->setFocus(Qt::OtherFocusReason);
     // After the window is on screen, as its own show event would run.
     QTimer::singleShot(0, this, [this] { FormShow(); });
 }
