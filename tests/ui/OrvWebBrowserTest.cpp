@@ -159,6 +159,25 @@ TEST(OrvWebBrowser, PageHeadShowsTheWholeHeaderPicture) {
     ResetAppGlobals();
 }
 
+// The print under the page head (FONT SIZE=1) is drawn at no less than
+// 10 px where the base text is 12 px; larger sizes keep what they ask for.
+TEST(OrvWebBrowser, SmallPrintIsReadable) {
+    TOrvWebBrowser Browser;
+    Browser.LoadHtml("<BODY><FONT FACE=\"Verdana\" SIZE=1><B>Hadith Group:</B> FENWIR</FONT>"
+                     "<BR><FONT SIZE=2>small</FONT> <FONT SIZE=4>large</FONT></BODY>");
+    QTextDocument& Doc = *Browser.document();
+    const qreal Base = Doc.defaultFont().pointSizeF();
+    auto SizeAt = [&](const QString& Word) {
+        QTextCursor C = Doc.find(Word);
+        return C.charFormat().font().pointSizeF();
+    };
+    EXPECT_GE(SizeAt("Hadith Group:"), Base * 10 / 12 - 0.01);
+    EXPECT_GE(SizeAt("FENWIR"), Base * 10 / 12 - 0.01);
+    EXPECT_TRUE(QTextCursor(Doc.find("Hadith Group:")).charFormat().font().bold());
+    EXPECT_NEAR(SizeAt("small"), Base * 0.8, 0.01);
+    EXPECT_GT(SizeAt("large"), Base);
+}
+
 // The line of the English translation in a verse table that sits in a
 // right-to-left hadith text reads left to right, its verse label first.
 TEST(OrvWebBrowser, LeftToRightLinesOfARightToLeftTextReadLeftToRight) {

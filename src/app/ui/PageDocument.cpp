@@ -205,6 +205,31 @@ void FitLineBreaks(QTextDocument& Doc, const QTextBlock& Block, std::vector<int>
         Removals.push_back(Block.position() + static_cast<int>(Text.size()) - 1);
 }
 
+// Text of the smallest sizes a page asks for (FONT SIZE=1 and below) is
+// drawn at the smallest size a browser uses, 10 px against its 12 px base
+// text here, so the print under the page head stays readable. Fragments
+// are collected first: a format change splits the fragments walked.
+void RaiseSmallPrint(QTextDocument& Doc, const QTextBlock& Block) {
+    const qreal Least = Doc.defaultFont().pointSizeF() * 10 / 12;
+    std::vector<std::pair<QTextFragment, QTextCharFormat>> Small;
+    for (auto It = Block.begin(); !It.atEnd(); ++It) {
+        const QTextFragment Fragment = It.fragment();
+        QTextCharFormat F = Fragment.charFormat();
+        if (!F.hasProperty(QTextFormat::FontSizeAdjustment) ||
+            F.intProperty(QTextFormat::FontSizeAdjustment) > -2 || F.font().pointSizeF() >= Least)
+            continue;
+        F.clearProperty(QTextFormat::FontSizeAdjustment);
+        F.setFontPointSize(Least);
+        Small.emplace_back(Fragment, F);
+    }
+    QTextCursor Cursor(&Doc);
+    for (const auto& [Fragment, Format] : Small) {
+        Cursor.setPosition(Fragment.position());
+        Cursor.setPosition(Fragment.position() + Fragment.length(), QTextCursor::KeepAnchor);
+        Cursor.setCharFormat(Format);
+    }
+}
+
 } // namespace
 
 QString ViewHtml(const QString& Page, bool* AsksCellHeights) {
@@ -244,6 +269,7 @@ void AdjustPageFormats(QTextDocument& Doc) {
     std::vector<int> Removals;
     for (QTextBlock Block = Doc.begin(); Block.isValid(); Block = Block.next()) {
         const QString Text = Block.text();
+        RaiseSmallPrint(Doc, Block);
         if (Text.contains(QChar::LineSeparator))
             FitLineBreaks(Doc, Block, Removals);
         if (Block.blockFormat().layoutDirection() == Qt::RightToLeft && OnlyLeftToRight(Text)) {
