@@ -5,6 +5,7 @@
 #include "hadith/CollectionWriter.h"
 #include "hadith/HadithHelper.h"
 #include "search/BookmarkList.h"
+#include "support/BenchFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,33 +23,15 @@ namespace fs = std::filesystem;
 constexpr double MegaByte = 1024.0 * 1024.0;
 constexpr double SecondsPerMegaByteAllowed = 1.0;
 
-class TBenchFolder {
-public:
-    TBenchFolder() {
-        std::string Pattern = (fs::temp_directory_path() / "tarvix-bench-XXXXXX").string();
-        if (!mkdtemp(Pattern.data()))
-            throw std::runtime_error("cannot make a temporary folder");
-        FPath = Pattern + "/";
-    }
-    ~TBenchFolder() {
-        std::error_code Ignored;
-        fs::remove_all(FPath, Ignored);
-    }
-    const std::string& Path() const { return FPath; }
-
-private:
-    std::string FPath;
-};
-
-const TBenchFolder& Folder() {
-    static TBenchFolder F;
+const TBenchTempFolder& Folder() {
+    static const TBenchTempFolder F("tarvix-bench");
     return F;
 }
 
 // A collection of about 50 MB: records of about 1 KB of plain text.
 const std::string& LargeCollection() {
     static const std::string File = [] {
-        const std::string Name = Folder().Path() + "Large.dbh";
+        const std::string Name = Folder().File("Large.dbh");
         TCollectionSource S;
         S.ID = "LARGE";
         S.Name = "Large Collection";
@@ -75,7 +58,7 @@ const std::string& LargeCollection() {
 // A bookmarks file of about 5 MB.
 const std::string& LargeBookmarksFolder() {
     static const std::string Path = [] {
-        const std::string Sub = Folder().Path() + "bookmarks/";
+        const std::string Sub = Folder().File("bookmarks/");
         fs::create_directories(Sub);
         TBookmarkList List(Sub);
         const auto AddUpTo = [&List](int Count) {

@@ -5,7 +5,6 @@
 #include "app/ProgramFiles.h"
 #include "app/Shell.h"
 #include "data/TxError.h"
-#include "search/BookmarkList.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -149,12 +148,12 @@ bool InstallFile(const std::string& Source, const std::string& Target, const std
 
 // The name a former copy of Name keeps in Folder while Name is replaced: the
 // name up to its first dot plus ".bak", unless that is Name itself, the
-// backup another file of the folder would use (A.B.dbh and A.C.dbh) or a
-// backup of the program's own; then the full name plus ".bak".
+// backup another file of the folder would use (A.B.dbh and A.C.dbh) or one
+// of the program's own files (Bookmarks.bak); then the full name plus ".bak".
 std::string BackupFileName(const std::string& Folder, const std::string& Name) {
     const std::string Stem = TextBefore(Name, ".");
     const std::string Short = Stem + ".bak";
-    bool Shared = SameTextTrim(Short, Name) || SameTextTrim(Short, BookmarksBackupName);
+    bool Shared = SameTextTrim(Short, Name) || IsProgramFileName(Short);
     TStringList Files;
     ListFolder(Folder + "*", faAnyFile & ~faDirectory, Files);
     for (size_t I = 0; I < Files.size() && !Shared; ++I)
