@@ -13,6 +13,7 @@
 #include "online/ui/RemoteAudioWindow.h"
 #include "scripture/ui/GlossaryWindow.h"
 #include "search/ui/BookmarksWindow.h"
+#include "search/ui/SearchReportWindow.h"
 #include "search/ui/SearchWindow.h"
 #include "windows/ui/AboutWindow.h"
 #include "windows/ui/AssistantWindow.h"
@@ -195,6 +196,12 @@ TEST_F(AccessibilityTest, EveryWindowIsNamedAndWalkableByKeyboard) {
          [](TTarvixProgram& P) { P.Main->activateWindow(); }, "trvHadithCat"},
         {"search", [](TTarvixProgram& P) -> QWidget* { return P.Search.get(); },
          [](TTarvixProgram& P) { P.Search->ShowSearch(); }, "txtSearch"},
+        {"search report", [](TTarvixProgram& P) -> QWidget* { return P.SearchReport.get(); },
+         [English](TTarvixProgram& P) {
+             P.SearchReport->ShowSearchReport(*English, "Allah",
+                                              {{"Hadith # 1", 1}, {"Hadith # 2", 2}});
+         },
+         nullptr},
         {"bookmarks", [](TTarvixProgram& P) -> QWidget* { return P.Bookmarks.get(); },
          [](TTarvixProgram& P) { P.Main->Links.ShowBookmarks(); }, "lsvBookmarks"},
         {"preferences", [](TTarvixProgram& P) -> QWidget* { return P.Prefs.get(); },
