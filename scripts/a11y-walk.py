@@ -8,8 +8,10 @@
 #
 # It starts a virtual display and a private session bus itself; the program
 # opens each window through its test driver (TARVIX_TEST_ACTIONS). Exit status
-# 1 when a control has no spoken name or the link is not announced.
-import os, subprocess, sys, tempfile, time
+# 1 when a control has no spoken name, the link is not announced as a link or
+# a page's text reaches the bus with marker characters. TARVIX_A11Y_WALK_DEBUG=1
+# lists every control read.
+import os, shutil, subprocess, sys, tempfile, time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -58,8 +60,6 @@ def walk(acc, out, depth=0):
         out.append((role, acc.name, named))
     if role in ("list", "tree", "tree table", "table", "combo box", "link"):
         return
-    if os.environ.get("TARVIX_A11Y_WALK_DEBUG") and in_menu:
-        print("   menu", role, acc.name, acc.childCount)
     for i in range(acc.childCount):
         walk(acc.getChildAtIndex(i), out, depth + 1)
 
@@ -168,7 +168,8 @@ def main():
                     out = []
                     walk(win, out)
                     if os.environ.get("TARVIX_A11Y_WALK_DEBUG"):
-                        print(out)
+                        for role, control, _ in out:
+                            print(f"    {role:14} {control!r}")
                     unnamed = [f"{r} {n!r}" for r, n, ok in out if not ok]
                     faults += len(unnamed)
                     print(f"{label:34} {len(out):>20} {len(unnamed):>15}  {win.getRoleName()}"
@@ -180,6 +181,7 @@ def main():
     finally:
         if program.poll() is None:
             program.kill()
+        shutil.rmtree(work, ignore_errors=True)
     sys.exit(1 if faults else 0)
 
 
