@@ -5,8 +5,8 @@
 #include "ModalRun.h"
 #include "ProgramFixture.h"
 
-#include "app/MsgDlgTypes.h"
 #include "app/ui/ProgramWindows.h"
+#include "base/MsgDlgTypes.h"
 #include "hadith/CollectionManager.h"
 #include "windows/ui/AssistantWindow.h"
 
