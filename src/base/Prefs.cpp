@@ -45,7 +45,8 @@ bool TTxPrefs::operator==(const TTxPrefs& Other) const {
            HelpHints == Other.HelpHints && AutoHCount == Other.AutoHCount &&
            EnableRemoteAudio == Other.EnableRemoteAudio && ActiveColl == Other.ActiveColl &&
            RemoteAudioServer == Other.RemoteAudioServer && DiskCacheDir == Other.DiskCacheDir &&
-           ColorScheme == Other.ColorScheme && ColorWordHL == Other.ColorWordHL;
+           ColorScheme == Other.ColorScheme && ColorWordHL == Other.ColorWordHL &&
+           BookmarksCloseButton == Other.BookmarksCloseButton;
 }
 
 void SetDefaultPrefs(TTxPrefs& P) {
@@ -96,6 +97,8 @@ void LoadPrefs(const std::string& FileName) {
     P.AutoHCount = Ini.ReadBool(SecGeneral, "AutoHCount", D.AutoHCount);
     P.HighlightGlossWords = Ini.ReadBool(SecGeneral, "HighlightGlossWords", D.HighlightGlossWords);
     P.HelpHints = Ini.ReadBool(SecGeneral, "HelpHints", D.HelpHints);
+    P.BookmarksCloseButton =
+        Ini.ReadBool(SecGeneral, "BookmarksCloseButton", D.BookmarksCloseButton);
     P.ActiveColl = Ini.ReadString(SecLanguage, "ActiveColl", D.ActiveColl);
     P.RemoteAudioServer = Ini.ReadString(SecRemoteAudio, "RemoteAudioServer", D.RemoteAudioServer);
     P.DiskCacheDir = Ini.ReadString(SecRemoteAudio, "DiskCacheDir", D.DiskCacheDir);

@@ -13,6 +13,9 @@ struct TTxPrefs {
     bool HelpHints = false;
     bool AutoHCount = false;
     bool EnableRemoteAudio = false;
+    // A Close button in the bookmarks window. Read only: set by hand in the
+    // file, where saves leave it as it is.
+    bool BookmarksCloseButton = false;
     std::string ActiveColl;        // a view key or a collection name
     std::string RemoteAudioServer; // host name of the recitation server
     std::string DiskCacheDir;      // folder of fetched recitations

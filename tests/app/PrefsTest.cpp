@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -130,6 +131,25 @@ TEST_F(PrefsTest, EveryFieldSurvivesASaveAndALoad) {
     ResetPrefsGlobals();
     LoadPrefs(Dir.File("Tarvix.ini"));
     EXPECT_EQ(AppPrefs, P);
+}
+
+// The bookmarks window's Close button is asked for by hand in the file: off
+// unless there, and a save neither writes it nor drops it.
+TEST_F(PrefsTest, BookmarksCloseButtonIsReadAndLeftAsItIsBySaves) {
+    EXPECT_FALSE(Defaults().BookmarksCloseButton);
+    const std::string File = Dir.File("Tarvix.ini");
+    {
+        std::ofstream Out(File, std::ios::binary);
+        Out << "[General]\r\nBookmarksCloseButton=1\r\n";
+    }
+    LoadPrefs(File);
+    EXPECT_TRUE(AppPrefs.BookmarksCloseButton);
+    AppPrefs.Maximise = true;
+    ASSERT_TRUE(SavePrefs(File));
+    ResetPrefsGlobals();
+    LoadPrefs(File);
+    EXPECT_TRUE(AppPrefs.BookmarksCloseButton);
+    EXPECT_TRUE(AppPrefs.Maximise);
 }
 
 TEST_F(PrefsTest, ValuesReadFromTheFile) {

@@ -7,12 +7,14 @@
 #include "controls/ui/MsgDlg.h"
 #include "app/ui/PrefsWindow.h"
 #include "app/ui/Program.h"
+#include "app/ui/ProgramWindows.h"
 #include "app/ui/TarvixApplication.h"
 #include "controls/TreeHelpers.h"
 #include "app/ui/PrefsWindow.h"
 #include "online/ui/RemoteAudioWindow.h"
-#include "glossary/ui/GlossaryWindow.h"
 #include "bookmarks/ui/BookmarksWindow.h"
+#include "glossary/ui/GlossaryWindow.h"
+#include "search/ui/SearchReportWindow.h"
 #include "search/ui/SearchWindow.h"
 
 #include <QDir>
@@ -45,9 +47,10 @@ bool Save(QWidget& Window, const QString& File) {
 }
 
 // Takes the picture of a modal window once it is on screen, then closes it.
-bool SaveModal(QDialog& Dialog, const std::function<void()>& Open, const QString& File) {
+bool SaveModal(QDialog& Dialog, const std::function<void()>& Open, const QString& File,
+               int DelayMs = 0) {
     bool Ok = false;
-    QTimer::singleShot(0, &Dialog, [&] {
+    QTimer::singleShot(DelayMs, &Dialog, [&] {
         Ok = Save(Dialog, File);
         Dialog.reject();
     });
@@ -112,6 +115,10 @@ int main(int argc, char** argv) {
         *Program.Search, [&] { Main.Links.ShowSearch(); }, Out + "/search.png");
     Ok &= SaveModal(
         *Program.RemoteAudioDlg, [&] { Main.Links.ShowRemoteAudio(); }, Out + "/remote-audio.png");
+    // The search report after its page's second, delayed load.
+    Ok &= SaveModal(
+        *Program.SearchReport, [&] { FindProgramWindow("search report")->Open(Program); },
+        Out + "/search-report.png", 600);
     TfrmMsgDlg::AnswerQueue().push_back(mrOk); // "Bookmark Added!"
     Main.Links.AddHadithBookmark("HGROUP_FENWIR_34");
     Program.Bookmarks->show();

@@ -118,7 +118,10 @@ void TfrmSearchReportDlg::ShowSearchReport(const THadithHelper& Collection,
 
 void TfrmSearchReportDlg::showEvent(QShowEvent* Event) {
     QDialog::showEvent(Event);
-    FormShow();
+    // FormShow lets events through; run inside show() they could close the
+    // window before exec() starts its loop, which then waits for ever on a
+    // hidden window. Queued, it runs once that loop is going.
+    QMetaObject::invokeMethod(this, &TfrmSearchReportDlg::FormShow, Qt::QueuedConnection);
 }
 
 void TfrmSearchReportDlg::FormShow() {
