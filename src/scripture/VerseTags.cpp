@@ -123,3 +123,37 @@ std::string ExpandVerseTags(const std::string& Text) {
     }
     return Result;
 }
+
+std::string VerseTagsAsLines(const std::string& Text) {
+    std::string Result;
+    size_t Pos = 0;
+    for (;;) {
+        const size_t Open = Text.find(TagOpen, Pos);
+        if (Open == std::string::npos)
+            break;
+        const size_t RefStart = Open + TagOpen.size();
+        const size_t Close = Text.find(TagClose, RefStart);
+        if (Close == std::string::npos)
+            break;
+        const std::string Ref = Text.substr(RefStart, Close - RefStart);
+        std::string Lines;
+        try {
+            TQuranHelper* Arabic = TransManager.ArabicModule();
+            TQuranHelper* English = TransManager.EnglishModule();
+            if (!Arabic || !English)
+                throw ETxError("Qur'an Module not Registered");
+            const TVerseRange Range = ParseTagRef(Ref);
+            Lines = "<P>" + ReplaceAll(BuildVerseRangeText(Arabic, Range, false), ParaBreak, "<BR>") +
+                    "</P><P>" +
+                    ReplaceAll(BuildVerseRangeText(English, Range, false), ParaBreak, "<BR>") +
+                    "</P>";
+        } catch (const ETxError&) {
+            Lines = "[Al-Qur'an " + HtmlEscape(Ref) + "]";
+        }
+        Result.append(Text, Pos, Open - Pos);
+        Result += Lines;
+        Pos = Close + TagClose.size();
+    }
+    Result.append(Text, Pos, std::string::npos);
+    return Result;
+}
