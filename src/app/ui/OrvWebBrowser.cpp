@@ -1,14 +1,17 @@
 #include "app/ui/OrvWebBrowser.h"
 
+#include "app/HadithReference.h"
 #include "app/ui/PageDocument.h"
 
 #include <QFile>
 #include <QImage>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextFragment>
 
 TOrvWebBrowser::TOrvWebBrowser(QWidget* Parent) : QTextBrowser(Parent) {
@@ -119,4 +122,33 @@ std::string TOrvWebBrowser::GetSelectedText() const {
     QString Text = textCursor().selectedText();
     Text.replace(QChar::ParagraphSeparator, '\n');
     return Text.toStdString();
+}
+
+void TOrvWebBrowser::SetZoom(int Percent) {
+    if (Percent == FZoom)
+        return;
+    FZoom = Percent;
+    QScrollBar* Bar = verticalScrollBar();
+    const double Place = Bar->maximum() > 0 ? double(Bar->value()) / Bar->maximum() : 0.0;
+    SetDocumentZoom(*document(), Percent);
+    if (!FHtml.empty()) {
+        const std::string Page = FHtml;
+        LoadHtml(Page);
+    }
+    Bar->setValue(static_cast<int>(Place * Bar->maximum() + 0.5));
+}
+
+QMimeData* TOrvWebBrowser::createMimeDataFromSelection() const {
+    const std::string Reference = SelectionReference ? SelectionReference() : std::string();
+    if (Reference.empty() || !textCursor().hasSelection())
+        return QTextBrowser::createMimeDataFromSelection();
+    const QTextDocumentFragment Selection = textCursor().selection();
+    // The anchors' zero-width marks are the view's own, not the page's text.
+    QString Plain = Selection.toPlainText();
+    Plain.remove(QChar(0x200B));
+    auto* Data = new QMimeData();
+    Data->setText(QString::fromStdString(TextWithReference(Plain.toStdString(), Reference)));
+    Data->setHtml(
+        QString::fromStdString(HtmlWithReference(Selection.toHtml().toStdString(), Reference)));
+    return Data;
 }

@@ -10,6 +10,7 @@
 #include "app/ui/MsgDlg.h"
 #include "app/ui/PrefsWindow.h"
 #include "app/ui/TarvixApplication.h"
+#include "controls/ui/PageZoom.h"
 #include "data/TextUtils.h"
 #include "data/Verification.h"
 #include "data/ui/VerifyWindow.h"
@@ -231,5 +232,6 @@ void ResetProgramState() {
     ResetQuranIndexHelper();
     ResetPrefsGlobals();
     ResetPageBuilderState();
+    TPageZoom::Instance().Reset();
     StartedWithFile = false;
 }
