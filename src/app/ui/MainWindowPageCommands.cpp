@@ -109,5 +109,5 @@ void TfrmMain::PrintPageCommand(bool ToPdf) {
     if (const THadithHelper* Active = HadithCollManager.ActiveView(); Active && HadithPageShown)
         Suggested = QString::fromStdString(Active->CollectionName()) +
                     QString(" - Hadith %1").arg(FShownHadith);
-    RunPageOutput(this, *Browser->document(), ToPdf, Title, Suggested);
+    RunPageOutput(this, *Browser->PageForPrinting(), ToPdf, Title, Suggested);
 }

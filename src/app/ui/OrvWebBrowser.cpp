@@ -14,6 +14,24 @@
 #include <QTextDocumentFragment>
 #include <QTextFragment>
 
+namespace {
+
+// A page outside the view, with the view's pictures.
+class TPrintDocument : public QTextDocument {
+protected:
+    QVariant loadResource(int Type, const QUrl& Name) override {
+        const QString Path = TOrvWebBrowser::ResourcePath(QUrl::fromPercentEncoding(Name.toEncoded()));
+        if (Type == QTextDocument::ImageResource && !Path.isEmpty()) {
+            QImage Picture(Path);
+            if (!Picture.isNull())
+                return Picture;
+        }
+        return {};
+    }
+};
+
+} // namespace
+
 TOrvWebBrowser::TOrvWebBrowser(QWidget* Parent) : QTextBrowser(Parent) {
     setOpenLinks(false);
     setOpenExternalLinks(false);
@@ -37,6 +55,7 @@ void TOrvWebBrowser::LoadHtml(const std::string& Html) {
     Doc->setPageSize(QSizeF(0, 0));
     setHtml(Page);
     AdjustPageFormats(*Doc);
+    ScaleBackgroundPictures(*Doc, LayoutScale(*Doc));
     Doc->setPageSize(PageSize);
     if (AsksCellHeights)
         ApplyCellHeights(*Doc);
@@ -151,4 +170,17 @@ QMimeData* TOrvWebBrowser::createMimeDataFromSelection() const {
     Data->setHtml(
         QString::fromStdString(HtmlWithReference(Selection.toHtml().toStdString(), Reference)));
     return Data;
+}
+
+std::unique_ptr<QTextDocument> TOrvWebBrowser::PageForPrinting() const {
+    auto Doc = std::make_unique<TPrintDocument>();
+    Doc->setDefaultFont(document()->defaultFont());
+    Doc->setDefaultStyleSheet(document()->defaultStyleSheet());
+    bool AsksCellHeights = false;
+    Doc->setHtml(ViewHtml(QString::fromUtf8(FHtml.data(), static_cast<qsizetype>(FHtml.size())),
+                          &AsksCellHeights));
+    AdjustPageFormats(*Doc);
+    if (AsksCellHeights)
+        ApplyCellHeights(*Doc);
+    return Doc;
 }

@@ -7,6 +7,7 @@
 #include <QTextBrowser>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class TOrvWebBrowser : public QTextBrowser {
@@ -28,6 +29,10 @@ public:
     // out again and keeps its place.
     void SetZoom(int Percent);
     int Zoom() const { return FZoom; }
+
+    // The page on show as it goes to paper: laid out at its own size,
+    // whatever the zoom of the view.
+    std::unique_ptr<QTextDocument> PageForPrinting() const;
 
     // Where the page's text comes from ("— Collection, Hadith 7"), or empty.
     // A copied selection carries it under a blank line.

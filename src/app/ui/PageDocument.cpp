@@ -378,3 +378,42 @@ void ApplyCellHeights(QTextDocument& Doc) {
                 Cell.setFormat(F);
             }
 }
+
+void ScaleBackgroundPictures(QTextDocument& Doc, double Factor) {
+    if (Factor == 1.0)
+        return;
+    auto Scaled = [Factor](const QBrush& Brush, QBrush& Out) {
+        if (Brush.style() != Qt::TexturePattern || Brush.textureImage().isNull())
+            return false;
+        const QImage& Picture = Brush.textureImage();
+        Out = QBrush(Picture.scaled(std::max(1, qRound(Picture.width() * Factor)),
+                                    std::max(1, qRound(Picture.height() * Factor)),
+                                    Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        return true;
+    };
+    std::vector<QTextFrame*> Pending{Doc.rootFrame()};
+    while (!Pending.empty()) {
+        QTextFrame* Frame = Pending.back();
+        Pending.pop_back();
+        QBrush Brush;
+        QTextFrameFormat FrameFormat = Frame->frameFormat();
+        if (Scaled(FrameFormat.background(), Brush)) {
+            FrameFormat.setBackground(Brush);
+            Frame->setFrameFormat(FrameFormat);
+        }
+        if (auto* Table = qobject_cast<QTextTable*>(Frame))
+            for (int Row = 0; Row < Table->rows(); ++Row)
+                for (int Column = 0; Column < Table->columns(); ++Column) {
+                    QTextTableCell Cell = Table->cellAt(Row, Column);
+                    if (Cell.row() != Row || Cell.column() != Column)
+                        continue;
+                    QTextCharFormat F = Cell.format();
+                    if (Scaled(F.background(), Brush)) {
+                        F.setBackground(Brush);
+                        Cell.setFormat(F);
+                    }
+                }
+        for (QTextFrame* Child : Frame->childFrames())
+            Pending.push_back(Child);
+    }
+}

@@ -38,3 +38,7 @@ void ApplyCellHeights(QTextDocument& Doc);
 void SetDocumentZoom(QTextDocument& Doc, int Percent);
 // Layout pixels per page pixel of Doc: 1 unless zoomed.
 double LayoutScale(const QTextDocument& Doc);
+// Background pictures of Doc's tables and cells drawn Factor times their size
+// (a zoomed page's pictures grow with it). For the view only: the formats
+// then carry the scaled pictures.
+void ScaleBackgroundPictures(QTextDocument& Doc, double Factor);

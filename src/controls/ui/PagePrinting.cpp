@@ -2,6 +2,7 @@
 
 #include "app/MsgDlgTypes.h"
 #include "app/Shell.h"
+#include "app/ui/PageDocument.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,6 +48,13 @@ bool IsCompletePdf(const QString& FileName) {
     return Head == "%PDF-" && Tail.contains("%%EOF");
 }
 
+// Background pictures are drawn in the printer's pixels: they are brought
+// to the size they have on the screen first.
+void PrintDocument(QTextDocument& Doc, QPrinter& Printer) {
+    ScaleBackgroundPictures(Doc, Printer.logicalDpiY() / 96.0);
+    Doc.print(&Printer);
+}
+
 } // namespace
 
 TPageOutputDialogs& PageOutputDialogs() {
@@ -54,7 +62,7 @@ TPageOutputDialogs& PageOutputDialogs() {
     return Dialogs;
 }
 
-bool WritePdf(const QTextDocument& Doc, const QString& FileName, const QString& Title,
+bool WritePdf(QTextDocument& Doc, const QString& FileName, const QString& Title,
               QString& Error) {
     const QFileInfo Target(FileName);
     if (Target.isDir()) {
@@ -76,9 +84,11 @@ bool WritePdf(const QTextDocument& Doc, const QString& FileName, const QString& 
         QPrinter Printer(QPrinter::HighResolution);
         Printer.setOutputFormat(QPrinter::PdfFormat);
         Printer.setOutputFileName(Part);
+        // Fine enough for print, and the page's pictures stay small.
+        Printer.setResolution(300);
         Printer.setDocName(Title);
         Printer.setCreator("Tarvix");
-        Doc.print(&Printer);
+        PrintDocument(Doc, Printer);
     }
     std::error_code Ec;
     if (!IsCompletePdf(Part)) {
@@ -97,7 +107,7 @@ bool WritePdf(const QTextDocument& Doc, const QString& FileName, const QString& 
     return true;
 }
 
-TOutputResult ExportToPdf(QWidget* Parent, const QTextDocument& Doc, const QString& Title,
+TOutputResult ExportToPdf(QWidget* Parent, QTextDocument& Doc, const QString& Title,
                           const QString& SuggestedName, QString& Error) {
     // The page's title as a file name: characters no file name may hold go.
     static const QRegularExpression Unsafe(R"([/\\:*?"<>|\x00-\x1F]+)");
@@ -112,7 +122,7 @@ TOutputResult ExportToPdf(QWidget* Parent, const QTextDocument& Doc, const QStri
     return WritePdf(Doc, File, Title, Error) ? TOutputResult::Done : TOutputResult::Failed;
 }
 
-TOutputResult PrintPage(QWidget* Parent, const QTextDocument& Doc, const QString& Title,
+TOutputResult PrintPage(QWidget* Parent, QTextDocument& Doc, const QString& Title,
                         QString& Error) {
     QPrinter Printer(QPrinter::HighResolution);
     Printer.setDocName(Title);
@@ -120,7 +130,7 @@ TOutputResult PrintPage(QWidget* Parent, const QTextDocument& Doc, const QString
     const auto& Ask = PageOutputDialogs().SetUpPrinter;
     if (!Ask || !Ask(Parent, Printer))
         return TOutputResult::Cancelled;
-    Doc.print(&Printer);
+    PrintDocument(Doc, Printer);
     if (Printer.printerState() == QPrinter::Error) {
         Error = "The page could not be printed.";
         return TOutputResult::Failed;
@@ -128,7 +138,7 @@ TOutputResult PrintPage(QWidget* Parent, const QTextDocument& Doc, const QString
     return TOutputResult::Done;
 }
 
-TOutputResult RunPageOutput(QWidget* Parent, const QTextDocument& Doc, bool ToPdf,
+TOutputResult RunPageOutput(QWidget* Parent, QTextDocument& Doc, bool ToPdf,
                             const QString& Title, const QString& SuggestedName) {
     QString Error;
     const TOutputResult Result = ToPdf ? ExportToPdf(Parent, Doc, Title, SuggestedName, Error)

@@ -27,16 +27,16 @@ enum class TOutputResult { Cancelled, Done, Failed };
 // its target under another name and takes the target's name only once it is
 // complete, so a failure leaves an existing file as it was. Error says why
 // nothing was written.
-bool WritePdf(const QTextDocument& Doc, const QString& FileName, const QString& Title,
+bool WritePdf(QTextDocument& Doc, const QString& FileName, const QString& Title,
               QString& Error);
 
 // The File menu commands: ask, then print or write. Error holds the message
 // when the result is Failed.
-TOutputResult ExportToPdf(QWidget* Parent, const QTextDocument& Doc, const QString& Title,
+TOutputResult ExportToPdf(QWidget* Parent, QTextDocument& Doc, const QString& Title,
                           const QString& SuggestedName, QString& Error);
-TOutputResult PrintPage(QWidget* Parent, const QTextDocument& Doc, const QString& Title,
+TOutputResult PrintPage(QWidget* Parent, QTextDocument& Doc, const QString& Title,
                         QString& Error);
 // Print... (ToPdf false) or Export to PDF... (true) of a window's page, a
 // failure told in a message.
-TOutputResult RunPageOutput(QWidget* Parent, const QTextDocument& Doc, bool ToPdf,
+TOutputResult RunPageOutput(QWidget* Parent, QTextDocument& Doc, bool ToPdf,
                             const QString& Title, const QString& SuggestedName);

@@ -87,7 +87,7 @@ TfrmSearchReportDlg::TfrmSearchReportDlg(QWidget* Parent) : QDialog(Parent) {
     for (TOrvButton* B : {btnPrint, btnExportPdf}) {
         B->setAutoDefault(false);
         connect(B, &QPushButton::clicked, this, [this, B] {
-            RunPageOutput(this, *Browser->document(), B == btnExportPdf, lblSrchReport->text(),
+            RunPageOutput(this, *Browser->PageForPrinting(), B == btnExportPdf, lblSrchReport->text(),
                           lblSrchReport->text());
         });
     }
