@@ -1,12 +1,12 @@
 // What a copy from a hadith page puts on the clipboard: the page's HTML as
 // plain lines, the reference under a selection, and a whole hadith.
-#include "app/HadithReference.h"
+#include "reader/HadithReference.h"
 
-#include "app/AppGlobals.h"
-#include "app/ContentLoader.h"
-#include "app/HtmlHelpers.h"
-#include "app/Prefs.h"
-#include "data/TxError.h"
+#include "base/AppGlobals.h"
+#include "reader/ContentLoader.h"
+#include "base/HtmlHelpers.h"
+#include "base/Prefs.h"
+#include "base/TxError.h"
 #include "data/Verification.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/CollectionWriter.h"

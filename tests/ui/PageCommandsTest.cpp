@@ -2,13 +2,13 @@
 // from a hadith page with its reference, zooming that survives a restart,
 // and printing or writing the page and the search report to PDF files.
 #include "ProgramFixture.h"
-#include "app/HadithReference.h"
-#include "app/HtmlHelpers.h"
-#include "app/Prefs.h"
-#include "app/ui/OrvWebBrowser.h"
+#include "reader/HadithReference.h"
+#include "base/HtmlHelpers.h"
+#include "base/Prefs.h"
+#include "controls/ui/OrvWebBrowser.h"
 #include "controls/ui/PagePrinting.h"
 #include "controls/ui/PageZoom.h"
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
 #include "scripture/ui/GlossaryWindow.h"

@@ -1,14 +1,14 @@
 // The main window's reading comforts: printing the page or writing it to a
 // PDF file, copying with the reference of the hadith on show, and the zoom
 // of the page view.
-#include "app/HadithReference.h"
-#include "app/HtmlHelpers.h"
-#include "app/Prefs.h"
-#include "app/Shell.h"
+#include "reader/HadithReference.h"
+#include "base/HtmlHelpers.h"
+#include "base/Prefs.h"
+#include "base/Shell.h"
 #include "app/ui/MainWindow.h"
 #include "controls/ui/PagePrinting.h"
 #include "controls/ui/PageZoom.h"
-#include "data/TxError.h"
+#include "base/TxError.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
 

@@ -1,8 +1,8 @@
 #include "controls/ui/PagePrinting.h"
 
-#include "app/MsgDlgTypes.h"
-#include "app/Shell.h"
-#include "app/ui/PageDocument.h"
+#include "base/MsgDlgTypes.h"
+#include "base/Shell.h"
+#include "controls/ui/PageDocument.h"
 
 #include <QDir>
 #include <QFile>

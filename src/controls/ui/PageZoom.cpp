@@ -1,6 +1,6 @@
 #include "controls/ui/PageZoom.h"
 
-#include "app/Prefs.h"
+#include "base/Prefs.h"
 
 #include <QKeySequence>
 #include <QShortcut>

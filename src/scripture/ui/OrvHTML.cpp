@@ -1,7 +1,7 @@
 #include "scripture/ui/OrvHTML.h"
 
-#include "app/HtmlHelpers.h"
-#include "app/ui/PageDocument.h"
+#include "base/HtmlHelpers.h"
+#include "controls/ui/PageDocument.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
