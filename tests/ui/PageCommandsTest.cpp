@@ -2,16 +2,16 @@
 // from a hadith page with its reference, zooming that survives a restart,
 // and printing or writing the page and the search report to PDF files.
 #include "ProgramFixture.h"
-#include "reader/HadithReference.h"
 #include "base/HtmlHelpers.h"
 #include "base/Prefs.h"
+#include "base/TextUtils.h"
 #include "controls/ui/OrvWebBrowser.h"
 #include "controls/ui/PagePrinting.h"
 #include "controls/ui/PageZoom.h"
-#include "base/TextUtils.h"
+#include "glossary/ui/GlossaryWindow.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
-#include "scripture/ui/GlossaryWindow.h"
+#include "reader/HadithReference.h"
 #include "scripture/ui/OrvHTML.h"
 #include "search/ui/SearchReportWindow.h"
 
