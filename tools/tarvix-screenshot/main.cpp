@@ -1,6 +1,6 @@
 // tarvix-screenshot: starts Tarvix on a program folder and saves pictures of
-// the main window on a category page and on a hadith page with a verse table,
-// and of the glossary, preferences and search windows.
+// the main window on a category page and on a hadith page with a verse table
+// (also zoomed to 150%), and of the glossary, preferences and search windows.
 // scripts/screenshot runs it under a virtual display.
 #include "base/AppGlobals.h"
 #include "app/ui/MainWindow.h"
@@ -10,6 +10,7 @@
 #include "app/ui/ProgramWindows.h"
 #include "app/ui/TarvixApplication.h"
 #include "controls/TreeHelpers.h"
+#include "controls/ui/PageZoom.h"
 #include "app/ui/PrefsWindow.h"
 #include "online/ui/RemoteAudioWindow.h"
 #include "bookmarks/ui/BookmarksWindow.h"
@@ -100,8 +101,12 @@ int main(int argc, char** argv) {
     Ok &= Save(Main, Out + "/category-page.png");
     Main.ShowHadith(34);
     Ok &= Save(Main, Out + "/hadith-page.png");
+    TPageZoom::Instance().SetPercent(150);
+    Ok &= Save(Main, Out + "/hadith-page-zoomed.png");
     Main.ChangeActiveView("Dorrel and Anvesh (Arabic)");
     Main.ShowHadith(13);
+    Ok &= Save(Main, Out + "/arabic-hadith-page-zoomed.png");
+    TPageZoom::Instance().Reset();
     Ok &= Save(Main, Out + "/arabic-hadith-page.png");
     Main.ShowWelcome();
     Ok &= Save(Main, Out + "/welcome-page.png");
