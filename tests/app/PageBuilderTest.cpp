@@ -3,14 +3,15 @@
 #include "reader/PageBuilder.h"
 
 #include "base/AppGlobals.h"
-#include "reader/ContentLoader.h"
 #include "base/Prefs.h"
+#include "base/ProgramState.h"
 #include "base/TextUtils.h"
 #include "base/TxError.h"
 #include "data/Verification.h"
 #include "hadith/CategoryHelper.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/CollectionWriter.h"
+#include "reader/ContentLoader.h"
 #include "scripture/MainDocManager.h"
 #include "scripture/MainDocWriter.h"
 #include "scripture/ScriptureWriter.h"
@@ -120,16 +121,7 @@ protected:
     }
     void TearDown() override { ResetGlobals(); }
 
-    void ResetGlobals() {
-        ResetPageBuilderState();
-        ResetPrefsGlobals();
-        ResetHadithCollManager();
-        ResetMainDocManager();
-        ResetHadithCatHelper();
-        TransManager.Reset();
-        ResetVerification();
-        ResetAppGlobals();
-    }
+    void ResetGlobals() { ResetProgramState(); }
 
     void UseCollection(const std::string& Name) { HadithCollManager.SetActiveView(Name); }
 

@@ -9,6 +9,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -130,6 +132,31 @@ TEST_F(PrefsTest, EveryFieldSurvivesASaveAndALoad) {
     ResetPrefsGlobals();
     LoadPrefs(Dir.File("Tarvix.ini"));
     EXPECT_EQ(AppPrefs, P);
+}
+
+TEST_F(PrefsTest, RecordsDifferInAnyOneField) {
+    const std::function<void(TTxPrefs&)> Changes[] = {
+        [](TTxPrefs& P) { P.Maximise = !P.Maximise; },
+        [](TTxPrefs& P) { P.NewsOnStart = !P.NewsOnStart; },
+        [](TTxPrefs& P) { P.StartUpTips = !P.StartUpTips; },
+        [](TTxPrefs& P) { P.HighlightGlossWords = !P.HighlightGlossWords; },
+        [](TTxPrefs& P) { P.HelpHints = !P.HelpHints; },
+        [](TTxPrefs& P) { P.AutoHCount = !P.AutoHCount; },
+        [](TTxPrefs& P) { P.EnableRemoteAudio = !P.EnableRemoteAudio; },
+        [](TTxPrefs& P) { P.ActiveColl += "x"; },
+        [](TTxPrefs& P) { P.RemoteAudioServer += "x"; },
+        [](TTxPrefs& P) { P.DiskCacheDir += "x"; },
+        [](TTxPrefs& P) { ++P.ColorScheme; },
+        [](TTxPrefs& P) { ++P.ColorWordHL; },
+    };
+    const TTxPrefs D = Defaults();
+    EXPECT_EQ(D, Defaults());
+    for (size_t I = 0; I < std::size(Changes); ++I) {
+        SCOPED_TRACE(I);
+        TTxPrefs P = D;
+        Changes[I](P);
+        EXPECT_NE(P, D);
+    }
 }
 
 TEST_F(PrefsTest, ValuesReadFromTheFile) {

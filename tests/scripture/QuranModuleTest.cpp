@@ -1,8 +1,8 @@
 // The scripture text module (verification, loading, verse lookup) and the
 // registry of modules.
 #include "ScriptureFixture.h"
-#include "data/LineCipher.h"
 #include "base/TxError.h"
+#include "data/LineCipher.h"
 #include "data/Verification.h"
 #include "scripture/ResourceFile.h"
 #include "scripture/TransManager.h"
@@ -232,6 +232,23 @@ TEST_F(TransManagerTest, RegistersModulesOnceByName) {
     EXPECT_TRUE(TransManager.IsRegistered(Twin.get())); // by its name
     EXPECT_FALSE(TransManager.IsRegistered(nullptr));
     EXPECT_EQ(TransManager.GetModuleName(), "Qur'an Translation Modules");
+}
+
+TEST_F(TransManagerTest, PassesVerificationOnlyWhenEveryModuleDoes) {
+    auto Arabic = Module("a.dll", "Arabic");
+    auto English = Module("e.dll", "English");
+    TransManager.RegisterModule(Arabic.get());
+    TransManager.RegisterModule(English.get());
+    EXPECT_TRUE(TransManager.Verify());
+
+    // The first file changes after its module was made from it; the second
+    // is still checked.
+    ASSERT_TRUE(WriteScriptureModule(Dir.File("a.dll"), FixtureChapters(1, EnglishVerse)));
+    Shell.Messages.clear();
+    Shell.VerifyStatus.clear();
+    EXPECT_FALSE(TransManager.Verify());
+    EXPECT_EQ(Shell.Messages.size(), 1u) << "the module reports its own failure";
+    EXPECT_EQ(Shell.VerifyStatus.size(), 2u);
 }
 
 TEST_F(TransManagerTest, MarksArabicAndEnglishModules) {
