@@ -161,7 +161,8 @@ TEST_F(PageBuilderTest, LoaderNotesDamagedFilesOnceAndKeepsGoing) {
     for (const char* Line : {
              "Introduction.dbi: not a valid main document, skipped",
              "CvModule2.dll: not a scripture module file (no readable QDATA resource), skipped",
-             "DorAnv_English.dbh: not a valid collection file, skipped",
+             "DorAnv_English.dbh: not a valid collection file (List index out of bounds (1)), "
+             "skipped",
          }) {
         EXPECT_EQ(std::count(Damaged.Problems.begin(), Damaged.Problems.end(), Line), 1) << Line;
     }

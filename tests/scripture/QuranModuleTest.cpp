@@ -234,23 +234,6 @@ TEST_F(TransManagerTest, RegistersModulesOnceByName) {
     EXPECT_EQ(TransManager.GetModuleName(), "Qur'an Translation Modules");
 }
 
-TEST_F(TransManagerTest, PassesVerificationOnlyWhenEveryModuleDoes) {
-    auto Arabic = Module("a.dll", "Arabic");
-    auto English = Module("e.dll", "English");
-    TransManager.RegisterModule(Arabic.get());
-    TransManager.RegisterModule(English.get());
-    EXPECT_TRUE(TransManager.Verify());
-
-    // The first file changes after its module was made from it; the second
-    // is still checked.
-    ASSERT_TRUE(WriteScriptureModule(Dir.File("a.dll"), FixtureChapters(1, EnglishVerse)));
-    Shell.Messages.clear();
-    Shell.VerifyStatus.clear();
-    EXPECT_FALSE(TransManager.Verify());
-    EXPECT_EQ(Shell.Messages.size(), 1u) << "the module reports its own failure";
-    EXPECT_EQ(Shell.VerifyStatus.size(), 2u);
-}
-
 TEST_F(TransManagerTest, MarksArabicAndEnglishModules) {
     auto Arabic = Module("a.dll", "Arabic");
     auto English = Module("e.dll", "English");
@@ -283,15 +266,19 @@ TEST_F(TransManagerTest, MarksArabicAndEnglishModules) {
     EXPECT_EQ(TransManager.EnglishIndex, -1);
 }
 
-TEST_F(TransManagerTest, VerifiesEveryModuleAndAlwaysPasses) {
+TEST_F(TransManagerTest, VerifiesEveryModuleAndPassesOnlyWhenAllDo) {
     auto Arabic = Module("a.dll", "Arabic");
     auto English = Module("e.dll", "English");
-    English->ExpectedFingerprint = "wrong";
     TransManager.RegisterModule(Arabic.get());
     TransManager.RegisterModule(English.get());
+    EXPECT_TRUE(TransManager.Verify());
+    EXPECT_FALSE(VerificationHasFailed);
+
+    // A failing first module reports itself; the second is still checked.
+    Arabic->ExpectedFingerprint = "wrong";
     Shell.VerifyStatus.clear();
     Shell.Pauses.clear();
-    EXPECT_TRUE(TransManager.Verify());
+    EXPECT_FALSE(TransManager.Verify());
     EXPECT_EQ(Shell.VerifyStatus.size(), 2u);
     EXPECT_EQ(Shell.Pauses, (std::vector<int>{200, 200}));
     EXPECT_TRUE(VerificationHasFailed);

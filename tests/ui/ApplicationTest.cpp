@@ -15,6 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ios>
+#include <utility>
+#include <vector>
+
 TEST(Application, AnExceptionInAnEventIsReportedAndTheProgramGoesOn) {
     TQtShell Shell;
     SetShell(&Shell);
@@ -83,6 +88,8 @@ TEST(Application, AnExceptionInASlotReachesTheOneHandler) {
     QObject::connect(&Other, &QPushButton::objectNameChanged, &Other,
                      Guarded(&Target, &TTarget::Take));
 
+    Button.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Button));
     TfrmMsgDlg::AnswerQueue().assign(3, mrOk);
     EXPECT_NO_THROW(Button.click()); // the signal straight from the call, no event
     QTest::mouseClick(&Button, Qt::LeftButton);
