@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+// A record as constructed is blank (every switch off, both schemes 0); the
+// defaults a missing key takes are set by SetDefaultPrefs.
 struct TTxPrefs {
     bool Maximise = false;
     bool NewsOnStart = false;
@@ -51,7 +53,11 @@ void LoadPrefs(const std::string& FileName = std::string());
 // Writes AppPrefs whole and atomically, creating the folder when needed;
 // other sections and keys of an existing file are kept. False when the file
 // could not be written, in which case the old file is unchanged.
-bool SavePrefs(const std::string& FileName = std::string());
+[[nodiscard]] bool SavePrefs(const std::string& FileName = std::string());
+
+// Tells the user the settings in force could not be written and will be lost
+// at the next start.
+void WarnPrefsNotSaved();
 
 // Back to the empty records of program start (tests).
 void ResetPrefsGlobals();

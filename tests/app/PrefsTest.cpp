@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -150,6 +152,32 @@ TEST_F(PrefsTest, BookmarksCloseButtonIsReadAndLeftAsItIsBySaves) {
     LoadPrefs(File);
     EXPECT_TRUE(AppPrefs.BookmarksCloseButton);
     EXPECT_TRUE(AppPrefs.Maximise);
+}
+
+TEST_F(PrefsTest, RecordsDifferInAnyOneField) {
+    const std::function<void(TTxPrefs&)> Changes[] = {
+        [](TTxPrefs& P) { P.Maximise = !P.Maximise; },
+        [](TTxPrefs& P) { P.NewsOnStart = !P.NewsOnStart; },
+        [](TTxPrefs& P) { P.StartUpTips = !P.StartUpTips; },
+        [](TTxPrefs& P) { P.HighlightGlossWords = !P.HighlightGlossWords; },
+        [](TTxPrefs& P) { P.HelpHints = !P.HelpHints; },
+        [](TTxPrefs& P) { P.AutoHCount = !P.AutoHCount; },
+        [](TTxPrefs& P) { P.EnableRemoteAudio = !P.EnableRemoteAudio; },
+        [](TTxPrefs& P) { P.ActiveColl += "x"; },
+        [](TTxPrefs& P) { P.RemoteAudioServer += "x"; },
+        [](TTxPrefs& P) { P.DiskCacheDir += "x"; },
+        [](TTxPrefs& P) { ++P.ColorScheme; },
+        [](TTxPrefs& P) { ++P.ColorWordHL; },
+        [](TTxPrefs& P) { P.BookmarksCloseButton = !P.BookmarksCloseButton; },
+    };
+    const TTxPrefs D = Defaults();
+    EXPECT_EQ(D, Defaults());
+    for (size_t I = 0; I < std::size(Changes); ++I) {
+        SCOPED_TRACE(I);
+        TTxPrefs P = D;
+        Changes[I](P);
+        EXPECT_NE(P, D);
+    }
 }
 
 TEST_F(PrefsTest, ValuesReadFromTheFile) {

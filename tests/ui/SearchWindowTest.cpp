@@ -3,17 +3,17 @@
 // the report's highlight and link.
 #include "search/ui/SearchWindow.h"
 
+#include "app/ui/Program.h"
 #include "base/AppGlobals.h"
-#include "reader/ContentLoader.h"
 #include "base/HtmlHelpers.h"
 #include "base/MsgDlgTypes.h"
 #include "base/Prefs.h"
 #include "controls/ui/FormBases.h"
-#include "controls/ui/OrvWebBrowser.h"
-#include "app/ui/Program.h"
 #include "controls/ui/OrvButton.h"
+#include "controls/ui/OrvWebBrowser.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
+#include "reader/ContentLoader.h"
 #include "scripture/VerseTags.h"
 #include "search/HadithSearch.h"
 #include "search/ui/SearchReportWindow.h"
@@ -120,7 +120,6 @@ protected:
     void TearDown() override {
         Report.reset();
         ResetProgramState();
-        ResetAppGlobals();
     }
 
     std::vector<int> Listed() const {

@@ -2,6 +2,7 @@
 
 #include "base/HtmlHelpers.h"
 #include "controls/ui/PageDocument.h"
+#include "controls/ui/QtText.h"
 
 #include <QFile>
 #include <QImage>
@@ -46,8 +47,7 @@ void TOrvWebBrowser::LoadHtml(const std::string& Html) {
     Writing = true;
     FHtml = Html;
     bool AsksCellHeights = false;
-    const QString Page = ViewHtml(
-        QString::fromUtf8(Html.data(), static_cast<qsizetype>(Html.size())), &AsksCellHeights);
+    const QString Page = ViewHtml(ToQString(Html), &AsksCellHeights);
     // No layout while the page is put together: each format adjustment would
     // otherwise lay a long page out up to the place it touches.
     QTextDocument* Doc = document();

@@ -1,10 +1,18 @@
 #include "controls/ui/PageZoom.h"
 
 #include "base/Prefs.h"
+#include "base/ProgramState.h"
 
 #include <QKeySequence>
 #include <QShortcut>
 #include <QWidget>
+
+namespace {
+
+[[maybe_unused]] const bool ZoomRegistered = RegisterStateReset(
+    TStateLayer::Controls, "TPageZoom", [] { TPageZoom::Instance().Reset(); });
+
+} // namespace
 
 TPageZoom& TPageZoom::Instance() {
     static TPageZoom Zoom;
