@@ -423,3 +423,43 @@ int AddBookBranches(THadithCatHelper& Categories, const THadithCollManager& Mana
         Categories.SetLines(Lines);
     return Added;
 }
+
+THadithHelper* RegisterImportedBook(const THadithBookFiles& Files, THadithCollManager& Manager,
+                                    THadithCatHelper& Categories) {
+    THadithHelper* Shown = nullptr;
+    for (const std::string& File : {Files.Arabic, Files.English}) {
+        if (File.empty())
+            continue;
+        auto Collection = std::make_unique<THadithHelper>(File);
+        if (!Collection->IsValid())
+            continue;
+        const std::string Name = Collection->CollectionName();
+        THadithHelper* Registered = Manager.AddCollection(std::move(Collection));
+        if (!Registered)
+            Registered = Manager.FindCollection(Name);
+        if (Registered)
+            Shown = Registered; // the English one when there is one: it comes last
+    }
+    AddBookBranches(Categories, Manager);
+    return Shown;
+}
+
+std::string BookImportSummary(const THadithBookImport& Import) {
+    const THadithBook& B = Import.Book;
+    std::string Text = "\"" + B.Title + "\" has been imported into your collections:\r\n\r\n" +
+                       B.Arabic.Name + ": " + std::to_string(B.Arabic.Records.size()) +
+                       " hadiths\r\n";
+    if (!B.English.Records.empty())
+        Text += B.English.Name + ": " + std::to_string(B.English.Records.size()) + " hadiths\r\n";
+    Text += std::to_string(B.Branch.size() - 1) + " chapters in the category tree";
+    if (!B.Dropped.empty()) {
+        Text += "\r\n\r\n" + std::to_string(B.Dropped.size()) +
+                " hadith record(s) could not be imported:";
+        const TStringList Lines = DroppedRecordLines(B);
+        for (size_t i = 0; i < Lines.size() && i < 10; ++i)
+            Text += "\r\n" + Lines[i];
+        if (Lines.size() > 10)
+            Text += "\r\n...";
+    }
+    return Text;
+}

@@ -75,3 +75,13 @@ TStringList LoadBookBranch(const THadithHelper& Collection);
 // Appends to the category lines the branch of every registered collection
 // whose top entry the tree does not hold yet; returns how many were added.
 int AddBookBranches(THadithCatHelper& Categories, const THadithCollManager& Manager);
+
+// Registers the collections written for a book (a name registered already
+// keeps its collection until the next start) and adds the book's branch to
+// the categories. Returns the collection to show first: the English one,
+// else the Arabic one; nullptr when neither is registered.
+THadithHelper* RegisterImportedBook(const THadithBookFiles& Files, THadithCollManager& Manager,
+                                    THadithCatHelper& Categories);
+// The message after an import: what was written and which records were
+// dropped (the first ten of them).
+std::string BookImportSummary(const THadithBookImport& Import);

@@ -97,6 +97,10 @@ public:
     void ShowCounts();
     void HideCounts();
     void ShowCollectionsManager();
+    // Refills the category tree (after a book's branch was added) and makes
+    // a newly imported collection the Active View.
+    void RefillMainTree();
+    void ShowImportedCollection(const std::string& Name);
     void UpdateCommands();
     TTreeNodeRef ByNumberNode();
     // Applies a settings record to the windows.

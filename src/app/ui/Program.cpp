@@ -96,6 +96,9 @@ TTarvixProgram::TTarvixProgram(const std::string& FirstArgument) {
     Assistant = std::make_unique<TfrmAssistantDlg>();
     Assistant->ShowCollInfo = [this](const THadithHelper& C) { CollInfo->ShowCollInfo(&C); };
     Assistant->ChooseCollectionFile = Main->Links.ChooseCollectionFile;
+    Assistant->ShowImportedCollection = [this](const std::string& Name) {
+        Main->ShowImportedCollection(Name);
+    };
     Tips = std::make_unique<TfrmTipsDlg>();
     About = std::make_unique<TfrmAboutDlg>();
     BadColls = std::make_unique<TfrmBadCollsDlg>();

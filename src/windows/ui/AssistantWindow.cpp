@@ -237,6 +237,7 @@ TfrmAssistantDlg::TfrmAssistantDlg(QWidget* Parent) : QDialog(Parent) {
     connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
     connect(btnTransInfo, &QPushButton::clicked, this, [this] { btnTransInfoClick(); });
     connect(OrvButton1, &QPushButton::clicked, this, [this] { OrvButton1Click(); });
+    connect(btnImportBook, &QPushButton::clicked, this, [this] { btnImportBookClick(); });
 
     ChooseCollectionFile = [this] {
         return QFileDialog::getOpenFileName(this, "Install Hadith Collection", QString(),
@@ -364,6 +365,7 @@ QWidget* TfrmAssistantDlg::BuildCollectionsPage() {
     Buttons->addWidget(btnTransInfo);
     Buttons->addWidget(OrvButton1);
     Left->addLayout(Buttons);
+    AddBookImportControls(Page, Left);
     Row->addLayout(Left, 1);
 
     auto* Right = new QVBoxLayout;
