@@ -22,6 +22,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 class THadithHelper;
@@ -53,6 +54,9 @@ struct TMainWindowLinks {
     std::function<void()> ShowMissingFonts;
     std::function<void()> CheckRequiredFonts;
     std::function<void(const std::string&)> AddHadithBookmark;
+    // Opens the note editor with a heading and the current text; the new
+    // text, or nothing when the user cancelled.
+    std::function<std::optional<std::string>(const std::string&, const std::string&)> EditNote;
     std::function<void(const std::string&, bool)> ShowTerm;
     std::function<std::string()> ChooseCollectionFile;
     std::function<void()> HideInitWindow;
@@ -139,6 +143,8 @@ public:
     TOrvButton* btnGo = nullptr;
     TOrvButton* btnBookmark = nullptr;
     TOrvButton* btnBookmarks = nullptr;
+    TOrvButton* btnNote = nullptr;
+    QAction* mnuiAddNote = nullptr;
     TOrvTreeView* trvHadithCat = nullptr;
     QWidget* spnlName = nullptr;
     QLabel* lblInfo1 = nullptr;
@@ -195,6 +201,8 @@ public:
     void cbxHCollsChange();
     void btnGoClick();
     void btnBookmarkClick();
+    // "Add Note...": edits the note of the hadith on screen, kept for its group.
+    void btnNoteClick();
     void btnShowHCatCountClick() { ShowCounts(); }
     void btnHideHCatCountClick() { HideCounts(); }
     void trvCollsChange();
@@ -214,6 +222,7 @@ protected:
 private:
     void BuildControls();
     void BuildMenu();
+    void BuildNoteControls();
     QWidget* BuildHadithPage();
     QWidget* BuildCollectionsPage();
     void SetInfo(const QString& Caption, const QString& Info1, const QString& Info2,

@@ -15,6 +15,8 @@
 #include "data/ui/VerifyWindow.h"
 #include "hadith/CategoryHelper.h"
 #include "hadith/CollectionManager.h"
+#include "notes/HadithNotes.h"
+#include "notes/ui/NoteWindow.h"
 #include "online/ui/NewsWindow.h"
 #include "online/ui/RemoteAudioWindow.h"
 #include "scripture/GlossaryHelper.h"
@@ -123,6 +125,10 @@ void TTarvixProgram::WireMainWindow() {
     L.ShowVerifyWindowAuto = [this] { Verify->ShowVerifyWindowAuto(); };
     L.ShowBookmarks = [this] { Bookmarks->show(); };
     L.AddHadithBookmark = [this](const std::string& Key) { Bookmarks->AddHadithBookmark(Key); };
+    L.EditNote = [this](const std::string& Heading, const std::string& Text) {
+        TfrmNoteDlg Editor(Main.get());
+        return Editor.EditNote(Heading, Text);
+    };
     L.ShowSearch = [this] { Search->ShowSearch(); };
     L.ShowGlossary = [this] { Gloss->ShowGlossary(); };
     L.ShowWordQuery = [this] { Gloss->ShowWordQuery(); };
@@ -234,5 +240,6 @@ void ResetProgramState() {
     ResetQuranIndexHelper();
     ResetPrefsGlobals();
     ResetPageBuilderState();
+    ResetUserNotes();
     StartedWithFile = false;
 }

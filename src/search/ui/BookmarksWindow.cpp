@@ -7,6 +7,9 @@
 #include "controls/ui/OrvListView.h"
 #include "controls/ui/SchemePanel.h"
 #include "controls/ui/WidgetHelpers.h"
+#include "data/TextUtils.h"
+#include "data/TxError.h"
+#include "notes/HadithNotes.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -324,6 +327,9 @@ void TfrmBookmarks::btnImportClick() {
     const bool Imported = FBookmarks.ImportBookmarks(FileName);
     if (Imported)
         RefreshList(Selected);
+    // The notes exported with these bookmarks come along.
+    if (Imported && FileExists(NotesFileBeside(FileName)))
+        UserNotes.ImportNotes(NotesFileBeside(FileName));
 }
 
 void TfrmBookmarks::btnExportClick() {
@@ -333,8 +339,13 @@ void TfrmBookmarks::btnExportClick() {
                    mbsYesNo) != mrYes)
         return;
     const std::string FileName = ChooseExportFile ? ChooseExportFile() : std::string();
-    if (!FileName.empty())
-        FBookmarks.ExportBookmarks(FileName);
+    if (FileName.empty())
+        return;
+    FBookmarks.ExportBookmarks(FileName);
+    // The notes go into a file of their own beside it: the bookmark file
+    // stays as every reader of it expects.
+    if (!UserNotes.ExportNotes(NotesFileBeside(FileName)))
+        throw ETxError("Cannot write \"" + NotesFileBeside(FileName) + "\"");
 }
 
 void TfrmBookmarks::btnClearAllClick() {
