@@ -1,7 +1,7 @@
 // Reading JSON text into TJsonValue trees.
 #include "data/JsonReader.h"
 
-#include "data/TxError.h"
+#include "base/TxError.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,10 +1,10 @@
 // Converting a public JSON hadith book into collection files.
 #include "hadith/BookImport.h"
 
-#include "app/HtmlHelpers.h"
+#include "base/HtmlHelpers.h"
 #include "data/JsonReader.h"
 #include "data/LineCipher.h"
-#include "data/TxError.h"
+#include "base/TxError.h"
 #include "hadith/CategoryHelper.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"

@@ -6,7 +6,7 @@
 // imported collection and only ever adds an unaltered one to the tree.
 #pragma once
 
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 #include "hadith/CategoriesWriter.h"
 #include "hadith/CollectionWriter.h"
 

@@ -1,10 +1,10 @@
 // The user's notes on hadiths.
 #include "notes/HadithNotes.h"
 
-#include "app/AppGlobals.h"
-#include "app/HtmlHelpers.h"
+#include "base/AppGlobals.h"
+#include "base/HtmlHelpers.h"
 #include "data/LineCipher.h"
-#include "data/TxError.h"
+#include "base/TxError.h"
 #include "hadith/HadithHelper.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 // Exported and imported beside a bookmark file, whose format stays as it is.
 #pragma once
 
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 
 #include <map>
 #include <string>

@@ -5,7 +5,7 @@
 #include "controls/MemoryTree.h"
 #include "data/Fingerprint.h"
 #include "data/JsonReader.h"
-#include "data/TxError.h"
+#include "base/TxError.h"
 #include "hadith/CategoryFillers.h"
 #include "hadith/CategoryHelper.h"
 #include "hadith/CollectionManager.h"

@@ -3,9 +3,9 @@
 // imported beside a bookmark file.
 #include "notes/HadithNotes.h"
 
-#include "app/AppGlobals.h"
-#include "app/PageBuilder.h"
-#include "data/TxError.h"
+#include "base/AppGlobals.h"
+#include "reader/PageBuilder.h"
+#include "base/TxError.h"
 #include "data/Verification.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/CollectionWriter.h"

@@ -3,7 +3,7 @@
 // into the category tree, and its collection is handed on to be shown.
 #include "windows/ui/AssistantWindow.h"
 
-#include "app/AppGlobals.h"
+#include "base/AppGlobals.h"
 #include "controls/ui/OrvButton.h"
 #include "data/Verification.h"
 #include "hadith/CategoryHelper.h"

@@ -3,13 +3,13 @@
 // box that takes notes in, and notes exported and imported with bookmarks.
 #include "ProgramFixture.h"
 
-#include "app/MsgDlgTypes.h"
+#include "base/MsgDlgTypes.h"
 #include "controls/ui/OrvButton.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
 #include "notes/HadithNotes.h"
 #include "notes/ui/NoteWindow.h"
-#include "search/ui/BookmarksWindow.h"
+#include "bookmarks/ui/BookmarksWindow.h"
 #include "search/ui/SearchWindow.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // The main window's part in the user's notes: "Add Note..." beside B+ and in
 // the Edit menu, for the hadith on screen.
-#include "app/MsgDlgTypes.h"
-#include "app/Shell.h"
+#include "base/MsgDlgTypes.h"
+#include "base/Shell.h"
 #include "app/ui/MainWindow.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"

@@ -7,8 +7,8 @@
 #include "controls/ui/OrvListView.h"
 #include "controls/ui/SchemePanel.h"
 #include "controls/ui/WidgetHelpers.h"
-#include "data/TextUtils.h"
-#include "data/TxError.h"
+#include "base/TextUtils.h"
+#include "base/TxError.h"
 #include "notes/HadithNotes.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 // The language assistant's import of a hadith book (JSON) into the user's
 // collections.
-#include "app/AppGlobals.h"
-#include "app/MsgDlgTypes.h"
-#include "app/Shell.h"
+#include "base/AppGlobals.h"
+#include "base/MsgDlgTypes.h"
+#include "base/Shell.h"
 #include "controls/ui/OrvButton.h"
 #include "controls/ui/OrvTreeView.h"
-#include "data/TxError.h"
+#include "base/TxError.h"
 #include "hadith/BookImport.h"
 #include "hadith/CategoryHelper.h"
 #include "hadith/CollectionManager.h"
