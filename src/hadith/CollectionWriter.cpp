@@ -88,8 +88,15 @@ TStringList CollectionPlainLines(const TCollectionSource& Source) {
     CheckReadsBack(Lines[4], "<<Field1:", ">>", Field1, "alignment");
 
     // Reserved lines: free content, enciphered and counted like the others.
-    for (size_t i = 5; i < HeaderLineCount; ++i)
-        Lines.push_back("<<RESERVED:" + std::to_string(i) + ">>");
+    if (Source.Reserved.size() > HeaderLineCount - 5)
+        Refuse("more than three reserved header lines");
+    for (size_t i = 5; i < HeaderLineCount; ++i) {
+        const size_t R = i - 5;
+        if (R < Source.Reserved.size() && HasLineBreak(Source.Reserved[R]))
+            Refuse("the reserved header line \"" + Source.Reserved[R] + "\"");
+        Lines.push_back(R < Source.Reserved.size() ? Source.Reserved[R]
+                                                   : "<<RESERVED:" + std::to_string(i) + ">>");
+    }
 
     for (size_t i = 0; i < Source.Records.size(); ++i) {
         const THadithRecordSource& Record = Source.Records[i];

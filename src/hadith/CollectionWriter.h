@@ -28,6 +28,9 @@ struct TCollectionSource {
     bool RightToLeftText = false;
     bool RightToLeftInfo = false;
     std::string Align = "LEFT";
+    // Free header lines 5 to 7, in order; "<<RESERVED:i>>" stands for any
+    // not given. A fourth is refused.
+    TStringList Reserved;
     std::vector<THadithRecordSource> Records; // hadiths 1 to H in order
     TMetaTableSource Categories;
     TMetaTableSource Classes;

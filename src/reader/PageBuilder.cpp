@@ -10,6 +10,7 @@
 #include "hadith/Classification.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
+#include "notes/HadithNotes.h"
 #include "scripture/MainDocManager.h"
 #include "scripture/VerseTags.h"
 
@@ -157,6 +158,11 @@ std::string BuildHadithPage(int N) {
     L << RenderVerseTags(H.GetHadithText(N), AppPrefs.EnableRemoteAudio);
     L << "</FONT>";
     L << "</TD></TR></TABLE>";
+    // The user's note, kept for the whole group; a hadith without one gets
+    // no line at all.
+    if (const std::string Note = NoteHtml(UserNotes.Note(GroupLinkKey(H.CollectionID(), N)));
+        !Note.empty())
+        L << Note;
     L << "<BR><BR>";
     L << "<FONT FACE=\"Verdana\" SIZE=2>";
     L << "<B>Classification of this Hadith</B>";

@@ -27,6 +27,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -108,6 +110,16 @@ int main(int argc, char** argv) {
     Ok &= Save(Main, Out + "/arabic-hadith-page-zoomed.png");
     TPageZoom::Instance().Reset();
     Ok &= Save(Main, Out + "/arabic-hadith-page.png");
+    // A note written on a hadith shows under it in every language of its group.
+    Main.Links.EditNote = [](const std::string&, const std::string&) {
+        return std::optional<std::string>("Learn this supplication by heart.\n"
+                                          "Recite it after the morning prayer.");
+    };
+    Main.btnNoteClick();
+    Ok &= Save(Main, Out + "/note-page-arabic.png");
+    Main.ChangeActiveView("Dorrel and Anvesh (English)");
+    Main.ShowHadith(13);
+    Ok &= Save(Main, Out + "/note-page.png");
     Main.ShowWelcome();
     Ok &= Save(Main, Out + "/welcome-page.png");
     // A double-click on "salat" in a page opens the glossary at its term.

@@ -142,6 +142,7 @@ TfrmMain::TfrmMain(QWidget* Parent) : TfrmMainBase(Parent) {
     Pal.setColor(QPalette::Window, Qt::black);
     setPalette(Pal);
     BuildControls();
+    BuildNoteControls();
     tmrStartUp = new QTimer(this);
     tmrStartUp->setObjectName("tmrStartUp");
     tmrStartUp->setInterval(500);
@@ -944,6 +945,8 @@ void TfrmMain::OrvButton1Click() {
 
 void TfrmMain::UpdateCommands() {
     btnBookmark->setEnabled(HadithPageShown);
+    btnNote->setEnabled(HadithPageShown);
+    mnuiAddNote->setEnabled(HadithPageShown);
     mnuiCollsMan->setEnabled(pagesMain->currentWidget() != tabColls);
     UpdatePageCommands();
 }

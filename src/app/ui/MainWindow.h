@@ -22,6 +22,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 class THadithHelper;
@@ -53,6 +54,9 @@ struct TMainWindowLinks {
     std::function<void()> ShowMissingFonts;
     std::function<void()> CheckRequiredFonts;
     std::function<void(const std::string&)> AddHadithBookmark;
+    // Opens the note editor with a heading and the current text; the new
+    // text, or nothing when the user cancelled.
+    std::function<std::optional<std::string>(const std::string&, const std::string&)> EditNote;
     std::function<void(const std::string&, bool)> ShowTerm;
     std::function<std::string()> ChooseCollectionFile;
     std::function<void()> HideInitWindow;
@@ -97,6 +101,10 @@ public:
     void ShowCounts();
     void HideCounts();
     void ShowCollectionsManager();
+    // Refills the category tree (after a book's branch was added) and makes
+    // a newly imported collection the Active View.
+    void RefillMainTree();
+    void ShowImportedCollection(const std::string& Name);
     void UpdateCommands();
     TTreeNodeRef ByNumberNode();
     // Applies a settings record to the windows.
@@ -145,6 +153,8 @@ public:
     TOrvButton* btnGo = nullptr;
     TOrvButton* btnBookmark = nullptr;
     TOrvButton* btnBookmarks = nullptr;
+    TOrvButton* btnNote = nullptr;
+    QAction* mnuiAddNote = nullptr;
     TOrvTreeView* trvHadithCat = nullptr;
     QWidget* spnlName = nullptr;
     QLabel* lblInfo1 = nullptr;
@@ -201,6 +211,8 @@ public:
     void cbxHCollsChange();
     void btnGoClick();
     void btnBookmarkClick();
+    // "Add Note...": edits the note of the hadith on screen, kept for its group.
+    void btnNoteClick();
     void btnShowHCatCountClick() { ShowCounts(); }
     void btnHideHCatCountClick() { HideCounts(); }
     void trvCollsChange();
@@ -231,6 +243,7 @@ private:
     void PrintPageCommand(bool ToPdf);
     // The saved zoom, and saving each change of it from now on.
     void LoadPageZoom();
+    void BuildNoteControls();
     QWidget* BuildHadithPage();
     QWidget* BuildCollectionsPage();
     void SetInfo(const QString& Caption, const QString& Info1, const QString& Info2,

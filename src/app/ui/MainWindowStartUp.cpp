@@ -10,6 +10,7 @@
 #include "data/LineCipher.h"
 #include "base/TextUtils.h"
 #include "data/Verification.h"
+#include "hadith/BookImport.h"
 #include "hadith/CategoryFillers.h"
 #include "hadith/CategoryHelper.h"
 #include "hadith/CollectionManager.h"
@@ -103,6 +104,7 @@ void TfrmMain::FormShow() {
         MainDocManager.LoadDocuments();
         HadithCollManager.LoadCollections();
         HadithCatHelper.LoadCategories();
+        AddBookBranches(HadithCatHelper, HadithCollManager);
         if (::GlossaryHelper)
             ::GlossaryHelper->LoadGlossary();
         ArabicScripture->LoadText();
@@ -110,12 +112,7 @@ void TfrmMain::FormShow() {
         // Needed only for the first recitation; the window shows sooner without it.
         RemoteAudio->DeferAudioIndex();
     }
-    TStringList Titles;
-    for (int i = 0; i < MainDocManager.DocumentCount(); ++i)
-        Titles.push_back(MainDocManager.DocumentAt(i).Title());
-    ConnectTreeChange(false);
-    FillMainTree(*trvHadithCat, Titles);
-    ConnectTreeChange(true);
+    RefillMainTree();
     if (::GlossaryHelper)
         VerificationManager.AddModule(::GlossaryHelper.get());
     pagesMain->setCurrentWidget(tabHadith);
@@ -165,4 +162,22 @@ void TfrmMain::FormDestroy() {
     EnglishScripture.reset();
     RemoteAudio.reset();
     HttpClient.reset();
+}
+
+void TfrmMain::RefillMainTree() {
+    TStringList Titles;
+    for (int i = 0; i < MainDocManager.DocumentCount(); ++i)
+        Titles.push_back(MainDocManager.DocumentAt(i).Title());
+    ConnectTreeChange(false);
+    FillMainTree(*trvHadithCat, Titles);
+    ByNumberNodeIndex = -1;
+    ConnectTreeChange(true);
+}
+
+void TfrmMain::ShowImportedCollection(const std::string& Name) {
+    RefillMainTree();
+    FillActiveViewList();
+    if (TTreeNodeRef Node = ByNumberNode())
+        trvHadithCat->Select(Node);
+    ChangeActiveView(Name);
 }

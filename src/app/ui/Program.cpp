@@ -18,6 +18,8 @@
 #include "glossary/ui/GlossaryWindow.h"
 #include "hadith/CategoryHelper.h"
 #include "hadith/CollectionManager.h"
+#include "notes/HadithNotes.h"
+#include "notes/ui/NoteWindow.h"
 #include "online/ui/NewsWindow.h"
 #include "online/ui/RemoteAudioWindow.h"
 #include "reader/PageBuilder.h"
@@ -100,6 +102,9 @@ TTarvixProgram::TTarvixProgram(const std::string& FirstArgument) {
     Assistant = std::make_unique<TfrmAssistantDlg>();
     Assistant->ShowCollInfo = [this](const THadithHelper& C) { CollInfo->ShowCollInfo(&C); };
     Assistant->ChooseCollectionFile = Main->Links.ChooseCollectionFile;
+    Assistant->ShowImportedCollection = [this](const std::string& Name) {
+        Main->ShowImportedCollection(Name);
+    };
     Tips = std::make_unique<TfrmTipsDlg>();
     About = std::make_unique<TfrmAboutDlg>();
     BadColls = std::make_unique<TfrmBadCollsDlg>();
@@ -124,6 +129,10 @@ void TTarvixProgram::WireMainWindow() {
     L.ShowVerifyWindowAuto = [this] { Verify->ShowVerifyWindowAuto(); };
     L.ShowBookmarks = [this] { Bookmarks->show(); };
     L.AddHadithBookmark = [this](const std::string& Key) { Bookmarks->AddHadithBookmark(Key); };
+    L.EditNote = [this](const std::string& Heading, const std::string& Text) {
+        TfrmNoteDlg Editor(Main.get());
+        return Editor.EditNote(Heading, Text);
+    };
     L.ShowSearch = [this] { Search->ShowSearch(); };
     L.ShowGlossary = [this] { Gloss->ShowGlossary(); };
     L.ShowWordQuery = [this] { Gloss->ShowWordQuery(); };

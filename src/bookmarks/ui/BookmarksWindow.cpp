@@ -8,6 +8,9 @@
 #include "controls/ui/SchemePanel.h"
 #include "controls/ui/SlotGuard.h"
 #include "controls/ui/WidgetHelpers.h"
+#include "base/TextUtils.h"
+#include "base/TxError.h"
+#include "notes/HadithNotes.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -332,6 +335,9 @@ void TfrmBookmarks::btnImportClick() {
     const bool Imported = FBookmarks.ImportBookmarks(FileName);
     if (Imported)
         RefreshList(Selected);
+    // The notes exported with these bookmarks come along.
+    if (Imported && FileExists(NotesFileBeside(FileName)))
+        UserNotes.ImportNotes(NotesFileBeside(FileName));
 }
 
 void TfrmBookmarks::btnExportClick() {
@@ -341,8 +347,13 @@ void TfrmBookmarks::btnExportClick() {
                    mbsYesNo) != mrYes)
         return;
     const std::string FileName = ChooseExportFile ? ChooseExportFile() : std::string();
-    if (!FileName.empty())
-        FBookmarks.ExportBookmarks(FileName);
+    if (FileName.empty())
+        return;
+    FBookmarks.ExportBookmarks(FileName);
+    // The notes go into a file of their own beside it: the bookmark file
+    // stays as every reader of it expects.
+    if (!UserNotes.ExportNotes(NotesFileBeside(FileName)))
+        throw ETxError("Cannot write \"" + NotesFileBeside(FileName) + "\"");
 }
 
 void TfrmBookmarks::btnClearAllClick() {

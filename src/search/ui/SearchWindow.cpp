@@ -11,6 +11,7 @@
 #include "controls/ui/WidgetHelpers.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
+#include "notes/HadithNotes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -102,6 +106,12 @@ TfrmSearch::TfrmSearch(QWidget* Parent) : QDialog(Parent) {
         AddCheckBox(this, "chkWhole", QStringLiteral("Whole word/phrase"),
                     QStringLiteral("Search for whole words only, not\r\na partial word."), 8, 148);
     chkWhole->setChecked(true);
+    chkNotes = AddCheckBox(this, "chkNotes", QStringLiteral("Search my notes too"),
+                           QStringLiteral("Also list the hadiths whose note,\r\nwritten by you, "
+                                          "holds the text."),
+                           200, 148);
+    chkNotes->setGeometry(200, 148, ClientWidth - 208, 20);
+    chkNotes->setChecked(false);
 
     QLabel* SearchLabel = AddLabel(this, QStringLiteral("Search for:"), 8, 176, 120);
     txtSearch = new QLineEdit(this);
@@ -275,15 +285,30 @@ void TfrmSearch::btnSearchClick() {
     // The run keeps the collection it started on: a choice made in the list
     // meanwhile applies to the next run, so no number outside it is asked for.
     FStopRun = false;
-    if (const THadithHelper* Collection = SearchColl)
-        RunHadithSearch(
-            *Collection, chkAll->isChecked(), [this] { return CurrentOptions(); },
-            [this](int N) {
-                auto* Item =
-                    new QListWidgetItem(QString::fromStdString(SearchResultCaption(N)), lbxResults);
-                Item->setData(Qt::UserRole, N);
-            },
-            &FMemory, [this] { return FStopRun; });
+    const THadithHelper* Collection = SearchColl;
+    if (!Collection)
+        return;
+    auto AddResult = [this](int N) {
+        auto* Item = new QListWidgetItem(QString::fromStdString(SearchResultCaption(N)), lbxResults);
+        Item->setData(Qt::UserRole, N);
+    };
+    std::vector<int> Hits = RunHadithSearch(
+        *Collection, chkAll->isChecked(), [this] { return CurrentOptions(); }, AddResult,
+        &FMemory, [this] { return FStopRun; });
+    if (chkNotes->isChecked() && chkAll->isChecked() && !FStopRun) {
+        // Hadiths found through their notes join the list in number order.
+        const TSearchOptions O = CurrentOptions();
+        const std::vector<int> Noted =
+            UserNotes.SearchNotes(*Collection, O.SearchText, O.CaseSensitive, O.WholeWord);
+        std::vector<int> All;
+        std::set_union(Hits.begin(), Hits.end(), Noted.begin(), Noted.end(),
+                       std::back_inserter(All));
+        if (All.size() != Hits.size()) {
+            lbxResults->clear();
+            for (int N : All)
+                AddResult(N);
+        }
+    }
 }
 
 void TfrmSearch::btnGoToClick() {

@@ -77,6 +77,7 @@ public:
     QCheckBox* chkAll = nullptr;
     QCheckBox* chkCase = nullptr;
     QCheckBox* chkWhole = nullptr;
+    QCheckBox* chkNotes = nullptr; // "Search my notes too"; off: the notes are not searched
     QLineEdit* txtSearch = nullptr;
     TOrvButton* btnSearch = nullptr;
     QListWidget* lbxResults = nullptr;

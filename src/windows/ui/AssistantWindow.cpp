@@ -233,6 +233,7 @@ TfrmAssistantDlg::TfrmAssistantDlg(QWidget* Parent) : QDialog(Parent) {
     connect(btnClose, &QPushButton::clicked, this, Guarded([this] { btnCloseClick(); }));
     connect(btnTransInfo, &QPushButton::clicked, this, Guarded([this] { btnTransInfoClick(); }));
     connect(OrvButton1, &QPushButton::clicked, this, Guarded([this] { OrvButton1Click(); }));
+    connect(btnImportBook, &QPushButton::clicked, this, Guarded([this] { btnImportBookClick(); }));
 
     ChooseCollectionFile = [this] {
         return QFileDialog::getOpenFileName(this, "Install Hadith Collection", QString(),
@@ -362,6 +363,7 @@ QWidget* TfrmAssistantDlg::BuildCollectionsPage() {
     Buttons->addWidget(btnTransInfo);
     Buttons->addWidget(OrvButton1);
     Left->addLayout(Buttons);
+    AddBookImportControls(Page, Left);
     Row->addLayout(Left, 1);
 
     auto* Right = new QVBoxLayout;

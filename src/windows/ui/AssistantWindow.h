@@ -14,6 +14,7 @@
 
 class QBoxLayout;
 class QLabel;
+class QProgressBar;
 class QStackedWidget;
 class THadithHelper;
 class TOrvButton;
@@ -46,6 +47,14 @@ public:
     // Asks for a collection file to install; empty when none was chosen.
     // Defaults to the open dialog of collection files; tests replace it.
     std::function<std::string()> ChooseCollectionFile;
+    // Asks for a hadith book (JSON) to import; empty when none was chosen.
+    std::function<std::string()> ChooseBookFile;
+    // Called with the name of an imported collection to make it the Active
+    // View; the program sets it.
+    std::function<void(const std::string&)> ShowImportedCollection;
+    // Imports a book into the user's collections with the progress bar
+    // showing, then reports it and shows its collection.
+    void btnImportBookClick();
 
     // Event handlers, public so the program and tests can drive them.
     void btnPrevClick();
@@ -72,6 +81,8 @@ public:
     TOrvTreeView* trvColls2 = nullptr;
     TOrvButton* btnTransInfo = nullptr;
     TOrvButton* OrvButton1 = nullptr;
+    TOrvButton* btnImportBook = nullptr;
+    QProgressBar* prgImportBook = nullptr;
     TOrvURLLabel* lblURLVelorin = nullptr;
     QLabel* lblActiveView = nullptr;
     QLabel* lblCollManager = nullptr;
@@ -89,6 +100,7 @@ private:
     QWidget* BuildViewPage();
     QWidget* BuildManagerPage();
     QWidget* NewPage(int Index);
+    void AddBookImportControls(QWidget* Page, QBoxLayout* Column);
 
     // The top row of each page, where lblStep sits on the active page.
     std::array<QBoxLayout*, PageCount> FStepRows{};

@@ -1,0 +1,107 @@
+// The language assistant's "Import a hadith book (JSON)...": the book goes
+// into the user's collections with the progress bar moving, its chapters
+// into the category tree, and its collection is handed on to be shown.
+#include "windows/ui/AssistantWindow.h"
+
+#include "base/AppGlobals.h"
+#include "controls/ui/OrvButton.h"
+#include "data/Verification.h"
+#include "hadith/CategoryHelper.h"
+#include "hadith/CollectionManager.h"
+#include "hadith/HadithHelper.h"
+#include "support/FakeShell.h"
+#include "support/TempDir.h"
+
+#include <QProgressBar>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const Book = R"({"metadata": {"english": {"title": "Garden"}},
+  "chapters": [{"id": 1, "english": "Intentions"}, {"id": 2, "english": "Sincerity"}],
+  "hadiths": [{"idInBook": 1, "chapterId": 1, "arabic": "أ", "english": {"text": "a"}},
+              {"idInBook": 2, "chapterId": 2, "arabic": "ب", "english": {"text": "b"}},
+              {"chapterId": 2, "arabic": "ج"}]})";
+
+class AssistantBookImportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetAppGlobals();
+        ResetVerification();
+        ResetHadithCollManager();
+        ResetHadithCatHelper();
+        SetAppPath(App.Path());
+        UserDataPath = User.Path();
+        HadithCatHelper.SetLines({"Faith"});
+        Dlg = std::make_unique<TfrmAssistantDlg>();
+        Dlg->ShowImportedCollection = [this](const std::string& Name) { Shown.push_back(Name); };
+        QObject::connect(Dlg->prgImportBook, &QProgressBar::valueChanged,
+                         [this](int V) { Progress.push_back(V); });
+    }
+    void TearDown() override {
+        Dlg.reset();
+        ResetHadithCatHelper();
+        ResetHadithCollManager();
+        ResetVerification();
+        ResetAppGlobals();
+    }
+
+    TFakeShell Shell;
+    TTempDir App, User, Downloads;
+    std::unique_ptr<TfrmAssistantDlg> Dlg;
+    std::vector<std::string> Shown;
+    std::vector<int> Progress;
+};
+
+TEST_F(AssistantBookImportTest, ImportsIntoTheUsersCollectionsAndShowsTheEnglishOne) {
+    const std::string File = Downloads.Write("garden.json", Book);
+    Dlg->ChooseBookFile = [&] { return File; };
+    Dlg->btnImportBook->click();
+
+    EXPECT_TRUE(std::filesystem::exists(User.File("GARDEN_Arabic.dbh")));
+    EXPECT_TRUE(std::filesystem::exists(User.File("GARDEN_English.dbh")));
+    ASSERT_EQ(HadithCollManager.CollectionCount(), 2);
+    EXPECT_TRUE(HadithCollManager.GroupExists("GARDEN"));
+    EXPECT_EQ(Shown, std::vector<std::string>{"Garden (English)"});
+    EXPECT_EQ(HadithCatHelper.Lines(),
+              (TStringList{"Faith", "Garden", "\t1. Intentions", "\t2. Sincerity"}));
+    ASSERT_FALSE(Progress.empty());
+    EXPECT_EQ(Progress.back(), 1000);
+    EXPECT_TRUE(Dlg->prgImportBook->isHidden());
+
+    ASSERT_EQ(Shell.Messages.size(), 1u);
+    EXPECT_EQ(Shell.Messages[0].Heading, "Hadith Book Imported!");
+    const std::string& Text = Shell.Messages[0].Text;
+    EXPECT_NE(Text.find("Garden (English): 2 hadiths"), std::string::npos) << Text;
+    EXPECT_NE(Text.find("hadith record 3: no number in the book"), std::string::npos) << Text;
+
+    // Importing it again replaces the files and adds no second branch.
+    Dlg->btnImportBook->click();
+    EXPECT_EQ(HadithCollManager.CollectionCount(), 2);
+    EXPECT_EQ(HadithCatHelper.Lines().size(), 4u);
+}
+
+TEST_F(AssistantBookImportTest, ABrokenBookIsReportedAndChangesNothing) {
+    const std::string File = Downloads.Write("broken.json", "{\"hadiths\": [");
+    std::vector<std::string> Answers = {"", File};
+    size_t Asked = 0;
+    Dlg->ChooseBookFile = [&] { return Answers[Asked++]; };
+    Dlg->btnImportBook->click(); // nothing chosen
+    EXPECT_TRUE(Shell.Messages.empty());
+    Dlg->btnImportBook->click();
+    ASSERT_EQ(Shell.Messages.size(), 1u);
+    EXPECT_EQ(Shell.Messages[0].Heading, "Import Failed!");
+    EXPECT_NE(Shell.Messages[0].Text.find("Not valid JSON"), std::string::npos);
+    EXPECT_EQ(HadithCollManager.CollectionCount(), 0);
+    EXPECT_TRUE(Shown.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(User.Path()));
+    EXPECT_TRUE(Dlg->btnImportBook->isEnabled());
+}
+
+} // namespace
