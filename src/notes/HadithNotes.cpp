@@ -3,6 +3,7 @@
 
 #include "base/AppGlobals.h"
 #include "base/HtmlHelpers.h"
+#include "base/ProgramState.h"
 #include "data/LineCipher.h"
 #include "base/TxError.h"
 #include "hadith/HadithHelper.h"
@@ -215,6 +216,13 @@ void THadithNotes::Reset() {
     FDamaged = false;
     FNotes.clear();
 }
+
+namespace {
+
+[[maybe_unused]] const bool NotesRegistered =
+    RegisterStateReset(TStateLayer::Services, "UserNotes", ResetUserNotes);
+
+} // namespace
 
 void ResetUserNotes() {
     UserNotes.Reset();
