@@ -73,14 +73,20 @@ if(TARGET tarvix-pictures)
 endif()
 
 # ---- manual pages and documents (compressed, as Debian keeps them) ----------------
+# The manual pages take the version from project().
 set(TARVIX_GZIPPED)
 foreach(doc tarvix.1 tarvix-pack.1 changelog)
   set(gz ${CMAKE_BINARY_DIR}/packaging/${doc}.gz)
+  set(doc_source ${TARVIX_PACKAGING_DIR}/${doc})
+  if(doc MATCHES "\\.1$")
+    configure_file(${doc_source} ${CMAKE_BINARY_DIR}/packaging/pages/${doc} @ONLY)
+    set(doc_source ${CMAKE_BINARY_DIR}/packaging/pages/${doc})
+  endif()
   add_custom_command(
     OUTPUT ${gz}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging
-    COMMAND sh -c "gzip -9n -c '${TARVIX_PACKAGING_DIR}/${doc}' > '${gz}'"
-    DEPENDS ${TARVIX_PACKAGING_DIR}/${doc}
+    COMMAND sh -c "gzip -9n -c '${doc_source}' > '${gz}'"
+    DEPENDS ${doc_source}
     VERBATIM)
   list(APPEND TARVIX_GZIPPED ${gz})
 endforeach()

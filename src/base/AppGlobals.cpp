@@ -1,9 +1,14 @@
 #include "base/AppGlobals.h"
 
+#include "base/ProgramState.h"
+
 std::string AppPath;
 std::string AppExeName;
 std::string AppTitle = "Tarvix";
-std::string AppVersion = "1.81";
+// The build passes the project version in; it is written nowhere else.
+const char* const ProgramVersion = TARVIX_VERSION;
+
+std::string AppVersion = ProgramVersion;
 uint8_t OSKind = OSKindUnknown;
 bool StartedWithFile = false;
 std::string GImgURL;
@@ -11,6 +16,14 @@ std::string QImgURL;
 std::string HImgURL;
 std::string UserDataPath;
 std::string UserCachePath;
+
+namespace {
+[[maybe_unused]] const bool AppGlobalsRegistered = RegisterStateReset(
+    TStateLayer::Base,
+    "AppPath, AppExeName, AppTitle, AppVersion, OSKind, StartedWithFile, GImgURL, QImgURL, "
+    "HImgURL, UserDataPath, UserCachePath",
+    ResetAppGlobals);
+} // namespace
 
 namespace {
 
@@ -43,7 +56,7 @@ void ResetAppGlobals() {
     AppPath.clear();
     AppExeName.clear();
     AppTitle = "Tarvix";
-    AppVersion = "1.81";
+    AppVersion = ProgramVersion;
     OSKind = OSKindUnknown;
     StartedWithFile = false;
     GImgURL.clear();

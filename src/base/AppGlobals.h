@@ -8,7 +8,7 @@
 extern std::string AppPath;    // program folder, with a trailing "/"
 extern std::string AppExeName; // full path of the program file
 extern std::string AppTitle;   // "Tarvix"
-extern std::string AppVersion; // "1.81"
+extern std::string AppVersion; // ProgramVersion at start
 extern uint8_t OSKind;         // always 6 ("Unknown Windows Version!") here
 extern bool StartedWithFile;
 extern std::string GImgURL; // "res://" + program file + "/GIMG/"
@@ -21,6 +21,9 @@ extern std::string UserDataPath;
 extern std::string UserCachePath;
 
 inline constexpr uint8_t OSKindUnknown = 6;
+
+// The version of this build, from the project version of the build files.
+extern const char* const ProgramVersion;
 
 // Sets AppPath and the program file name, and the picture prefixes from them.
 // Folder may be given with or without its trailing "/".

@@ -3,8 +3,14 @@
 
 #include "base/AppGlobals.h"
 #include "base/Prefs.h"
+#include "base/ProgramState.h"
 
 bool PrefsWindowShowing = false;
+
+namespace {
+[[maybe_unused]] const bool PageFrameRegistered =
+    RegisterStateReset(TStateLayer::Base, "PrefsWindowShowing", [] { PrefsWindowShowing = false; });
+} // namespace
 
 TPageLines& TPageLines::operator<<(const std::string& Line) {
     FText += Line;

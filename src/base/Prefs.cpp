@@ -3,28 +3,105 @@
 
 #include "base/AppGlobals.h"
 #include "base/IniFile.h"
-#include "base/UserFolders.h"
+#include "base/MsgDlgTypes.h"
+#include "base/ProgramState.h"
+#include "base/Shell.h"
 #include "base/TextUtils.h"
+#include "base/UserFolders.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <filesystem>
 #include <pwd.h>
 #include <system_error>
+#include <type_traits>
 #include <unistd.h>
+#include <variant>
 
 TTxPrefs AppPrefs;
 TTxPrefs PreviewPrefs;
 
 namespace {
+[[maybe_unused]] const bool PrefsRegistered =
+    RegisterStateReset(TStateLayer::Base, "AppPrefs, PreviewPrefs", ResetPrefsGlobals);
+} // namespace
 
-const char* const SecGeneral = "General";
-const char* const SecLanguage = "Language";
-const char* const SecRemoteAudio = "RemoteAudio";
-const char* const SecColorScheme = "ColorScheme";
+namespace {
 
 std::string EnvValue(const char* Name) {
     const char* V = std::getenv(Name);
     return V ? std::string(V) : std::string();
+}
+
+// A field of the record, by its form in the file: a switch, a byte (the
+// low 8 bits of the stored integer) or a text.
+using TPrefsField = std::variant<bool TTxPrefs::*, uint8_t TTxPrefs::*, std::string TTxPrefs::*>;
+// A text's default may depend on the user's folders, so it is worked out
+// when asked for.
+using TPrefsDefault = std::variant<bool, uint8_t, std::string (*)()>;
+
+struct TPrefsKey {
+    const char* Section;
+    const char* Key;
+    TPrefsField Field;
+    TPrefsDefault Default;
+    // False for a switch the user sets in the file by hand: read and
+    // compared, never written, so saved files keep their layout.
+    bool Saved = true;
+};
+
+// Every setting once: defaults, reading, writing and comparing all go
+// through this table. The order is the order keys are written in.
+const TPrefsKey PrefsKeys[] = {
+    {"General", "Maximise", &TTxPrefs::Maximise, false},
+    {"General", "NewsOnStart", &TTxPrefs::NewsOnStart, true},
+    {"General", "StartUpTips", &TTxPrefs::StartUpTips, true},
+    {"General", "AutoHCount", &TTxPrefs::AutoHCount, false},
+    {"General", "HighlightGlossWords", &TTxPrefs::HighlightGlossWords, true},
+    {"General", "HelpHints", &TTxPrefs::HelpHints, true},
+    {"General", "BookmarksCloseButton", &TTxPrefs::BookmarksCloseButton, false, false},
+    {"Language", "ActiveColl", &TTxPrefs::ActiveColl,
+     [] { return std::string(DefaultActiveColl); }},
+    {"RemoteAudio", "RemoteAudioServer", &TTxPrefs::RemoteAudioServer,
+     [] { return std::string(DefaultRemoteAudioServer); }},
+    {"RemoteAudio", "DiskCacheDir", &TTxPrefs::DiskCacheDir,
+     [] { return (UserCachePath.empty() ? AppPath : UserCachePath) + "DiskCache"; }},
+    {"RemoteAudio", "EnableRemoteAudio", &TTxPrefs::EnableRemoteAudio, false},
+    {"ColorScheme", "ColorScheme", &TTxPrefs::ColorScheme, uint8_t(0)},
+    {"ColorScheme", "ColorWordHL", &TTxPrefs::ColorWordHL, uint8_t(1)},
+};
+
+// Calls F(Section, Key, Field of A, Field of B, Default) for every key (or
+// only those a save writes); the fields and the default are of the key's own
+// type.
+template <class TRecordA, class TRecordB, class TFunc>
+void ForEachPref(TRecordA& A, TRecordB& B, TFunc&& F, bool SavedOnly = false) {
+    for (const TPrefsKey& K : PrefsKeys) {
+        if (SavedOnly && !K.Saved)
+            continue;
+        std::visit(
+            [&](auto Member) {
+                using TValue = std::decay_t<decltype(A.*Member)>;
+                TValue Default{};
+                if constexpr (std::is_same_v<TValue, std::string>)
+                    Default = std::get<std::string (*)()>(K.Default)();
+                else
+                    Default = std::get<TValue>(K.Default);
+                F(K.Section, K.Key, A.*Member, B.*Member, Default);
+            },
+            K.Field);
+    }
+}
+
+// Writes Ini to Name atomically, creating its folder when needed.
+bool SaveCreatingFolder(const TIniFile& Ini, const std::string& Name) {
+    const std::filesystem::path Folder = std::filesystem::path(Name).parent_path();
+    if (!Folder.empty()) {
+        std::error_code Ec;
+        std::filesystem::create_directories(Folder, Ec);
+    }
+    return Ini.SaveToFile(Name);
 }
 
 } // namespace
@@ -40,27 +117,18 @@ std::string HomeFolder() {
 }
 
 bool TTxPrefs::operator==(const TTxPrefs& Other) const {
-    return Maximise == Other.Maximise && NewsOnStart == Other.NewsOnStart &&
-           StartUpTips == Other.StartUpTips && HighlightGlossWords == Other.HighlightGlossWords &&
-           HelpHints == Other.HelpHints && AutoHCount == Other.AutoHCount &&
-           EnableRemoteAudio == Other.EnableRemoteAudio && ActiveColl == Other.ActiveColl &&
-           RemoteAudioServer == Other.RemoteAudioServer && DiskCacheDir == Other.DiskCacheDir &&
-           ColorScheme == Other.ColorScheme && ColorWordHL == Other.ColorWordHL;
+    bool Same = true;
+    ForEachPref(*this, Other,
+                [&Same](const char*, const char*, const auto& A, const auto& B, const auto&) {
+                    Same = Same && A == B;
+                });
+    return Same;
 }
 
 void SetDefaultPrefs(TTxPrefs& P) {
-    P.Maximise = false;
-    P.NewsOnStart = true;
-    P.StartUpTips = true;
-    P.HighlightGlossWords = true;
-    P.HelpHints = true;
-    P.AutoHCount = false;
-    P.EnableRemoteAudio = false;
-    P.ActiveColl = DefaultActiveColl;
-    P.RemoteAudioServer = DefaultRemoteAudioServer;
-    P.DiskCacheDir = (UserCachePath.empty() ? AppPath : UserCachePath) + "DiskCache";
-    P.ColorScheme = 0;
-    P.ColorWordHL = 1;
+    ForEachPref(P, P, [](const char*, const char*, auto& Field, auto&, const auto& Default) {
+        Field = Default;
+    });
 }
 
 void ValidatePrefs(TTxPrefs& P) {
@@ -81,8 +149,6 @@ std::string PrefsFileName() {
 }
 
 void LoadPrefs(const std::string& FileName) {
-    TTxPrefs D;
-    SetDefaultPrefs(D);
     const std::string Name = FileName.empty() ? PrefsFileName() : FileName;
     // A save cut short by a crash leaves its temporary file; the next start
     // clears it away.
@@ -90,21 +156,18 @@ void LoadPrefs(const std::string& FileName) {
     TIniFile Ini;
     Ini.LoadFromFile(Name);
     TTxPrefs& P = AppPrefs;
-    P.Maximise = Ini.ReadBool(SecGeneral, "Maximise", D.Maximise);
-    P.NewsOnStart = Ini.ReadBool(SecGeneral, "NewsOnStart", D.NewsOnStart);
-    P.StartUpTips = Ini.ReadBool(SecGeneral, "StartUpTips", D.StartUpTips);
-    P.AutoHCount = Ini.ReadBool(SecGeneral, "AutoHCount", D.AutoHCount);
-    P.HighlightGlossWords = Ini.ReadBool(SecGeneral, "HighlightGlossWords", D.HighlightGlossWords);
-    P.HelpHints = Ini.ReadBool(SecGeneral, "HelpHints", D.HelpHints);
-    P.ActiveColl = Ini.ReadString(SecLanguage, "ActiveColl", D.ActiveColl);
-    P.RemoteAudioServer = Ini.ReadString(SecRemoteAudio, "RemoteAudioServer", D.RemoteAudioServer);
-    P.DiskCacheDir = Ini.ReadString(SecRemoteAudio, "DiskCacheDir", D.DiskCacheDir);
-    P.EnableRemoteAudio = Ini.ReadBool(SecRemoteAudio, "EnableRemoteAudio", D.EnableRemoteAudio);
-    // The schemes are bytes: only the low 8 bits of the stored integer count.
-    P.ColorScheme =
-        static_cast<uint8_t>(Ini.ReadInteger(SecColorScheme, "ColorScheme", D.ColorScheme) & 0xFF);
-    P.ColorWordHL =
-        static_cast<uint8_t>(Ini.ReadInteger(SecColorScheme, "ColorWordHL", D.ColorWordHL) & 0xFF);
+    ForEachPref(
+        P, P,
+        [&Ini](const char* Section, const char* Key, auto& Field, auto&, const auto& Default) {
+            using TValue = std::decay_t<decltype(Field)>;
+            if constexpr (std::is_same_v<TValue, bool>)
+                Field = Ini.ReadBool(Section, Key, Default);
+            else if constexpr (std::is_same_v<TValue, uint8_t>)
+                // The schemes are bytes: only the low 8 bits of the stored integer count.
+                Field = static_cast<uint8_t>(Ini.ReadInteger(Section, Key, Default) & 0xFF);
+            else
+                Field = Ini.ReadString(Section, Key, Default);
+        });
     ValidatePrefs(P);
 }
 
@@ -114,29 +177,72 @@ bool SavePrefs(const std::string& FileName) {
     // survive the save.
     TIniFile Ini;
     Ini.LoadFromFile(Name);
-    const TTxPrefs& P = AppPrefs;
-    Ini.WriteBool(SecGeneral, "Maximise", P.Maximise);
-    Ini.WriteBool(SecGeneral, "NewsOnStart", P.NewsOnStart);
-    Ini.WriteBool(SecGeneral, "StartUpTips", P.StartUpTips);
-    Ini.WriteBool(SecGeneral, "AutoHCount", P.AutoHCount);
-    Ini.WriteBool(SecGeneral, "HighlightGlossWords", P.HighlightGlossWords);
-    Ini.WriteBool(SecGeneral, "HelpHints", P.HelpHints);
-    Ini.WriteString(SecLanguage, "ActiveColl", P.ActiveColl);
-    Ini.WriteString(SecRemoteAudio, "RemoteAudioServer", P.RemoteAudioServer);
-    Ini.WriteString(SecRemoteAudio, "DiskCacheDir", P.DiskCacheDir);
-    Ini.WriteBool(SecRemoteAudio, "EnableRemoteAudio", P.EnableRemoteAudio);
-    Ini.WriteInteger(SecColorScheme, "ColorScheme", P.ColorScheme);
-    Ini.WriteInteger(SecColorScheme, "ColorWordHL", P.ColorWordHL);
+    ForEachPref(
+        AppPrefs, AppPrefs,
+        [&Ini](const char* Section, const char* Key, const auto& Value, const auto&, const auto&) {
+            using TValue = std::decay_t<decltype(Value)>;
+            if constexpr (std::is_same_v<TValue, bool>)
+                Ini.WriteBool(Section, Key, Value);
+            else if constexpr (std::is_same_v<TValue, uint8_t>)
+                Ini.WriteInteger(Section, Key, Value);
+            else
+                Ini.WriteString(Section, Key, Value);
+        },
+        true);
 
-    const std::filesystem::path Folder = std::filesystem::path(Name).parent_path();
-    if (!Folder.empty()) {
-        std::error_code Ec;
-        std::filesystem::create_directories(Folder, Ec);
-    }
-    return Ini.SaveToFile(Name);
+    return SaveCreatingFolder(Ini, Name);
 }
 
 void ResetPrefsGlobals() {
     AppPrefs = TTxPrefs();
     PreviewPrefs = TTxPrefs();
+}
+
+namespace {
+
+const char* const SecView = "View";
+const char* const KeyZoom = "Zoom";
+constexpr int ZoomSteps[] = {50, 67, 75, 80, 90, 100, 110, 125, 150, 175, 200, 250, 300};
+
+} // namespace
+
+int ClampZoom(int Percent) {
+    return std::clamp(Percent, ZoomMin, ZoomMax);
+}
+
+int NextZoom(int Percent, int Direction) {
+    if (Direction == 0)
+        return ZoomDefault;
+    const int P = ClampZoom(Percent);
+    if (Direction > 0) {
+        for (int Step : ZoomSteps)
+            if (Step > P)
+                return Step;
+        return ZoomMax;
+    }
+    for (auto It = std::rbegin(ZoomSteps); It != std::rend(ZoomSteps); ++It)
+        if (*It < P)
+            return *It;
+    return ZoomMin;
+}
+
+int LoadZoom(const std::string& FileName) {
+    TIniFile Ini;
+    Ini.LoadFromFile(FileName.empty() ? PrefsFileName() : FileName);
+    return ClampZoom(Ini.ReadInteger(SecView, KeyZoom, ZoomDefault));
+}
+
+bool SaveZoom(int Percent, const std::string& FileName) {
+    const std::string Name = FileName.empty() ? PrefsFileName() : FileName;
+    TIniFile Ini;
+    Ini.LoadFromFile(Name);
+    Ini.WriteInteger(SecView, KeyZoom, ClampZoom(Percent));
+    return SaveCreatingFolder(Ini, Name);
+}
+
+void WarnPrefsNotSaved() {
+    ShowMsgDlg(mkWarning, MsgHeightMedium, true, "Preferences Not Saved",
+               "Your preferences could not be written to the settings file\r\n" + PrefsFileName() +
+                   "\r\n\r\nThey are in use until Tarvix is closed, but will be lost then.",
+               mbsOK);
 }

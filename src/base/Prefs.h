@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+// A record as constructed is blank (every switch off, both schemes 0); the
+// defaults a missing key takes are set by SetDefaultPrefs.
 struct TTxPrefs {
     bool Maximise = false;
     bool NewsOnStart = false;
@@ -13,6 +15,9 @@ struct TTxPrefs {
     bool HelpHints = false;
     bool AutoHCount = false;
     bool EnableRemoteAudio = false;
+    // A Close button in the bookmarks window. Read only: set by hand in the
+    // file, where saves leave it as it is.
+    bool BookmarksCloseButton = false;
     std::string ActiveColl;        // a view key or a collection name
     std::string RemoteAudioServer; // host name of the recitation server
     std::string DiskCacheDir;      // folder of fetched recitations
@@ -48,7 +53,29 @@ void LoadPrefs(const std::string& FileName = std::string());
 // Writes AppPrefs whole and atomically, creating the folder when needed;
 // other sections and keys of an existing file are kept. False when the file
 // could not be written, in which case the old file is unchanged.
-bool SavePrefs(const std::string& FileName = std::string());
+[[nodiscard]] bool SavePrefs(const std::string& FileName = std::string());
+
+// Tells the user the settings in force could not be written and will be lost
+// at the next start.
+void WarnPrefsNotSaved();
 
 // Back to the empty records of program start (tests).
 void ResetPrefsGlobals();
+
+// The zoom of the page views, in percent. Kept in the settings file under its
+// own key, written only when the user zooms, so the file of a user who never
+// does stays as it was.
+inline constexpr int ZoomDefault = 100;
+inline constexpr int ZoomMin = 50;
+inline constexpr int ZoomMax = 300;
+// Percent brought into ZoomMin..ZoomMax.
+int ClampZoom(int Percent);
+// The next step of the zoom scale from Percent: larger when Direction > 0,
+// smaller when it is < 0; the default when Direction is 0.
+int NextZoom(int Percent, int Direction);
+// The saved zoom (PrefsFileName() when FileName is empty); the default when
+// the file or key is missing, clamped when the saved value is out of range.
+int LoadZoom(const std::string& FileName = std::string());
+// Writes the zoom key alone, keeping everything else in the file. False when
+// the file could not be written.
+bool SaveZoom(int Percent, const std::string& FileName = std::string());

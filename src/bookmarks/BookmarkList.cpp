@@ -2,8 +2,8 @@
 
 #include "base/AppGlobals.h"
 #include "base/Shell.h"
-#include "data/LineCipher.h"
 #include "base/TxError.h"
+#include "data/LineCipher.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -144,6 +144,7 @@ TBookmarkFileContent TBookmarkList::ReadBookmarkFile(const std::string& FileName
             if (Result.SkippedLines.empty())
                 Result.FirstProblem = E.what();
             Result.SkippedLines.push_back(static_cast<int>(n) + 1);
+            Result.Problems.push_back(E.what());
         }
     }
     return Result;

@@ -14,8 +14,9 @@
 // do not.
 struct TBookmarkFileContent {
     std::vector<TBookmark> Records;
-    std::vector<int> SkippedLines; // 1-based
-    std::string FirstProblem;      // why the first skipped line could not be read
+    std::vector<int> SkippedLines;     // 1-based
+    std::vector<std::string> Problems; // why each skipped line could not be read
+    std::string FirstProblem;          // why the first skipped line could not be read
 };
 // The message text about a file's skipped lines.
 std::string SkippedLinesText(const std::string& FileName, const TBookmarkFileContent& Content);

@@ -3,13 +3,19 @@
 #include "data/Verification.h"
 
 #include "base/MsgDlgTypes.h"
+#include "base/ProgramState.h"
 #include "base/Shell.h"
+#include "base/TxError.h"
 #include "data/Fingerprint.h"
 #include "data/LineCipher.h"
-#include "base/TxError.h"
 
 TVerificationManager VerificationManager;
 bool VerificationHasFailed = false;
+
+namespace {
+[[maybe_unused]] const bool VerificationRegistered = RegisterStateReset(
+    TStateLayer::Data, "VerificationManager, VerificationHasFailed", ResetVerification);
+} // namespace
 
 namespace {
 

@@ -2,10 +2,16 @@
 #include "glossary/GlossaryHelper.h"
 
 #include "base/HtmlHelpers.h"
-#include "data/LineCipher.h"
+#include "base/ProgramState.h"
 #include "base/TxError.h"
+#include "data/LineCipher.h"
 
 std::unique_ptr<TGlossaryHelper> GlossaryHelper;
+
+namespace {
+[[maybe_unused]] const bool GlossaryRegistered =
+    RegisterStateReset(TStateLayer::Content, "GlossaryHelper", ResetGlossaryHelper);
+} // namespace
 
 void ResetGlossaryHelper() {
     GlossaryHelper.reset();

@@ -2,12 +2,18 @@
 #include "hadith/CategoryHelper.h"
 
 #include "base/AppGlobals.h"
+#include "base/ProgramState.h"
 #include "base/Shell.h"
+#include "base/TxError.h"
 #include "data/Fingerprint.h"
 #include "data/LineCipher.h"
-#include "base/TxError.h"
 
 THadithCatHelper HadithCatHelper;
+
+namespace {
+[[maybe_unused]] const bool CatHelperRegistered =
+    RegisterStateReset(TStateLayer::Content, "HadithCatHelper", ResetHadithCatHelper);
+} // namespace
 
 void ResetHadithCatHelper() {
     HadithCatHelper.Reset();

@@ -3,6 +3,7 @@
 
 #include "base/AppGlobals.h"
 #include "base/ProgramFiles.h"
+#include "base/ProgramState.h"
 #include "base/Shell.h"
 #include "base/TxError.h"
 
@@ -15,6 +16,11 @@
 
 THadithCollManager HadithCollManager;
 std::string ProbedCollectionName;
+
+namespace {
+[[maybe_unused]] const bool CollManagerRegistered = RegisterStateReset(
+    TStateLayer::Content, "HadithCollManager, ProbedCollectionName", ResetHadithCollManager);
+} // namespace
 
 namespace {
 
@@ -208,13 +214,9 @@ void THadithCollManager::LoadFolder(const std::string& Folder) {
     TStringList Files;
     ListFolder(Folder + "*.dbh", faReadOnly | faArchive, Files);
     for (const std::string& Name : Files) {
-        std::unique_ptr<THadithHelper> Collection;
-        try {
-            Collection = std::make_unique<THadithHelper>(Folder + Name);
-        } catch (const std::exception&) {
-            AddBadCollection(Folder, Name);
-            continue;
-        }
+        // A damaged file gives a collection that is not valid; the helper
+        // keeps the reason.
+        auto Collection = std::make_unique<THadithHelper>(Folder + Name);
         const std::string Note = MissingFontNote ? MissingFontNote(*Collection) : std::string();
         if (!Note.empty())
             FMissingFontCollections.push_back(Note);
@@ -371,15 +373,12 @@ void THadithCollManager::FillCollectionTree(TTreeAccess& TreeView, bool WithGrou
 }
 
 bool THadithCollManager::ProbeCollection(const std::string& FileName) {
-    try {
-        const THadithHelper Collection(FileName);
-        if (!Collection.IsValid())
-            return false;
-        ProbedCollectionName = Collection.CollectionName();
-        return true;
-    } catch (const std::exception&) {
-        return false; // whatever stops the load, the file is not installable
-    }
+    // A file that cannot be loaded gives a collection that is not valid.
+    const THadithHelper Collection(FileName);
+    if (!Collection.IsValid())
+        return false;
+    ProbedCollectionName = Collection.CollectionName();
+    return true;
 }
 
 void THadithCollManager::InstallCollection(const std::string& FileName) {

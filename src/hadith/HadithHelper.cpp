@@ -2,13 +2,14 @@
 #include "hadith/HadithHelper.h"
 
 #include "base/Shell.h"
+#include "base/TxError.h"
 #include "data/Fingerprint.h"
 #include "data/LineCipher.h"
 #include "data/TextFormats.h"
-#include "base/TxError.h"
 #include "data/WorkAhead.h"
 
 #include <atomic>
+#include <ios>
 #include <stdexcept>
 
 namespace {
@@ -118,8 +119,13 @@ void THadithHelper::LoadCollection() {
     } catch (const ELoadFailure& E) {
         FIsValid = false;
         FLoadError = E.Reason;
-    } catch (const std::exception& E) {
-        // Bad Base64, a failed conversion, too few lines: all mean a damaged file.
+    } catch (const ETxError& E) {
+        // Bad Base64, a failed conversion, too few lines: all mean a damaged
+        // file. Anything else (no memory, a fault of this program) is no
+        // verdict on the file and goes on to the program's handler.
+        FIsValid = false;
+        FLoadError = E.what();
+    } catch (const std::ios_base::failure& E) {
         FIsValid = false;
         FLoadError = E.what();
     }

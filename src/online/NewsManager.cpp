@@ -69,8 +69,7 @@ bool TNewsManager::TakeReply(const THttpResponse& Reply, std::vector<std::string
 }
 
 THttpResponse TNewsManager::Get(const std::string& Address) const {
-    return FHttpClient ? FHttpClient->Get(Address, HttpTimeoutMs, std::string(), 0)
-                       : THttpResponse{};
+    return FHttpClient ? FHttpClient->Get(Address, TimeoutMs, std::string(), 0) : THttpResponse{};
 }
 
 void TNewsManager::TakeNewsReply(const THttpResponse& Reply) {
@@ -117,14 +116,14 @@ void TNewsManager::FetchAllAsync(const std::string& NewsScriptAddress, int Count
     }
     // One request after the other, as an update by hand makes them; the
     // replies are taken together at the end.
-    FHttpClient->GetAsync(
-        NewsRequestAddress(NewsScriptAddress, Count), HttpTimeoutMs, std::string(), 0,
-        [this, SitesScriptAddress, Finish](const THttpResponse& NewsReply) {
-            FHttpClient->GetAsync(SitesScriptAddress, HttpTimeoutMs, std::string(), 0,
+    FHttpClient->GetAsync(NewsRequestAddress(NewsScriptAddress, Count), TimeoutMs, std::string(), 0,
+                          [this, SitesScriptAddress, Finish](const THttpResponse& NewsReply) {
+                              FHttpClient->GetAsync(
+                                  SitesScriptAddress, TimeoutMs, std::string(), 0,
                                   [NewsReply, Finish](const THttpResponse& SitesReply) {
                                       Finish(NewsReply, SitesReply);
                                   });
-        });
+                          });
 }
 
 void TNewsManager::FillNewsTree(TTreeAccess& Tree) const {
@@ -188,5 +187,5 @@ void TNewsManager::OpenNewsNode(intptr_t NodeData, const std::string& NodeText) 
 }
 
 bool TNewsManager::IsServerReachable(const std::string& ProbeAddress) const {
-    return FHttpClient && FHttpClient->Get(ProbeAddress, HttpTimeoutMs, std::string(), 0).Connected;
+    return FHttpClient && FHttpClient->Get(ProbeAddress, TimeoutMs, std::string(), 0).Connected;
 }

@@ -92,6 +92,8 @@ public:
     // The client every request goes through; not owned. Without one, every
     // request counts as no answer.
     void SetHttpClient(THttpClient* Client) { FHttpClient = Client; }
+    // The time-out of each request (tests shorten it).
+    int TimeoutMs = HttpTimeoutMs;
     // Opens a web address in the user's browser.
     std::function<void(const std::string& Address)> OpenURL;
 

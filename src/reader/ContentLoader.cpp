@@ -2,9 +2,9 @@
 #include "reader/ContentLoader.h"
 
 #include "base/AppGlobals.h"
+#include "base/TxError.h"
 #include "data/Fingerprint.h"
 #include "data/LineCipher.h"
-#include "base/TxError.h"
 #include "data/Verification.h"
 #include "hadith/CategoryHelper.h"
 #include "hadith/CollectionManager.h"
@@ -85,14 +85,12 @@ THadithHelper* AddBuiltInCollection(const std::string& Name, TLoadReport& Report
         Note(Report, Name + ": missing, collection skipped");
         return nullptr;
     }
-    std::unique_ptr<THadithHelper> Collection;
-    try {
-        Collection = std::make_unique<THadithHelper>(File);
-    } catch (const std::exception&) {
-        Collection.reset();
-    }
-    if (!Collection || !Collection->IsValid()) {
-        Note(Report, Name + ": not a valid collection file, skipped");
+    // A damaged file gives a collection that is not valid, with the reason.
+    auto Collection = std::make_unique<THadithHelper>(File);
+    if (!Collection->IsValid()) {
+        const std::string& Reason = Collection->LoadError();
+        Note(Report, Name + ": not a valid collection file" +
+                         (Reason.empty() ? std::string() : " (" + Reason + ")") + ", skipped");
         return nullptr;
     }
     return HadithCollManager.AddCollection(std::move(Collection));

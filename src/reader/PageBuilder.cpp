@@ -1,12 +1,12 @@
 // The page templates of the main window.
 #include "reader/PageBuilder.h"
 
-#include "base/PageFrame.h"
 #include "base/AppGlobals.h"
+#include "base/PageFrame.h"
 #include "base/Prefs.h"
-#include "data/TextFormats.h"
 #include "base/TextUtils.h"
 #include "base/TxError.h"
+#include "data/TextFormats.h"
 #include "hadith/Classification.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
@@ -180,8 +180,4 @@ std::string BuildHadithPage(int N) {
     L << "</TABLE>";
     L << "</BODY>";
     return L.Text();
-}
-
-void ResetPageBuilderState() {
-    PrefsWindowShowing = false;
 }

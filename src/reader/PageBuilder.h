@@ -17,6 +17,3 @@ std::string BuildCategoryPage(const std::string& Category);
 // N: hadith number of the Active View. ETxError when there is no Active
 // View or N is not one of its hadiths.
 std::string BuildHadithPage(int N);
-
-// Back to the start state (tests).
-void ResetPageBuilderState();

@@ -2,12 +2,18 @@
 #include "scripture/MainDocManager.h"
 
 #include "base/AppGlobals.h"
+#include "base/ProgramState.h"
 #include "base/Shell.h"
 #include "base/TxError.h"
 
 #include <algorithm>
 
 TMainDocManager MainDocManager;
+
+namespace {
+[[maybe_unused]] const bool MainDocRegistered =
+    RegisterStateReset(TStateLayer::Content, "MainDocManager", ResetMainDocManager);
+} // namespace
 
 namespace {
 

@@ -1,10 +1,16 @@
 // The registry of scripture text modules.
 #include "scripture/TransManager.h"
 
+#include "base/ProgramState.h"
 #include "base/Shell.h"
 #include "base/TxError.h"
 
 TQTransManager TransManager;
+
+namespace {
+[[maybe_unused]] const bool TransManagerRegistered =
+    RegisterStateReset(TStateLayer::Content, "TransManager", [] { TransManager.Reset(); });
+} // namespace
 
 namespace {
 
@@ -62,11 +68,15 @@ TQuranHelper* TQTransManager::EnglishModule() const {
 }
 
 bool TQTransManager::Verify() {
+    // Every module is checked, even after one fails: each reports its own
+    // failure, and the list is passed only when all of them are.
+    bool AllPassed = true;
     for (TQuranHelper* Module : Modules) {
-        Module->Verify();
+        if (!Module->Verify())
+            AllPassed = false;
         Shell().Pause(200);
     }
-    return true;
+    return AllPassed;
 }
 
 void TQTransManager::Reset() {

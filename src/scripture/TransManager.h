@@ -24,8 +24,8 @@ public:
     TQuranHelper* ArabicModule() const;
     TQuranHelper* EnglishModule() const;
 
-    // Verifies every module in order, pausing 200 ms after each; always true
-    // (a failing module has reported the failure itself).
+    // Verifies every module in order, pausing 200 ms after each; true when
+    // every module passed (a failing module has reported the failure itself).
     bool Verify() override;
     std::string GetModuleName() override { return "Qur'an Translation Modules"; }
 

@@ -3,14 +3,15 @@
 #include "reader/PageBuilder.h"
 
 #include "base/AppGlobals.h"
-#include "reader/ContentLoader.h"
 #include "base/Prefs.h"
+#include "base/ProgramState.h"
 #include "base/TextUtils.h"
 #include "base/TxError.h"
 #include "data/Verification.h"
 #include "hadith/CategoryHelper.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/CollectionWriter.h"
+#include "reader/ContentLoader.h"
 #include "scripture/MainDocManager.h"
 #include "scripture/MainDocWriter.h"
 #include "scripture/ScriptureWriter.h"
@@ -120,16 +121,7 @@ protected:
     }
     void TearDown() override { ResetGlobals(); }
 
-    void ResetGlobals() {
-        ResetPageBuilderState();
-        ResetPrefsGlobals();
-        ResetHadithCollManager();
-        ResetMainDocManager();
-        ResetHadithCatHelper();
-        TransManager.Reset();
-        ResetVerification();
-        ResetAppGlobals();
-    }
+    void ResetGlobals() { ResetProgramState(); }
 
     void UseCollection(const std::string& Name) { HadithCollManager.SetActiveView(Name); }
 
@@ -169,7 +161,8 @@ TEST_F(PageBuilderTest, LoaderNotesDamagedFilesOnceAndKeepsGoing) {
     for (const char* Line : {
              "Introduction.dbi: not a valid main document, skipped",
              "CvModule2.dll: not a scripture module file (no readable QDATA resource), skipped",
-             "DorAnv_English.dbh: not a valid collection file, skipped",
+             "DorAnv_English.dbh: not a valid collection file (List index out of bounds (1)), "
+             "skipped",
          }) {
         EXPECT_EQ(std::count(Damaged.Problems.begin(), Damaged.Problems.end(), Line), 1) << Line;
     }

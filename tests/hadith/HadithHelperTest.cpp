@@ -3,9 +3,9 @@
 #include "hadith/HadithHelper.h"
 
 #include "HadithHelperSamples.h"
+#include "base/TxError.h"
 #include "data/LineCipher.h"
 #include "data/TextFormats.h"
-#include "base/TxError.h"
 #include "support/FakeShell.h"
 #include "support/TempDir.h"
 
@@ -339,3 +339,22 @@ TEST(HadithLinkKeyTest, KeysAndTheirParts) {
 }
 
 } // namespace
+
+// Only what a damaged file causes makes a collection invalid: a fault of the
+// program or a lack of memory on the way goes on to the caller.
+TEST_F(HadithHelperTest, AFaultThatIsNoDamageOfTheFileIsNotCalledOne) {
+    class TFailingShell : public TFakeShell {
+    public:
+        void SetProgressMax(int) override { throw std::bad_alloc(); }
+    };
+    const std::string File = Dir.Write("Test.dbh", CollectionFileText(SampleCollection()));
+    {
+        TFailingShell Failing;
+        EXPECT_THROW(THadithHelper H(File), std::bad_alloc);
+    }
+    SetShell(&Shell);
+    // A damaged file still gives an invalid collection with its reason.
+    auto Damaged = Load("not a collection");
+    EXPECT_FALSE(Damaged->IsValid());
+    EXPECT_FALSE(Damaged->LoadError().empty());
+}

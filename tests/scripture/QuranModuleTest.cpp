@@ -1,8 +1,8 @@
 // The scripture text module (verification, loading, verse lookup) and the
 // registry of modules.
 #include "ScriptureFixture.h"
-#include "data/LineCipher.h"
 #include "base/TxError.h"
+#include "data/LineCipher.h"
 #include "data/Verification.h"
 #include "scripture/ResourceFile.h"
 #include "scripture/TransManager.h"
@@ -266,15 +266,19 @@ TEST_F(TransManagerTest, MarksArabicAndEnglishModules) {
     EXPECT_EQ(TransManager.EnglishIndex, -1);
 }
 
-TEST_F(TransManagerTest, VerifiesEveryModuleAndAlwaysPasses) {
+TEST_F(TransManagerTest, VerifiesEveryModuleAndPassesOnlyWhenAllDo) {
     auto Arabic = Module("a.dll", "Arabic");
     auto English = Module("e.dll", "English");
-    English->ExpectedFingerprint = "wrong";
     TransManager.RegisterModule(Arabic.get());
     TransManager.RegisterModule(English.get());
+    EXPECT_TRUE(TransManager.Verify());
+    EXPECT_FALSE(VerificationHasFailed);
+
+    // A failing first module reports itself; the second is still checked.
+    Arabic->ExpectedFingerprint = "wrong";
     Shell.VerifyStatus.clear();
     Shell.Pauses.clear();
-    EXPECT_TRUE(TransManager.Verify());
+    EXPECT_FALSE(TransManager.Verify());
     EXPECT_EQ(Shell.VerifyStatus.size(), 2u);
     EXPECT_EQ(Shell.Pauses, (std::vector<int>{200, 200}));
     EXPECT_TRUE(VerificationHasFailed);

@@ -4,9 +4,10 @@
 
 #include "SearchTestSupport.h"
 #include "base/HtmlHelpers.h"
-#include "reader/PageBuilder.h"
 #include "base/Prefs.h"
+#include "base/ProgramState.h"
 #include "data/Verification.h"
+#include "reader/PageBuilder.h"
 #include "search/HadithSearch.h"
 #include "support/FakeShell.h"
 
@@ -61,15 +62,8 @@ TEST(SearchReportLinks, NavigationTargetsGiveTheLinkKey) {
 
 class SearchReportPage : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetVerification();
-        ResetPrefsGlobals();
-        ResetPageBuilderState();
-    }
-    void TearDown() override {
-        ResetPrefsGlobals();
-        ResetVerification();
-    }
+    void SetUp() override { ResetProgramState(); }
+    void TearDown() override { ResetProgramState(); }
 
     TFakeShell Shell;
     TTempDir Dir;

@@ -329,6 +329,18 @@ TEST_F(PackContentCommands, InspectPrintsWhatTheLoadersRead) {
     EXPECT_EQ(R.Status, 0) << R.Err;
     EXPECT_TRUE(Holds(R.Out, "\"data\":[\"HGROUP_FENWIR_2\"]")) << R.Out;
     EXPECT_TRUE(Holds(R.Out, "\"kindName\":\"Glossary Term\"")) << R.Out;
+
+    // A damaged line makes the file invalid, but the records after it are
+    // listed: the program's list reads past it the same way.
+    const std::string Damaged = EncodeLine("3||Salat||Glossary Term: Salat||Salat", 0) + "\r\n" +
+                                EncodeLine("nine||x||y", 1) + "\r\n" +
+                                EncodeLine("6||#2,FENWIR||Hadith: #2,FENWIR||HGROUP_FENWIR_2", 2) +
+                                "\r\n";
+    R = Run({"inspect", Scratch.Write("Damaged.cbk", Damaged), "--compact"});
+    EXPECT_EQ(R.Status, 1);
+    EXPECT_TRUE(Holds(R.Out, "\"count\":2")) << R.Out;
+    EXPECT_TRUE(Holds(R.Out, "\"line\":2")) << R.Out;
+    EXPECT_TRUE(Holds(R.Out, "\"reason\":\"line 1: 'nine' is not a bookmark type\"")) << R.Out;
 }
 
 TEST_F(PackContentCommands, InspectOfADamagedFileSaysInvalidAndFails) {

@@ -1,12 +1,13 @@
 // The page command of tarvix-pack, run as the built tool: it must print
 // exactly the page the library builds from the same program folder.
-#include "reader/ContentLoader.h"
-#include "reader/PageBuilder.h"
 #include "base/Prefs.h"
+#include "base/ProgramState.h"
 #include "data/Verification.h"
 #include "hadith/CategoryHelper.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/CollectionWriter.h"
+#include "reader/ContentLoader.h"
+#include "reader/PageBuilder.h"
 #include "scripture/MainDocManager.h"
 #include "scripture/MainDocWriter.h"
 #include "scripture/ScriptureWriter.h"
@@ -71,15 +72,7 @@ protected:
     }
     void TearDown() override { ResetGlobals(); }
 
-    static void ResetGlobals() {
-        ResetPageBuilderState();
-        ResetPrefsGlobals();
-        ResetHadithCollManager();
-        ResetMainDocManager();
-        ResetHadithCatHelper();
-        TransManager.Reset();
-        ResetVerification();
-    }
+    static void ResetGlobals() { ResetProgramState(); }
 
     TRun Run(const std::vector<std::string>& Args) {
         std::vector<std::string> Full{"page"};

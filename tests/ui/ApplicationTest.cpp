@@ -1,14 +1,24 @@
-#include "base/AppGlobals.h"
 #include "app/ui/InitWindow.h"
+#include "app/ui/TarvixApplication.h"
+#include "base/AppGlobals.h"
+#include "base/ProgramState.h"
+#include "base/TxError.h"
+#include "controls/ui/FormBases.h"
 #include "controls/ui/MsgDlg.h"
 #include "controls/ui/QtShell.h"
-#include "app/ui/TarvixApplication.h"
-#include "base/TxError.h"
+#include "controls/ui/SlotGuard.h"
 
 #include <QEventLoop>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ios>
+#include <utility>
+#include <vector>
 
 TEST(Application, AnExceptionInAnEventIsReportedAndTheProgramGoesOn) {
     TQtShell Shell;
@@ -52,4 +62,67 @@ TEST(Application, StartUpWindowShowsVersionAndSwitchesModes) {
     Init.SetProgressMax(10);
     Init.SetProgressPos(4);
     EXPECT_EQ(Init.Progress->value(), 4);
+}
+
+// A slot that throws hands the exception to the one handler at the slot
+// itself: nothing goes through Qt's signal delivery, even when the signal is
+// emitted outside any event.
+TEST(Application, AnExceptionInASlotReachesTheOneHandler) {
+    TQtShell Shell;
+    SetShell(&Shell);
+    std::vector<std::pair<QString, QString>> Reports; // heading, text
+    TfrmMsgDlg::OnAnswering() = [&](TfrmMsgDlg& Dlg) {
+        Reports.emplace_back(Dlg.lblHeading->text(), Dlg.lblMessage->text());
+    };
+    QPushButton Button;
+    QObject::connect(&Button, &QPushButton::clicked, &Button,
+                     Guarded([] { throw ETxError("Hadith Collection Module not Registered"); }));
+    struct TTarget {
+        int Calls = 0;
+        void Take(const QString& Text) {
+            ++Calls;
+            throw std::ios_base::failure(Text.toStdString());
+        }
+    } Target;
+    QPushButton Other;
+    QObject::connect(&Other, &QPushButton::objectNameChanged, &Other,
+                     Guarded(&Target, &TTarget::Take));
+
+    Button.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Button));
+    TfrmMsgDlg::AnswerQueue().assign(3, mrOk);
+    EXPECT_NO_THROW(Button.click()); // the signal straight from the call, no event
+    QTest::mouseClick(&Button, Qt::LeftButton);
+    EXPECT_NO_THROW(Other.setObjectName("cannot read"));
+
+    ASSERT_EQ(Reports.size(), 3u);
+    for (const auto& [Heading, Text] : Reports)
+        EXPECT_EQ(Heading, "A Software Error has occured!");
+    EXPECT_EQ(Reports[0].second.toStdString(),
+              SoftwareErrorText("Hadith Collection Module not Registered"));
+    EXPECT_EQ(Reports[1], Reports[0]);
+    EXPECT_EQ(Target.Calls, 1);
+    EXPECT_NE(Reports[2].second.toStdString().find("cannot read"), std::string::npos);
+    EXPECT_TRUE(TfrmMsgDlg::AnswerQueue().empty());
+    TfrmMsgDlg::OnAnswering() = nullptr;
+    SetShell(nullptr);
+}
+
+TEST(Application, ProgramStateResetsTheWindowGlobals) {
+    struct TInit : TfrmInitBase {
+        void SetLoadCaption(const std::string&) override {}
+        void SetProgressMax(int) override {}
+        void SetProgressPos(int) override {}
+    } Init;
+    InitWindow = &Init;
+    TTarvixApplication::ShowHints = false;
+    TTarvixApplication::OnBeforeReport() = [] {};
+    ResetProgramState();
+    EXPECT_EQ(InitWindow, nullptr);
+    EXPECT_TRUE(TTarvixApplication::ShowHints);
+    EXPECT_FALSE(TTarvixApplication::OnBeforeReport());
+    const std::vector<std::string> Names = ProgramStateNames();
+    for (const char* Name : {"MainWindow", "InitWindow", "BookmarksWindow",
+                             "TTarvixApplication::ShowHints", "AppPrefs", "HadithCollManager"})
+        EXPECT_NE(std::find(Names.begin(), Names.end(), Name), Names.end()) << Name;
 }

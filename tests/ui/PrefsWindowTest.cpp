@@ -3,6 +3,7 @@
 #include "app/ui/PrefsWindow.h"
 
 #include "base/IniFile.h"
+#include "base/ProgramState.h"
 #include "reader/PageBuilder.h"
 #include "support/FakeShell.h"
 #include "support/ScopedEnv.h"
@@ -29,15 +30,13 @@ class PrefsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ConfigHome.emplace("XDG_CONFIG_HOME", Dir.Path());
-        ResetPrefsGlobals();
-        ResetPageBuilderState();
+        ResetProgramState();
         SetDefaultPrefs(AppPrefs);
         Dlg.ApplyPrefs = [this](const TTxPrefs& P) { Applied.push_back(P); };
     }
     void TearDown() override {
         ConfigHome.reset();
-        ResetPrefsGlobals();
-        ResetPageBuilderState();
+        ResetProgramState();
     }
 
     // Opens the window the way the menu does and runs WhileOpen once it is on

@@ -3,10 +3,10 @@
 // from the queue and every other modal window closed by a watchdog.
 #pragma once
 
-#include "base/AppGlobals.h"
 #include "app/ui/MainWindow.h"
-#include "controls/ui/MsgDlg.h"
 #include "app/ui/Program.h"
+#include "base/AppGlobals.h"
+#include "controls/ui/MsgDlg.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
@@ -47,7 +47,6 @@ protected:
         }
         ConfigHome.emplace("XDG_CONFIG_HOME", Config.Path());
         ResetProgramState();
-        ResetAppGlobals();
         SetAppPath(App.Path(), "tarvix");
         TfrmMsgDlg::AnswerQueue().clear();
         TfrmMsgDlg::OnAnswering() = [this](TfrmMsgDlg& Dlg) {
@@ -86,7 +85,6 @@ protected:
         TfrmMsgDlg::AnswerQueue().clear();
         TfrmMsgDlg::OnAnswering() = nullptr;
         ResetProgramState();
-        ResetAppGlobals();
         ConfigHome.reset();
     }
 

@@ -10,7 +10,6 @@
 #include "support/FakeShell.h"
 #include "support/TempDir.h"
 
-#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -128,16 +127,11 @@ TEST(QtHttpClient, SilentServerEndsAtTheTimeOutWhileEventsRun) {
     bool TimerRan = false;
     QTimer::singleShot(100, [&TimerRan] { TimerRan = true; });
 
-    QElapsedTimer Clock;
-    Clock.start();
-    const THttpResponse R = TQtHttpClient().Get(Server.Url("/x"), HttpTimeoutMs, "", 0);
-    const qint64 Elapsed = Clock.elapsed();
+    const THttpResponse R = TQtHttpClient().Get(Server.Url("/x"), 300, "", 0);
 
     EXPECT_FALSE(R.Connected);
-    EXPECT_FALSE(R.Error.empty());
+    EXPECT_EQ(R.Error, "Time-out");
     EXPECT_EQ(Server.RequestCount(), 1);
-    EXPECT_GE(Elapsed, HttpTimeoutMs - 100);
-    EXPECT_LT(Elapsed, 4000);
     EXPECT_TRUE(TimerRan) << "timers (and painting) go on during the wait";
 }
 
@@ -145,14 +139,12 @@ TEST(QtHttpClient, NoServerMeansNotConnected) {
     const quint16 Port = ClosedPort();
     ASSERT_NE(Port, 0);
     TQtHttpClient Client;
-    QElapsedTimer Clock;
-    Clock.start();
     const THttpResponse R =
         Client.Get("http://127.0.0.1:" + std::to_string(Port) + "/x", HttpTimeoutMs, "", 0);
     EXPECT_FALSE(R.Connected);
     EXPECT_FALSE(R.Error.empty());
+    EXPECT_NE(R.Error, "Time-out") << "a refusal ends the request at once";
     EXPECT_TRUE(R.Body.empty());
-    EXPECT_LT(Clock.elapsed(), 4000);
 
     // Addresses the client cannot use at all.
     for (const char* Url : {"", "not an address", "http:///x"}) {

@@ -3,17 +3,17 @@
 // the report's highlight and link.
 #include "search/ui/SearchWindow.h"
 
+#include "app/ui/Program.h"
 #include "base/AppGlobals.h"
-#include "reader/ContentLoader.h"
 #include "base/HtmlHelpers.h"
 #include "base/MsgDlgTypes.h"
 #include "base/Prefs.h"
 #include "controls/ui/FormBases.h"
-#include "controls/ui/OrvWebBrowser.h"
-#include "app/ui/Program.h"
 #include "controls/ui/OrvButton.h"
+#include "controls/ui/OrvWebBrowser.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
+#include "reader/ContentLoader.h"
 #include "scripture/VerseTags.h"
 #include "search/HadithSearch.h"
 #include "search/ui/SearchReportWindow.h"
@@ -120,7 +120,6 @@ protected:
     void TearDown() override {
         Report.reset();
         ResetProgramState();
-        ResetAppGlobals();
     }
 
     std::vector<int> Listed() const {
@@ -285,6 +284,36 @@ TEST_F(SearchWindowTest, ReportShowsTypedMarkupAsText) {
     EXPECT_EQ(Utf8(ReportWindow.lblSrchReport->text()), "Search Report [" + Typed + "]");
     const std::string Html = ReportWindow.Browser->Html();
     EXPECT_EQ(Html.find(Typed), std::string::npos);
+}
+
+// Closed the moment it is on screen (a quick Escape, a message answered by a
+// timer), the report's modal run must end rather than wait on a hidden window.
+TEST_F(SearchWindowTest, ReportClosedAsSoonAsItShowsEndsItsModalRun) {
+    // Letting events through as the program's shell does.
+    Shell.OnEvents = [] { QCoreApplication::processEvents(); };
+    TfrmSearchReportDlg ReportWindow;
+    QTimer Closer;
+    QObject::connect(&Closer, &QTimer::timeout, &ReportWindow, [&] {
+        if (!ReportWindow.isVisible())
+            return;
+        Closer.stop();
+        ReportWindow.reject();
+    });
+    Closer.start(0);
+    // A run left waiting is ended by showing the window again and closing it.
+    QTimer Rescue;
+    Rescue.setSingleShot(true);
+    QObject::connect(&Rescue, &QTimer::timeout, &ReportWindow, [&] {
+        ADD_FAILURE() << "the modal run outlived its window";
+        ReportWindow.show();
+        ReportWindow.reject();
+    });
+    Rescue.start(3000);
+    ReportWindow.ShowSearchReport(*HadithCollManager.EnglishModule(), "Allah",
+                                  {{SearchResultCaption(1), 1}});
+    Shell.OnEvents = nullptr;
+    EXPECT_FALSE(Closer.isActive());
+    EXPECT_FALSE(ReportWindow.isVisible());
 }
 
 TEST_F(SearchWindowTest, ReportOfAThousandResultsNeedsConfirmation) {

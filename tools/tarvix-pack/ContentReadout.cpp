@@ -4,18 +4,19 @@
 #include "JsonFields.h"
 #include "base/AppGlobals.h"
 #include "base/Shell.h"
+#include "base/TxError.h"
+#include "bookmarks/BookmarkList.h"
 #include "controls/MemoryTree.h"
 #include "data/Fingerprint.h"
 #include "data/LineCipher.h"
-#include "base/TxError.h"
 #include "data/Verification.h"
+#include "glossary/GlossaryHelper.h"
 #include "hadith/CategoryHelper.h"
 #include "hadith/Classification.h"
 #include "hadith/HadithHelper.h"
 #include "online/RemoteAudio.h"
 #include "scripture/AudioIndexWriter.h"
 #include "scripture/ChapterTable.h"
-#include "glossary/GlossaryHelper.h"
 #include "scripture/MainDoc.h"
 #include "scripture/QuranDLLHelper.h"
 #include "scripture/ResourceFile.h"
@@ -137,7 +138,7 @@ void InspectCollection(const std::string& File, TInspection& R) {
                 AddLinks(R, *Part);
             if (TrimText(Text).empty())
                 R.Problems.push_back("hadith " + std::to_string(N) + " has no text");
-        } catch (const std::exception& Error) {
+        } catch (const ETxError& Error) {
             E["error"] = Error.what();
             R.Problems.push_back("hadith " + std::to_string(N) + ": " + Error.what());
         }
@@ -175,7 +176,7 @@ void InspectCategories(const std::string& File, TInspection& R) {
     THadithCatHelper Categories(File, R.Fingerprint);
     try {
         Categories.LoadCategories();
-    } catch (const std::exception& Error) {
+    } catch (const ETxError& Error) {
         Reject(R, Error.what());
     }
     QJsonArray Lines;
@@ -209,7 +210,7 @@ void InspectCategories(const std::string& File, TInspection& R) {
     try {
         Categories.BuildCategoryTree(Tree, Tree.AddChild(nullptr, "Hadith Categories"));
         R.Json["tree"] = Q(Tree.Dump());
-    } catch (const std::exception& Error) {
+    } catch (const ETxError& Error) {
         Reject(R, Error.what());
     }
     if (R.Count == 0)
@@ -224,7 +225,7 @@ void InspectGlossary(const std::string& File, TInspection& R) {
     TGlossaryHelper Glossary(File, R.Fingerprint);
     try {
         Glossary.LoadGlossary();
-    } catch (const std::exception& Error) {
+    } catch (const ETxError& Error) {
         Reject(R, Error.what());
     }
     QJsonArray Terms;
@@ -258,7 +259,7 @@ void InspectAudioIndex(const std::string& File, TInspection& R) {
     try {
         for (size_t I = 0; I < Stored.size(); ++I)
             Lines.push_back(DecodeLine(Stored[I], static_cast<int>(I)));
-    } catch (const std::exception& Error) {
+    } catch (const ETxError& Error) {
         Reject(R, "line " + std::to_string(Lines.size()) + ": " + Error.what());
     }
     const size_t HeaderCount = AudioIndexHeader().size();
@@ -358,49 +359,39 @@ void InspectModule(const std::string& File, TInspection& R) {
     R.Count = Verses;
 }
 
-const char* const BookmarkKindNames[7] = {
-    "Qur'an Chapter", "Qur'an Chapter & Verse", "Commentary", "Glossary Term",
-    "Hadith Search",  "Hadith Search",          "Hadith"};
-const int BookmarkDataFields[7] = {1, 1, 0, 1, 3, 4, 1};
-
+// The records as the program's bookmark list reads them: a damaged line is
+// left out there, so here it makes the file invalid and the reading goes on.
 void InspectBookmarks(const std::string& File, TInspection& R) {
-    std::string Text;
-    if (!LoadFileText(File, Text)) {
+    TBookmarkFileContent Read;
+    try {
+        Read = TBookmarkList::ReadBookmarkFile(File);
+    } catch (const ETxError&) {
         Reject(R, "cannot read the file");
         return;
     }
-    const TStringList Stored = TextToLines(Text);
+    const size_t LineCount = Read.Records.size() + Read.SkippedLines.size();
     QJsonArray Marks;
-    for (size_t I = 0; I < Stored.size(); ++I) {
+    size_t Next = 0;    // the next record read
+    size_t Skipped = 0; // the next skipped line
+    for (size_t I = 0; I < LineCount; ++I) {
         const std::string Where = "line " + std::to_string(I);
-        TStringList Fields;
-        try {
-            Fields = SplitText(DecodeLine(Stored[I], static_cast<int>(I)), "||");
-        } catch (const std::exception& Error) {
-            Reject(R, Where + ": " + Error.what());
-            break;
+        if (Skipped < Read.SkippedLines.size() &&
+            Read.SkippedLines[Skipped] == static_cast<int>(I) + 1) {
+            const std::string Problem = Where + ": " + Read.Problems[Skipped++];
+            if (R.Valid)
+                Reject(R, Problem);
+            else
+                R.Problems.push_back(Problem);
+            continue;
         }
-        const int Kind = Fields.empty() ? -1 : StrToIntDef(Fields[0], -1);
-        if (Kind < 0 || Kind > 6) {
-            Reject(R,
-                   Where + ": \"" + (Fields.empty() ? "" : Fields[0]) + "\" is no bookmark kind");
-            break;
-        }
+        const TBookmark& B = Read.Records[Next++];
         QJsonObject E;
         E["line"] = static_cast<int>(I);
-        E["kind"] = Kind;
-        E["kindName"] = BookmarkKindNames[Kind];
-        E["name"] = Q(Fields.size() > 1 ? Fields[1] : "");
-        E["description"] = Q(Fields.size() > 2 ? Fields[2] : "");
-        TStringList Data;
-        for (size_t F = 3;
-             F < Fields.size() && Data.size() < static_cast<size_t>(BookmarkDataFields[Kind]); ++F)
-            Data.push_back(Fields[F]);
-        if (Data.size() < static_cast<size_t>(BookmarkDataFields[Kind]))
-            R.Problems.push_back(Where + ": " + std::to_string(Data.size()) +
-                                 " data fields, kind " + std::to_string(Kind) + " has " +
-                                 std::to_string(BookmarkDataFields[Kind]));
-        E["data"] = JsonList(Data);
+        E["kind"] = B.Kind;
+        E["kindName"] = BookmarkKindNames[B.Kind];
+        E["name"] = Q(B.Name);
+        E["description"] = Q(B.Description);
+        E["data"] = JsonList(B.Data);
         Marks.append(E);
     }
     R.Json["bookmarks"] = Marks;

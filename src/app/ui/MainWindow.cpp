@@ -9,7 +9,9 @@
 #include "app/ui/TarvixApplication.h"
 #include "controls/TreeHelpers.h"
 #include "controls/ui/OrvMainMenuStyle.h"
+#include "controls/ui/QtText.h"
 #include "controls/ui/SchemePanel.h"
+#include "controls/ui/SlotGuard.h"
 #include "controls/ui/WidgetHelpers.h"
 #include "base/TextUtils.h"
 #include "base/TxError.h"
@@ -99,10 +101,6 @@ QAction* MenuItem(QMenu* Menu, const char* Name, const QString& Caption,
     return A;
 }
 
-std::string Std(const QString& Text) {
-    return Text.toStdString();
-}
-
 // Lets a number above the maximum be typed; leaving the box or Go then
 // corrects it to the maximum instead of keeping only its first digits.
 class TJumpSpinBox : public QSpinBox {
@@ -148,21 +146,22 @@ TfrmMain::TfrmMain(QWidget* Parent) : TfrmMainBase(Parent) {
     tmrStartUp->setObjectName("tmrStartUp");
     tmrStartUp->setInterval(500);
     tmrStartUp->setSingleShot(false);
-    connect(tmrStartUp, &QTimer::timeout, this, &TfrmMain::tmrStartUpTimer);
+    connect(tmrStartUp, &QTimer::timeout, this, Guarded(this, &TfrmMain::tmrStartUpTimer));
     tmrStartUp2 = new QTimer(this);
     tmrStartUp2->setObjectName("tmrStartUp2");
     tmrStartUp2->setInterval(1000);
-    connect(tmrStartUp2, &QTimer::timeout, this, &TfrmMain::tmrStartUp2Timer);
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& Manager) {
-        if (!Manager.allowsInteraction())
-            return;
-        const bool MayEnd = QueryEndSession();
-        Manager.release();
-        if (MayEnd)
-            QCoreApplication::exit(0); // nothing is saved
-        else
-            Manager.cancel();
-    });
+    connect(tmrStartUp2, &QTimer::timeout, this, Guarded(this, &TfrmMain::tmrStartUp2Timer));
+    connect(qApp, &QGuiApplication::commitDataRequest, this,
+            Guarded([this](QSessionManager& Manager) {
+                if (!Manager.allowsInteraction())
+                    return;
+                const bool MayEnd = QueryEndSession();
+                Manager.release();
+                if (MayEnd)
+                    QCoreApplication::exit(0); // nothing is saved
+                else
+                    Manager.cancel();
+            }));
 }
 
 TfrmMain::~TfrmMain() {
@@ -237,6 +236,7 @@ void TfrmMain::BuildControls() {
     StatusText->setMinimumWidth(100);
     StatusBar->addWidget(StatusText, 1);
     Layout->addWidget(StatusBar);
+    WirePageView();
 
     ApplyPrefs([] {
         TTxPrefs P;
@@ -256,6 +256,7 @@ void TfrmMain::BuildMenu() {
     File->setObjectName("mnuFile");
     mnuiExit = MenuItem(File, "mnuiExit", "E&xit Tarvix");
     connect(mnuiExit, &QAction::triggered, this, &QWidget::close);
+    BuildPageMenus(File);
 
     mnuTools = mnuMain->addMenu("&Tools");
     mnuTools->setObjectName("mnuTools");
@@ -289,21 +290,26 @@ void TfrmMain::BuildMenu() {
         if (F)
             F();
     };
-    connect(mnuiSearch, &QAction::triggered, this, [this, Call] { Call(Links.ShowSearch); });
-    connect(mnuiGlossary, &QAction::triggered, this, [this, Call] { Call(Links.ShowGlossary); });
-    connect(mnuiBookmarks, &QAction::triggered, this, [this, Call] { Call(Links.ShowBookmarks); });
-    connect(mnuiTips, &QAction::triggered, this, [this, Call] { Call(Links.ShowTips); });
-    connect(mnuiCollsMan, &QAction::triggered, this, [this] { ShowCollectionsManager(); });
-    connect(mnuiAssistant, &QAction::triggered, this, [this, Call] { Call(Links.ShowAssistant); });
-    connect(mnuiPrefs, &QAction::triggered, this, [this, Call] { Call(Links.ShowPrefs); });
+    connect(mnuiSearch, &QAction::triggered, this,
+            Guarded([this, Call] { Call(Links.ShowSearch); }));
+    connect(mnuiGlossary, &QAction::triggered, this,
+            Guarded([this, Call] { Call(Links.ShowGlossary); }));
+    connect(mnuiBookmarks, &QAction::triggered, this,
+            Guarded([this, Call] { Call(Links.ShowBookmarks); }));
+    connect(mnuiTips, &QAction::triggered, this, Guarded([this, Call] { Call(Links.ShowTips); }));
+    connect(mnuiCollsMan, &QAction::triggered, this, Guarded([this] { ShowCollectionsManager(); }));
+    connect(mnuiAssistant, &QAction::triggered, this,
+            Guarded([this, Call] { Call(Links.ShowAssistant); }));
+    connect(mnuiPrefs, &QAction::triggered, this, Guarded([this, Call] { Call(Links.ShowPrefs); }));
     connect(mnuiRemoteAudio, &QAction::triggered, this,
-            [this, Call] { Call(Links.ShowRemoteAudio); });
-    connect(mnuiVerify, &QAction::triggered, this, [this, Call] { Call(Links.ShowVerifyWindow); });
-    connect(mnuiAbout, &QAction::triggered, this, [this, Call] { Call(Links.ShowAbout); });
+            Guarded([this, Call] { Call(Links.ShowRemoteAudio); }));
+    connect(mnuiVerify, &QAction::triggered, this,
+            Guarded([this, Call] { Call(Links.ShowVerifyWindow); }));
+    connect(mnuiAbout, &QAction::triggered, this, Guarded([this, Call] { Call(Links.ShowAbout); }));
     // The web site item opens the address through the label at the top.
     connect(mnuiWebSite, &QAction::triggered, this,
-            [this] { WebAddress->OpenURL(WebAddress->URLType(), WebAddress->URL()); });
-    connect(mnuiNews, &QAction::triggered, this, [this, Call] { Call(Links.ShowNews); });
+            Guarded([this] { WebAddress->OpenURL(WebAddress->URLType(), WebAddress->URL()); }));
+    connect(mnuiNews, &QAction::triggered, this, Guarded([this, Call] { Call(Links.ShowNews); }));
 }
 
 QWidget* TfrmMain::BuildHadithPage() {
@@ -423,23 +429,27 @@ QWidget* TfrmMain::BuildHadithPage() {
     DisplayLayout->addWidget(chkAutoCount);
     Layout->addWidget(pnlDisplay);
 
-    connect(btnGo, &QPushButton::clicked, this, &TfrmMain::btnGoClick);
-    connect(btnBookmark, &QPushButton::clicked, this, &TfrmMain::btnBookmarkClick);
-    connect(btnBookmarks, &QPushButton::clicked, this, [this] {
-        if (Links.ShowBookmarks)
-            Links.ShowBookmarks();
-    });
-    connect(btnShowHCatCount, &QPushButton::clicked, this, &TfrmMain::btnShowHCatCountClick);
-    connect(btnHideHCatCount, &QPushButton::clicked, this, &TfrmMain::btnHideHCatCountClick);
-    connect(cbxHColls, QOverload<int>::of(&QComboBox::activated), this, &TfrmMain::cbxHCollsChange);
-    connect(Browser, &TOrvWebBrowser::LinkClicked, this, [this](const QString& Target) {
-        const TNavigation Nav = BrowserBeforeNavigate(Std(Target), Browser->Writing);
-        ProcessLink(Nav.Link);
-    });
-    connect(Browser, &TOrvWebBrowser::WordDoubleClicked, this, [this](const QString&) {
-        if (Links.ShowTerm)
-            Links.ShowTerm(Browser->GetSelectedText(), true);
-    });
+    connect(btnGo, &QPushButton::clicked, this, Guarded(this, &TfrmMain::btnGoClick));
+    connect(btnBookmark, &QPushButton::clicked, this, Guarded(this, &TfrmMain::btnBookmarkClick));
+    connect(btnBookmarks, &QPushButton::clicked, this, Guarded([this] {
+                if (Links.ShowBookmarks)
+                    Links.ShowBookmarks();
+            }));
+    connect(btnShowHCatCount, &QPushButton::clicked, this,
+            Guarded(this, &TfrmMain::btnShowHCatCountClick));
+    connect(btnHideHCatCount, &QPushButton::clicked, this,
+            Guarded(this, &TfrmMain::btnHideHCatCountClick));
+    connect(cbxHColls, QOverload<int>::of(&QComboBox::activated), this,
+            Guarded(this, &TfrmMain::cbxHCollsChange));
+    connect(Browser, &TOrvWebBrowser::LinkClicked, this, Guarded([this](const QString& Target) {
+                const TNavigation Nav =
+                    BrowserBeforeNavigate(ToStdString(Target), Browser->Writing);
+                ProcessLink(Nav.Link);
+            }));
+    connect(Browser, &TOrvWebBrowser::WordDoubleClicked, this, Guarded([this](const QString&) {
+                if (Links.ShowTerm)
+                    Links.ShowTerm(Browser->GetSelectedText(), true);
+            }));
     ConnectTreeChange(true);
     return Page;
 }
@@ -541,23 +551,25 @@ QWidget* TfrmMain::BuildCollectionsPage() {
     Body->addLayout(Right, 2);
     Layout->addLayout(Body, 1);
 
-    connect(trvColls, &QTreeWidget::currentItemChanged, this, &TfrmMain::trvCollsChange);
-    connect(btnHCollHCatReport, &QPushButton::clicked, this, &TfrmMain::btnHCollHCatReportClick);
+    connect(trvColls, &QTreeWidget::currentItemChanged, this,
+            Guarded(this, &TfrmMain::trvCollsChange));
+    connect(btnHCollHCatReport, &QPushButton::clicked, this,
+            Guarded(this, &TfrmMain::btnHCollHCatReportClick));
     connect(lsvHCollHCatReport, &QTreeWidget::itemDoubleClicked, this,
-            &TfrmMain::lsvHCollHCatReportDblClick);
-    connect(btnHadith4, &QPushButton::clicked, this, &TfrmMain::btnHadith4Click);
-    connect(OrvButton1, &QPushButton::clicked, this, &TfrmMain::OrvButton1Click);
-    connect(OrvButton3, &QPushButton::clicked, this, [this] {
-        if (Links.ShowAssistant)
-            Links.ShowAssistant();
-    });
+            Guarded(this, &TfrmMain::lsvHCollHCatReportDblClick));
+    connect(btnHadith4, &QPushButton::clicked, this, Guarded(this, &TfrmMain::btnHadith4Click));
+    connect(OrvButton1, &QPushButton::clicked, this, Guarded(this, &TfrmMain::OrvButton1Click));
+    connect(OrvButton3, &QPushButton::clicked, this, Guarded([this] {
+                if (Links.ShowAssistant)
+                    Links.ShowAssistant();
+            }));
     return Page;
 }
 
 void TfrmMain::ConnectTreeChange(bool Connected) {
     if (Connected && !FTreeChangeConnected) {
         FTreeChange = connect(trvHadithCat, &QTreeWidget::currentItemChanged, this,
-                              &TfrmMain::trvHadithCatChange);
+                              Guarded(this, &TfrmMain::trvHadithCatChange));
         FTreeChangeConnected = true;
     } else if (!Connected && FTreeChangeConnected) {
         disconnect(FTreeChange);
@@ -913,7 +925,7 @@ void TfrmMain::lsvHCollHCatReportDblClick() {
     if (!Row)
         return;
     SetBusyState(bsBusy);
-    OpenCategoryInCollection(Std(lblCollName->text()), Std(Row->text(0)));
+    OpenCategoryInCollection(ToStdString(lblCollName->text()), ToStdString(Row->text(0)));
     SetBusyState(bsIdle);
 }
 
@@ -933,6 +945,7 @@ void TfrmMain::OrvButton1Click() {
 void TfrmMain::UpdateCommands() {
     btnBookmark->setEnabled(HadithPageShown);
     mnuiCollsMan->setEnabled(pagesMain->currentWidget() != tabColls);
+    UpdatePageCommands();
 }
 
 // ---- controls ---------------------------------------------------------------------
@@ -942,7 +955,7 @@ void TfrmMain::trvHadithCatChange() {
 }
 
 void TfrmMain::cbxHCollsChange() {
-    ChangeActiveView(Std(cbxHColls->currentText()));
+    ChangeActiveView(ToStdString(cbxHColls->currentText()));
 }
 
 void TfrmMain::btnGoClick() {

@@ -36,7 +36,7 @@ std::unique_ptr<TQuranDLLHelper> MakeScripture(const TScriptureModuleInfo& Info,
 } // namespace
 
 void TfrmMain::FormCreate() {
-    AppVersion = "1.81";
+    AppVersion = ProgramVersion;
     AppTitle = "Tarvix";
     Starting = true;
     ByNumberNodeIndex = -1;
@@ -97,6 +97,7 @@ void TfrmMain::FormCreate() {
 void TfrmMain::FormShow() {
     LoadPrefs();
     ApplyPrefs(AppPrefs);
+    LoadPageZoom();
     TTarvixApplication::ShowHints = true;
     if (!VerificationHasFailed) {
         MainDocManager.LoadDocuments();

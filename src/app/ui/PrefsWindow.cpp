@@ -1,7 +1,8 @@
 #include "app/ui/PrefsWindow.h"
 
-#include "reader/PageBuilder.h"
 #include "base/Shell.h"
+#include "controls/ui/SlotGuard.h"
+#include "reader/PageBuilder.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -221,9 +222,9 @@ TfrmPrefsDlg::TfrmPrefsDlg(QWidget* Parent)
     btnDefaults->setObjectName("btnDefaults");
     btnDefaults->setGeometry(366, 192, 69, 24);
 
-    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
-    connect(btnDefaults, &QPushButton::clicked, this, [this] { btnDefaultsClick(); });
+    connect(btnOK, &QPushButton::clicked, this, Guarded([this] { btnOKClick(); }));
+    connect(btnCancel, &QPushButton::clicked, this, Guarded([this] { reject(); }));
+    connect(btnDefaults, &QPushButton::clicked, this, Guarded([this] { btnDefaultsClick(); }));
 }
 
 QWidget* TfrmPrefsDlg::MakeSchemePanel(const QString& Name, const QString& Suffix,
@@ -245,7 +246,7 @@ QWidget* TfrmPrefsDlg::MakeSchemePanel(const QString& Name, const QString& Suffi
         Group->addButton(Radio, I);
         // Only a click (by the user or a swatch) previews; filling the
         // controls from a record does not.
-        connect(Radio, &QRadioButton::clicked, this, [this] { RadioClick(); });
+        connect(Radio, &QRadioButton::clicked, this, Guarded([this] { RadioClick(); }));
         Swatch->OnPress = [Radio] {
             if (!Radio->isChecked())
                 Radio->click();
@@ -334,11 +335,7 @@ void TfrmPrefsDlg::btnOKClick() {
     // The settings stay in force for this run either way; the user must know
     // that they will be gone at the next start.
     if (!Saved)
-        ShowMsgDlg(mkWarning, MsgHeightMedium, true, "Preferences Not Saved",
-                   "Your preferences could not be written to the settings file\r\n" +
-                       PrefsFileName() +
-                       "\r\n\r\nThey are in use until Tarvix is closed, but will be lost then.",
-                   mbsOK);
+        WarnPrefsNotSaved();
     accept();
 }
 

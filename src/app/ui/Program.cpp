@@ -1,28 +1,29 @@
 #include "app/ui/Program.h"
 
-#include "base/AppGlobals.h"
-#include "base/HtmlHelpers.h"
-#include "reader/PageBuilder.h"
-#include "base/Prefs.h"
-#include "controls/ui/FormBases.h"
 #include "app/ui/InitWindow.h"
 #include "app/ui/MainWindow.h"
-#include "controls/ui/MsgDlg.h"
 #include "app/ui/PrefsWindow.h"
 #include "app/ui/TarvixApplication.h"
+#include "base/AppGlobals.h"
+#include "base/HtmlHelpers.h"
+#include "base/Prefs.h"
 #include "base/TextUtils.h"
+#include "bookmarks/ui/BookmarksWindow.h"
+#include "controls/ui/FormBases.h"
+#include "controls/ui/MsgDlg.h"
+#include "controls/ui/PageZoom.h"
 #include "data/Verification.h"
 #include "data/ui/VerifyWindow.h"
+#include "glossary/GlossaryHelper.h"
+#include "glossary/ui/GlossaryWindow.h"
 #include "hadith/CategoryHelper.h"
 #include "hadith/CollectionManager.h"
 #include "online/ui/NewsWindow.h"
 #include "online/ui/RemoteAudioWindow.h"
-#include "glossary/GlossaryHelper.h"
+#include "reader/PageBuilder.h"
 #include "scripture/MainDocManager.h"
 #include "scripture/QuranIndexHelper.h"
 #include "scripture/TransManager.h"
-#include "glossary/ui/GlossaryWindow.h"
-#include "bookmarks/ui/BookmarksWindow.h"
 #include "search/ui/SearchReportWindow.h"
 #include "search/ui/SearchWindow.h"
 #include "windows/ReqFonts.h"
@@ -62,7 +63,10 @@ TTarvixProgram::TTarvixProgram(const std::string& FirstArgument) {
     News = std::make_unique<TfrmNews>();
     News->OnStartupOptionChanged = [](bool Value) {
         AppPrefs.NewsOnStart = Value;
-        SavePrefs();
+        // As with every other setting, a choice that will not survive the
+        // next start is reported.
+        if (!SavePrefs())
+            WarnPrefsNotSaved();
     };
     Bookmarks = std::make_unique<TfrmBookmarks>();
     BookmarksWindow = Bookmarks.get();
@@ -218,18 +222,4 @@ TTarvixProgram::~TTarvixProgram() {
     BookmarksWindow = nullptr;
     TTarvixApplication::OnBeforeReport() = nullptr;
     SetShell(nullptr);
-}
-
-void ResetProgramState() {
-    VerificationManager.Clear();
-    ResetVerification();
-    ResetHadithCollManager();
-    ResetHadithCatHelper();
-    ResetMainDocManager();
-    ResetGlossaryHelper();
-    TransManager.Reset();
-    ResetQuranIndexHelper();
-    ResetPrefsGlobals();
-    ResetPageBuilderState();
-    StartedWithFile = false;
 }

@@ -3,6 +3,8 @@
 // a test program folder.
 #pragma once
 
+// ResetProgramState: back to the state before a program was created.
+#include "base/ProgramState.h"
 #include "controls/ui/QtShell.h"
 
 #include <memory>
@@ -61,7 +63,3 @@ private:
     void WireMainWindow();
     void WireSearchAndBookmarks();
 };
-
-// Back to the state before a program was created: registries, settings
-// record and shell globals (tests that create several programs).
-void ResetProgramState();

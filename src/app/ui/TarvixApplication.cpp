@@ -1,11 +1,18 @@
 #include "app/ui/TarvixApplication.h"
 
-#include "base/Shell.h"
+#include "base/ErrorReport.h"
+#include "base/ProgramState.h"
 #include "controls/ui/PageViewAccessible.h"
 
 #include <QPalette>
 
-#include <exception>
+bool TTarvixApplication::ShowHints = true;
+
+namespace {
+[[maybe_unused]] const bool ApplicationRegistered =
+    RegisterStateReset(TStateLayer::Program, "TTarvixApplication::ShowHints",
+                       [] { TTarvixApplication::ShowHints = true; });
+} // namespace
 
 TTarvixApplication::TTarvixApplication(int& Argc, char** Argv) : QApplication(Argc, Argv) {
     InstallAccessibility();
@@ -18,31 +25,22 @@ TTarvixApplication::TTarvixApplication(int& Argc, char** Argv) : QApplication(Ar
 }
 
 std::function<void()>& TTarvixApplication::OnBeforeReport() {
-    static std::function<void()> Hook;
-    return Hook;
-}
-
-std::string SoftwareErrorText(const std::string& Message) {
-    return "The following Software error has occured: - \r\n\r\n\"" + Message +
-           "\"\r\n\r\n\r\n\r\nIf this problem persists, please report it.";
+    return BeforeSoftwareErrorReport();
 }
 
 void TTarvixApplication::ReportException(const std::string& Message) {
-    if (OnBeforeReport())
-        OnBeforeReport()();
-    ShowMsgDlg(mkError, MsgHeightMedium, true, "A Software Error has occured!",
-               SoftwareErrorText(Message), mbsOK);
+    ReportSoftwareError(Message);
 }
 
 bool TTarvixApplication::notify(QObject* Receiver, QEvent* Event) {
     if (!ShowHints && Event->type() == QEvent::ToolTip)
         return true;
+    // Slots hand their exceptions over themselves (SlotGuard.h); this is the
+    // last resort for an event handler that throws.
     try {
         return QApplication::notify(Receiver, Event);
-    } catch (const std::exception& E) {
-        ReportException(E.what());
     } catch (...) {
-        ReportException("Unknown error");
+        ReportCurrentException();
     }
     return false;
 }

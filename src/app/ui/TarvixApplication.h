@@ -2,6 +2,8 @@
 // loop in the program's message box, and the program goes on.
 #pragma once
 
+#include "base/ErrorReport.h"
+
 #include <QApplication>
 #include <QColor>
 
@@ -14,18 +16,16 @@ public:
 
     bool notify(QObject* Receiver, QEvent* Event) override;
 
-    // The report of one exception; public so tests can raise it directly.
+    // The report of one exception (ReportSoftwareError); public so tests can
+    // raise it directly.
     static void ReportException(const std::string& Message);
 
     // Runs before the report (the start-up window hides itself).
     static std::function<void()>& OnBeforeReport();
 
     // Hints of the controls show only while this is set.
-    static inline bool ShowHints = true;
+    static bool ShowHints;
 
     // Background of selected entries in trees and lists.
     static inline const QColor SelectionColour{30, 90, 150};
 };
-
-// The text of the report for an exception's message.
-std::string SoftwareErrorText(const std::string& Message);

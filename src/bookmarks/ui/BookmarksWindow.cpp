@@ -6,6 +6,7 @@
 #include "controls/ui/OrvButton.h"
 #include "controls/ui/OrvListView.h"
 #include "controls/ui/SchemePanel.h"
+#include "controls/ui/SlotGuard.h"
 #include "controls/ui/WidgetHelpers.h"
 
 #include <QApplication>
@@ -94,6 +95,8 @@ TfrmBookmarks::TfrmBookmarks(QWidget* Parent) : TfrmBookmarksBase(Parent) {
                            "Export your Bookmark collection\r\nto a file.", this);
     btnClearAll =
         MakeButton("btnClearAll", "Clear All", "Delete all Bookmarks in your collection.", this);
+    btnClose = MakeButton("btnClose", "Close", "Close the Bookmarks window.", this);
+    btnClose->setVisible(AppPrefs.BookmarksCloseButton);
 
     auto* Buttons = new QHBoxLayout;
     Buttons->addWidget(btnGo);
@@ -102,6 +105,7 @@ TfrmBookmarks::TfrmBookmarks(QWidget* Parent) : TfrmBookmarksBase(Parent) {
     Buttons->addWidget(btnImport);
     Buttons->addWidget(btnExport);
     Buttons->addWidget(btnClearAll);
+    Buttons->addWidget(btnClose);
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(0, 0, 0, 6);
     Layout->addWidget(spnlBanner);
@@ -112,28 +116,31 @@ TfrmBookmarks::TfrmBookmarks(QWidget* Parent) : TfrmBookmarksBase(Parent) {
     Layout->addLayout(Body, 1);
 
     connect(lsvBookmarks, &QTreeWidget::itemSelectionChanged, this,
-            &TfrmBookmarks::UpdateBookmarkButtons);
-    connect(lsvBookmarks, &QTreeWidget::itemDoubleClicked, this, [this] {
-        FEditTimer.stop();
-        GoToBookmark();
-    });
-    connect(lsvBookmarks, &TOrvListView::OnEdited, this, &TfrmBookmarks::lsvBookmarksEdited);
+            Guarded(this, &TfrmBookmarks::UpdateBookmarkButtons));
+    connect(lsvBookmarks, &QTreeWidget::itemDoubleClicked, this, Guarded([this] {
+                FEditTimer.stop();
+                GoToBookmark();
+            }));
+    connect(lsvBookmarks, &TOrvListView::OnEdited, this,
+            Guarded(this, &TfrmBookmarks::lsvBookmarksEdited));
     // Runs after the view's own handler has sorted the items.
     connect(lsvBookmarks->header(), &QHeaderView::sectionClicked, this,
-            &TfrmBookmarks::lsvBookmarksColumnClick);
-    connect(btnGo, &QPushButton::clicked, this, &TfrmBookmarks::GoToBookmark);
-    connect(btnDelete, &QPushButton::clicked, this, &TfrmBookmarks::btnDeleteClick);
-    connect(btnImport, &QPushButton::clicked, this, &TfrmBookmarks::btnImportClick);
-    connect(btnExport, &QPushButton::clicked, this, &TfrmBookmarks::btnExportClick);
-    connect(btnClearAll, &QPushButton::clicked, this, &TfrmBookmarks::btnClearAllClick);
+            Guarded(this, &TfrmBookmarks::lsvBookmarksColumnClick));
+    connect(btnGo, &QPushButton::clicked, this, Guarded(this, &TfrmBookmarks::GoToBookmark));
+    connect(btnDelete, &QPushButton::clicked, this, Guarded(this, &TfrmBookmarks::btnDeleteClick));
+    connect(btnImport, &QPushButton::clicked, this, Guarded(this, &TfrmBookmarks::btnImportClick));
+    connect(btnExport, &QPushButton::clicked, this, Guarded(this, &TfrmBookmarks::btnExportClick));
+    connect(btnClearAll, &QPushButton::clicked, this,
+            Guarded(this, &TfrmBookmarks::btnClearAllClick));
+    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     lsvBookmarks->installEventFilter(this);
     lsvBookmarks->viewport()->installEventFilter(this);
 
     FEditTimer.setSingleShot(true);
-    connect(&FEditTimer, &QTimer::timeout, this, [this] {
+    connect(&FEditTimer, &QTimer::timeout, this, Guarded([this] {
         if (FEditIndex >= 0 && FEditIndex == lsvBookmarks->SelectedIndex())
             lsvBookmarks->EditCaption(FEditIndex);
-    });
+    }));
 
     FBookmarks.OnWorking = [this](bool Working) {
         if (SetBusyState)
@@ -163,6 +170,7 @@ void TfrmBookmarks::showEvent(QShowEvent* Event) {
 
 void TfrmBookmarks::FormShow() {
     spnlBanner->SetScheme(AppPrefs.ColorScheme);
+    btnClose->setVisible(AppPrefs.BookmarksCloseButton);
     if (!FBookmarks.BookmarksLoaded()) {
         FBookmarks.LoadMainFile();
         RefreshList(-1);

@@ -1,6 +1,7 @@
 #include "controls/ui/OrvHotList.h"
 
 #include "controls/ui/OrvPanel.h"
+#include "controls/ui/WidgetHelpers.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,11 +22,6 @@ void SetBackground(QWidget* W, const QColor& C) {
     W->setAutoFillBackground(true);
 }
 
-void SetTextColour(QLabel* L, const QColor& C) {
-    QPalette P = L->palette();
-    P.setColor(QPalette::WindowText, C);
-    L->setPalette(P);
-}
 } // namespace
 
 TOrvHotList::TOrvHotList(QWidget* Parent) : QScrollArea(Parent) {

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QShortcut>
 #include <QTreeView>
 
@@ -95,4 +96,11 @@ double ContrastRatio(const QColor& A, const QColor& B) {
     const double La = RelativeLuminance(A);
     const double Lb = RelativeLuminance(B);
     return (std::max(La, Lb) + 0.05) / (std::min(La, Lb) + 0.05);
+}
+
+void SetTextColour(QWidget* W, const QColor& C) {
+    QPalette P = W->palette();
+    P.setColor(QPalette::WindowText, C);
+    P.setColor(QPalette::Text, C);
+    W->setPalette(P);
 }

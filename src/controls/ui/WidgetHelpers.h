@@ -21,6 +21,9 @@ void CloseOnEscape(QWidget* Window);
 // A check box on a black window: white caption, and a white box whose tick
 // is black, so a ticked box never looks like a disabled one.
 void StyleDarkCheckBox(QCheckBox* Box);
+// Text of W (and of its children that keep its palette) in C: window text
+// and the text of edits and lists alike.
+void SetTextColour(QWidget* W, const QColor& C);
 // Contrast ratio of two colours as readability guidelines measure it (1 to
 // 21; 4.5 and above reads well as ordinary text).
 double ContrastRatio(const QColor& A, const QColor& B);

@@ -2,9 +2,11 @@
 
 #include "base/Prefs.h"
 #include "base/Shell.h"
-#include "controls/ui/QtShell.h"
 #include "controls/ui/OrvButton.h"
+#include "controls/ui/QtShell.h"
 #include "controls/ui/SchemePanel.h"
+#include "controls/ui/SlotGuard.h"
+#include "controls/ui/WidgetHelpers.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -18,11 +20,6 @@ constexpr int ClientWidth = 399;
 constexpr int ClientHeight = 174;
 constexpr int VerifyDelayMs = 500;
 
-void SetTextColour(QWidget* W, const QColor& C) {
-    QPalette P = W->palette();
-    P.setColor(QPalette::WindowText, C);
-    W->setPalette(P);
-}
 } // namespace
 
 TfrmVerifydlg::TfrmVerifydlg(QWidget* Parent) : QDialog(Parent) {
@@ -70,12 +67,12 @@ TfrmVerifydlg::TfrmVerifydlg(QWidget* Parent) : QDialog(Parent) {
     btnVerify = new TOrvButton(QStringLiteral("Verify Now"), this);
     btnVerify->setObjectName(QStringLiteral("btnVerify"));
     btnVerify->setGeometry(292, 68, 99, 25);
-    connect(btnVerify, &QPushButton::clicked, this, &TfrmVerifydlg::btnVerifyClick);
+    connect(btnVerify, &QPushButton::clicked, this, Guarded(this, &TfrmVerifydlg::btnVerifyClick));
 
     tmrVerify = new QTimer(this);
     tmrVerify->setObjectName(QStringLiteral("tmrVerify"));
     tmrVerify->setInterval(VerifyDelayMs);
-    connect(tmrVerify, &QTimer::timeout, this, &TfrmVerifydlg::tmrVerifyTimer);
+    connect(tmrVerify, &QTimer::timeout, this, Guarded(this, &TfrmVerifydlg::tmrVerifyTimer));
 
     if (QScreen* Screen = QGuiApplication::primaryScreen())
         move(Screen->availableGeometry().center() - rect().center());

@@ -1,11 +1,14 @@
 #include "glossary/ui/GlossaryWindow.h"
 
 #include "base/Prefs.h"
+#include "base/TextUtils.h"
 #include "controls/ui/FormBases.h"
 #include "controls/ui/OrvButton.h"
+#include "controls/ui/PageZoom.h"
+#include "controls/ui/QtText.h"
 #include "controls/ui/SchemePanel.h"
+#include "controls/ui/SlotGuard.h"
 #include "controls/ui/WidgetHelpers.h"
-#include "base/TextUtils.h"
 #include "glossary/GlossaryHelper.h"
 #include "scripture/ui/OrvHTML.h"
 
@@ -35,22 +38,6 @@ constexpr int TermListWidth = 170;
 const char* const InitialPrefSpellingText = "Type word above to find it's proper spelling!";
 const char* const NotInGlossaryText = "Word is not in the Glossary!";
 const char* const CorrectSpellingText = "The spelling you entered is Correct!";
-
-void SetTextColour(QWidget* W, const QColor& C) {
-    QPalette P = W->palette();
-    P.setColor(QPalette::WindowText, C);
-    P.setColor(QPalette::Text, C);
-    W->setPalette(P);
-}
-
-QString FromUtf8(const std::string& Text) {
-    return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
-}
-
-std::string ToUtf8(const QString& Text) {
-    const QByteArray Bytes = Text.toUtf8();
-    return std::string(Bytes.constData(), static_cast<size_t>(Bytes.size()));
-}
 
 QColor ToQColor(const TColour& C) {
     return QColor(C.R, C.G, C.B);
@@ -209,22 +196,29 @@ void TfrmGloss::BuildControls() {
     StatusBar->addWidget(StatusPanel);
     Root->addWidget(StatusBar);
 
-    connect(btnLookUp, &QPushButton::clicked, this, &TfrmGloss::btnLookUpClick);
-    connect(btnBookmark, &QPushButton::clicked, this, &TfrmGloss::btnBookmarkClick);
-    connect(btnBookmarks, &QPushButton::clicked, this, &TfrmGloss::btnBookmarksClick);
-    connect(btnBack, &QPushButton::clicked, this, &TfrmGloss::btnBackClick);
-    connect(btnForward, &QPushButton::clicked, this, &TfrmGloss::btnForwardClick);
-    connect(btnWordQuery, &QPushButton::clicked, this, &TfrmGloss::btnWordQueryClick);
-    connect(btnProperSpelling, &QPushButton::clicked, this, &TfrmGloss::btnProperSpellingClick);
-    connect(chkCloseWordQry, &QCheckBox::clicked, this, &TfrmGloss::chkCloseWordQryClick);
-    connect(lbxTerms, &QListWidget::itemClicked, this, [this] { lbxTermsClick(); });
+    connect(btnLookUp, &QPushButton::clicked, this, Guarded(this, &TfrmGloss::btnLookUpClick));
+    connect(btnBookmark, &QPushButton::clicked, this, Guarded(this, &TfrmGloss::btnBookmarkClick));
+    connect(btnBookmarks, &QPushButton::clicked, this,
+            Guarded(this, &TfrmGloss::btnBookmarksClick));
+    connect(btnBack, &QPushButton::clicked, this, Guarded(this, &TfrmGloss::btnBackClick));
+    connect(btnForward, &QPushButton::clicked, this, Guarded(this, &TfrmGloss::btnForwardClick));
+    connect(btnWordQuery, &QPushButton::clicked, this,
+            Guarded(this, &TfrmGloss::btnWordQueryClick));
+    connect(btnProperSpelling, &QPushButton::clicked, this,
+            Guarded(this, &TfrmGloss::btnProperSpellingClick));
+    connect(chkCloseWordQry, &QCheckBox::clicked, this,
+            Guarded(this, &TfrmGloss::chkCloseWordQryClick));
+    connect(lbxTerms, &QListWidget::itemClicked, this, Guarded([this] { lbxTermsClick(); }));
     connect(pmnuiCopyPrefSpelling, &QAction::triggered, this,
-            &TfrmGloss::pmnuiCopyPrefSpellingClick);
-    connect(lblPrefSpelling, &QWidget::customContextMenuRequested, this, [this](const QPoint& At) {
-        if (FPrefSpellingPopup)
-            pmnuWQuery->popup(lblPrefSpelling->mapToGlobal(At));
-    });
+            Guarded(this, &TfrmGloss::pmnuiCopyPrefSpellingClick));
+    connect(lblPrefSpelling, &QWidget::customContextMenuRequested, this,
+            Guarded([this](const QPoint& At) {
+                if (FPrefSpellingPopup)
+                    pmnuWQuery->popup(lblPrefSpelling->mapToGlobal(At));
+            }));
     Browser->OnHotSpotClick = [this](const std::string& Target) { BrowserHotSpotClick(Target); };
+    TPageZoom::Follow(Browser);
+    TPageZoom::AddZoomKeys(this);
 
     txtTerm->installEventFilter(this);
     txtTerm2->installEventFilter(this);
@@ -277,7 +271,7 @@ void TfrmGloss::FillTermList() {
     TStringList Terms;
     ::GlossaryHelper->ListTerms(Terms);
     for (const std::string& Term : Terms)
-        lbxTerms->addItem(FromUtf8(Term));
+        lbxTerms->addItem(ToQString(Term));
 }
 
 void TfrmGloss::SelectTerm(int Index) {
@@ -315,7 +309,7 @@ void TfrmGloss::ShowSelectedTerm(bool WithoutHistory) {
     const QString Text = lbxTerms->item(Index)->text();
     txtTerm->setText(Text);
     if (!WithoutHistory)
-        History.Add(ToUtf8(Text));
+        History.Add(ToStdString(Text));
 }
 
 // ---- look-up and history ------------------------------------------------------
@@ -353,7 +347,7 @@ void TfrmGloss::btnBookmarkClick() {
     const int Index = lbxTerms->currentRow();
     if (Index < 0)
         return;
-    const std::string Term = ToUtf8(lbxTerms->item(Index)->text());
+    const std::string Term = ToStdString(lbxTerms->item(Index)->text());
     if (AddGlossBookmark)
         AddGlossBookmark(Term);
     else if (::BookmarksWindow)
@@ -405,12 +399,12 @@ void TfrmGloss::chkCloseWordQryClick() {
 void TfrmGloss::btnProperSpellingClick() {
     if (!::GlossaryHelper)
         return;
-    const std::string Word = TrimText(ToUtf8(txtTerm2->text()));
+    const std::string Word = TrimText(ToStdString(txtTerm2->text()));
     if (Word.empty())
         return;
     const std::string Spelling = ::GlossaryHelper->ProperSpelling(Word, false).Spelling;
     if (Spelling != Word) {
-        lblPrefSpelling->setText(FromUtf8(Spelling));
+        lblPrefSpelling->setText(ToQString(Spelling));
         ShowTerm(Spelling, true);
         ShowSelectedTerm(true);
         FPrefSpellingPopup = true;

@@ -5,6 +5,7 @@
 #include "controls/ui/OrvButton.h"
 #include "controls/ui/OrvTreeView.h"
 #include "controls/ui/SchemePanel.h"
+#include "controls/ui/SlotGuard.h"
 #include "controls/ui/WidgetHelpers.h"
 #include "online/ui/QtHttpClient.h"
 
@@ -67,19 +68,19 @@ TfrmNews::TfrmNews(QWidget* Parent)
     trvNews->SetImageList(
         {S->standardIcon(QStyle::SP_DirIcon), S->standardIcon(QStyle::SP_FileIcon),
          S->standardIcon(QStyle::SP_DriveNetIcon), S->standardIcon(QStyle::SP_MessageBoxWarning)});
-    connect(trvNews, &QTreeWidget::itemClicked, this, [this] { trvNewsClick(); });
+    connect(trvNews, &QTreeWidget::itemClicked, this, Guarded([this] { trvNewsClick(); }));
 
     chkStartUp = new QCheckBox("In Future, Show News at startup, if connection found", this);
     chkStartUp->setObjectName("chkStartUp");
     SetColours(chkStartUp, Qt::black, Qt::white);
     // Only the user's click raises the event; showing the window sets the
     // box without it.
-    connect(chkStartUp, &QCheckBox::clicked, this, [this] { chkStartUpClick(); });
+    connect(chkStartUp, &QCheckBox::clicked, this, Guarded([this] { chkStartUpClick(); }));
 
     btnUpdate = new TOrvButton("Update", this);
     btnUpdate->setObjectName("btnUpdate");
     btnUpdate->setFixedSize(75, 25);
-    connect(btnUpdate, &QPushButton::clicked, this, [this] { btnUpdateClick(); });
+    connect(btnUpdate, &QPushButton::clicked, this, Guarded([this] { btnUpdateClick(); }));
 
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName("StatusBar");
@@ -114,7 +115,7 @@ TfrmNews::TfrmNews(QWidget* Parent)
     tmrNewsUpdate = new QTimer(this);
     tmrNewsUpdate->setObjectName("tmrNewsUpdate");
     tmrNewsUpdate->setInterval(UpdateIntervalMs);
-    connect(tmrNewsUpdate, &QTimer::timeout, this, [this] { tmrNewsUpdateTimer(); });
+    connect(tmrNewsUpdate, &QTimer::timeout, this, Guarded([this] { tmrNewsUpdateTimer(); }));
     tmrNewsUpdate->start();
 }
 

@@ -1,6 +1,8 @@
 // GET over QNetworkAccessManager, blocking or not.
 #include "online/ui/QtHttpClient.h"
 
+#include "controls/ui/SlotGuard.h"
+
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -138,10 +140,10 @@ void TQtHttpClient::GetAsync(const std::string& Url, int TimeoutMs, const std::s
     if (!Prepare(*Manager, Address, ProxyHost, ProxyPort, Refused)) {
         delete Manager;
         // Later, as any answer, so the caller's state is set up first.
-        QTimer::singleShot(0, FPending.get(), [Done, Refused] {
-            if (Done)
-                Done(Refused);
-        });
+        QTimer::singleShot(0, FPending.get(), Guarded([Done, Refused] {
+                               if (Done)
+                                   Done(Refused);
+                           }));
         return;
     }
     QNetworkReply* Reply = Manager->get(MakeRequest(Address));
@@ -153,8 +155,9 @@ void TQtHttpClient::GetAsync(const std::string& Url, int TimeoutMs, const std::s
         *TimedOut = true;
         Reply->abort();
     });
+    // The answer runs the caller's code: it may throw.
     QObject::connect(Reply, &QNetworkReply::finished, Manager,
-                     [Manager, Reply, Timer, TimedOut, Done] {
+                     Guarded([Manager, Reply, Timer, TimedOut, Done] {
                          Timer->stop();
                          const THttpResponse Response = ResponseOf(*Reply, *TimedOut);
                          // Disconnected first: going with the client must not answer.
@@ -162,6 +165,6 @@ void TQtHttpClient::GetAsync(const std::string& Url, int TimeoutMs, const std::s
                          Manager->deleteLater();
                          if (Done)
                              Done(Response);
-                     });
+                     }));
     Timer->start(std::max(0, TimeoutMs));
 }

@@ -3,9 +3,10 @@
 
 #include "base/MsgDlgTypes.h"
 #include "base/Shell.h"
-#include "controls/ui/OrvButton.h"
-#include "controls/ui/WidgetHelpers.h"
 #include "base/TextUtils.h"
+#include "controls/ui/OrvButton.h"
+#include "controls/ui/SlotGuard.h"
+#include "controls/ui/WidgetHelpers.h"
 #include "online/CacheFolder.h"
 #include "online/RemoteAudio.h"
 
@@ -80,7 +81,7 @@ TfrmRemoteAudioDlg::TfrmRemoteAudioDlg(QWidget* Parent)
     StyleDarkCheckBox(chkRemoteAudio);
     chkRemoteAudio->setGeometry(8, 96, 300, 20);
     // Only a click previews; filling the controls from a record does not.
-    connect(chkRemoteAudio, &QCheckBox::clicked, this, [this] { chkRemoteAudioClick(); });
+    connect(chkRemoteAudio, &QCheckBox::clicked, this, Guarded([this] { chkRemoteAudioClick(); }));
 
     pnlRemoteAudio = new QWidget(this);
     pnlRemoteAudio->setObjectName("pnlRemoteAudio");
@@ -94,7 +95,8 @@ TfrmRemoteAudioDlg::TfrmRemoteAudioDlg(QWidget* Parent)
     txtRAServer->setGeometry(122, 5, 170, 22);
     btnDefaultServer =
         MakeButton("Default Server", "btnDefaultServer", pnlRemoteAudio, {300, 4, 100, 24});
-    connect(btnDefaultServer, &QPushButton::clicked, this, [this] { btnDefaultServerClick(); });
+    connect(btnDefaultServer, &QPushButton::clicked, this,
+            Guarded([this] { btnDefaultServerClick(); }));
 
     pnlTempFiles = new QWidget(this);
     pnlTempFiles->setObjectName("pnlTempFiles");
@@ -107,15 +109,17 @@ TfrmRemoteAudioDlg::TfrmRemoteAudioDlg(QWidget* Parent)
         MakeButton("Choose Folder", "btnChooseFolder", pnlTempFiles, {4, 46, 110, 24});
     btnClearTempFiles =
         MakeButton("Clear Temp. Files", "btnClearTempFiles", pnlTempFiles, {122, 46, 120, 24});
-    connect(btnChooseFolder, &QPushButton::clicked, this, [this] { btnChooseFolderClick(); });
-    connect(btnClearTempFiles, &QPushButton::clicked, this, [this] { btnClearTempFilesClick(); });
+    connect(btnChooseFolder, &QPushButton::clicked, this,
+            Guarded([this] { btnChooseFolderClick(); }));
+    connect(btnClearTempFiles, &QPushButton::clicked, this,
+            Guarded([this] { btnClearTempFilesClick(); }));
 
     btnOK = MakeButton("OK", "btnOK", this, {190, 248, 69, 24});
     btnCancel = MakeButton("Cancel", "btnCancel", this, {267, 248, 69, 24});
     btnDefaults = MakeButton("Defaults", "btnDefaults", this, {343, 248, 69, 24});
-    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
-    connect(btnDefaults, &QPushButton::clicked, this, [this] { btnDefaultsClick(); });
+    connect(btnOK, &QPushButton::clicked, this, Guarded([this] { btnOKClick(); }));
+    connect(btnCancel, &QPushButton::clicked, this, Guarded([this] { reject(); }));
+    connect(btnDefaults, &QPushButton::clicked, this, Guarded([this] { btnDefaultsClick(); }));
 
     ChooseFolder = [this] {
         return QFileDialog::getExistingDirectory(this, "Choose Temp Dir", QDir::rootPath(),
@@ -188,11 +192,7 @@ void TfrmRemoteAudioDlg::btnOKClick() {
     // The settings stay in force for this run either way; the user must know
     // that they will be gone at the next start.
     if (!Saved)
-        ShowMsgDlg(mkWarning, MsgHeightMedium, true, "Preferences Not Saved",
-                   "Your preferences could not be written to the settings file\r\n" +
-                       PrefsFileName() +
-                       "\r\n\r\nThey are in use until Tarvix is closed, but will be lost then.",
-                   mbsOK);
+        WarnPrefsNotSaved();
     accept();
 }
 

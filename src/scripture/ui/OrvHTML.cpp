@@ -1,6 +1,9 @@
 #include "scripture/ui/OrvHTML.h"
 
 #include "base/HtmlHelpers.h"
+#include "controls/ui/PageDocument.h"
+#include "controls/ui/QtText.h"
+#include "controls/ui/SlotGuard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -22,18 +25,18 @@ TOrvHTML::TOrvHTML(QWidget* Parent) : QTextBrowser(Parent) {
     setPalette(Pal);
     document()->setDefaultFont(QFont(QStringLiteral("Verdana")));
     ApplyLinkColour();
-    connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& Url) {
-        // The page's own text of the target, not a URL made of it.
-        const QString Target = QUrl::fromPercentEncoding(Url.toEncoded());
-        if (OnHotSpotClick)
-            OnHotSpotClick(Target.toStdString());
-    });
+    connect(this, &QTextBrowser::anchorClicked, this, Guarded([this](const QUrl& Url) {
+                // The page's own text of the target, not a URL made of it.
+                const QString Target = QUrl::fromPercentEncoding(Url.toEncoded());
+                if (OnHotSpotClick)
+                    OnHotSpotClick(Target.toStdString());
+            }));
 }
 
 void TOrvHTML::LoadFromString(const std::string& Html) {
     FHtml = Html;
     FHotAnchor.clear(); // the new page has no link under the mouse yet
-    setHtml(QString::fromUtf8(Html.data(), static_cast<qsizetype>(Html.size())));
+    setHtml(ToQString(Html));
 }
 
 void TOrvHTML::SetDefFontColor(const QColor& Colour) {
@@ -98,4 +101,15 @@ void TOrvHTML::FilterKeyUp(QKeyEvent* Event) {
         return;
     if (OnCopyText)
         OnCopyText(this, QGuiApplication::clipboard()->text().toStdString());
+}
+
+void TOrvHTML::SetZoom(int Percent) {
+    if (Percent == FZoom)
+        return;
+    FZoom = Percent;
+    SetDocumentZoom(*document(), Percent);
+    if (!FHtml.empty()) {
+        const std::string Page = FHtml;
+        LoadFromString(Page);
+    }
 }

@@ -5,7 +5,9 @@
 #include "base/Shell.h"
 #include "controls/ui/FormBases.h"
 #include "controls/ui/OrvButton.h"
+#include "controls/ui/QtText.h"
 #include "controls/ui/SchemePanel.h"
+#include "controls/ui/SlotGuard.h"
 #include "controls/ui/WidgetHelpers.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
@@ -21,13 +23,6 @@ namespace {
 
 constexpr int ClientWidth = 433;
 constexpr int ClientHeight = 436;
-
-void SetTextColour(QWidget* W, const QColor& C) {
-    QPalette P = W->palette();
-    P.setColor(QPalette::WindowText, C);
-    P.setColor(QPalette::Text, C);
-    W->setPalette(P);
-}
 
 QLabel* AddLabel(QWidget* Parent, const QString& Text, int X, int Y, int W) {
     auto* Label = new QLabel(Text, Parent);
@@ -54,11 +49,6 @@ QCheckBox* AddCheckBox(QWidget* Parent, const char* Name, const QString& Caption
     StyleDarkCheckBox(Box);
     Box->setGeometry(X, Y, 300, 20);
     return Box;
-}
-
-std::string Utf8(const QString& Text) {
-    const QByteArray Bytes = Text.toUtf8();
-    return std::string(Bytes.constData(), static_cast<size_t>(Bytes.size()));
 }
 
 } // namespace
@@ -93,14 +83,14 @@ TfrmSearch::TfrmSearch(QWidget* Parent) : QDialog(Parent) {
         "Select the Text/Translation that you wish to search,\r\ni.e. the Language you wish to "
         "search."));
     cbxLang->setGeometry(8, 56, ClientWidth - 16, 22);
-    connect(cbxLang, &QComboBox::activated, this, [this] { cbxLangChange(); });
+    connect(cbxLang, &QComboBox::activated, this, Guarded([this] { cbxLangChange(); }));
 
     AddLabel(this, QStringLiteral("Search Scope:"), 8, 86, 120);
     chkAll = AddCheckBox(this, "chkAll", QStringLiteral("Search All Ahadith in the Collection"),
                          QStringLiteral("Searches All Ahadith in the Collection"), 8, 104);
     chkAll->setChecked(true);
     chkAll->setEnabled(false);
-    connect(chkAll, &QCheckBox::clicked, this, [this] { chkAllClick(); });
+    connect(chkAll, &QCheckBox::clicked, this, Guarded([this] { chkAllClick(); }));
     chkCase = AddCheckBox(
         this, "chkCase", QStringLiteral("Case Sensitive"),
         QStringLiteral("If selected this option means that searching for\r\n\"Word\" will only "
@@ -122,7 +112,7 @@ TfrmSearch::TfrmSearch(QWidget* Parent) : QDialog(Parent) {
     btnSearch = AddButton(this, "btnSearch", QStringLiteral("Search"),
                           QStringLiteral("Perform the search."), 326, 192, 99);
     btnSearch->setDefault(true);
-    connect(btnSearch, &QPushButton::clicked, this, [this] { btnSearchClick(); });
+    connect(btnSearch, &QPushButton::clicked, this, Guarded([this] { btnSearchClick(); }));
 
     QLabel* ResultsLabel = AddLabel(this, QStringLiteral("Search Results:"), 8, 224, 120);
     lblResults = new QLabel(this);
@@ -141,20 +131,20 @@ TfrmSearch::TfrmSearch(QWidget* Parent) : QDialog(Parent) {
         QStringLiteral("View a report of the Search Results. This will\r\ndisplay the Verses that "
                        "contain the Search phrase."),
         326, 242, 99);
-    connect(btnSearchRpt, &QPushButton::clicked, this, [this] { btnSearchRptClick(); });
+    connect(btnSearchRpt, &QPushButton::clicked, this, Guarded([this] { btnSearchRptClick(); }));
     btnGoTo = AddButton(this, "btnGoTo", QStringLiteral("Goto..."),
                         QStringLiteral("Go to the selected verse."), 326, 272, 99);
-    connect(btnGoTo, &QPushButton::clicked, this, [this] { btnGoToClick(); });
+    connect(btnGoTo, &QPushButton::clicked, this, Guarded([this] { btnGoToClick(); }));
     btnBookmark = AddButton(this, "btnBookmark", QStringLiteral("B+"),
                             QStringLiteral("Add a Search Bookmark.\r\n(Bookmarks your Search)."),
                             326, 302, 99);
-    connect(btnBookmark, &QPushButton::clicked, this, [this] { btnBookmarkClick(); });
+    connect(btnBookmark, &QPushButton::clicked, this, Guarded([this] { btnBookmarkClick(); }));
     btnBookmarks = AddButton(this, "btnBookmarks", QStringLiteral("Bookmarks"),
                              QStringLiteral("View your Bookmark collection."), 326, 332, 99);
-    connect(btnBookmarks, &QPushButton::clicked, this, [this] { btnBookmarksClick(); });
+    connect(btnBookmarks, &QPushButton::clicked, this, Guarded([this] { btnBookmarksClick(); }));
     btnClose = AddButton(this, "btnClose", QStringLiteral("Close"),
                          QStringLiteral("Close the search dialog."), 326, 403, 99);
-    connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
+    connect(btnClose, &QPushButton::clicked, this, Guarded([this] { btnCloseClick(); }));
 }
 
 void TfrmSearch::FillCollections() {
@@ -199,7 +189,7 @@ void TfrmSearch::PrepareBookmarkedSearch(const std::string& SearchText, int Chap
     chkAll->setChecked(!Restricted);
     std::vector<std::string> Keys;
     for (int I = 0; I < cbxLang->count(); ++I)
-        Keys.push_back(Utf8(cbxLang->itemText(I)));
+        Keys.push_back(ToStdString(cbxLang->itemText(I)));
     const int Found = IndexOfViewKey(Keys, Key);
     if (Key.empty() || Found < 0) {
         if (!Key.empty()) {
@@ -227,7 +217,7 @@ void TfrmSearch::ShowBookmarkedSearch(const std::string& SearchText, int Chapter
 void TfrmSearch::SelectSearchColl() {
     SearchColl = cbxLang->currentIndex() < 0
                      ? nullptr
-                     : HadithCollManager.FindCollection(Utf8(cbxLang->currentText()));
+                     : HadithCollManager.FindCollection(ToStdString(cbxLang->currentText()));
 }
 
 THadithHelper* TfrmSearch::ResultsCollection() const {
@@ -247,14 +237,15 @@ void TfrmSearch::SetSearchBusy(bool Busy) {
 }
 
 TSearchOptions TfrmSearch::CurrentOptions() const {
-    return TSearchOptions{Utf8(txtSearch->text()), chkCase->isChecked(), chkWhole->isChecked()};
+    return TSearchOptions{ToStdString(txtSearch->text()), chkCase->isChecked(),
+                          chkWhole->isChecked()};
 }
 
 std::vector<TSearchResultEntry> TfrmSearch::Results() const {
     std::vector<TSearchResultEntry> List;
     for (int I = 0; I < lbxResults->count(); ++I) {
         const QListWidgetItem* Item = lbxResults->item(I);
-        List.push_back({Utf8(Item->text()), Item->data(Qt::UserRole).toInt()});
+        List.push_back({ToStdString(Item->text()), Item->data(Qt::UserRole).toInt()});
     }
     return List;
 }
@@ -314,15 +305,15 @@ void TfrmSearch::btnSearchRptClick() {
         return;
     THadithHelper* Collection = ResultsCollection();
     if (ShowSearchReport && Collection)
-        ShowSearchReport(Collection, Utf8(txtSearch->text()), Results());
+        ShowSearchReport(Collection, ToStdString(txtSearch->text()), Results());
 }
 
 void TfrmSearch::btnBookmarkClick() {
     // The search bookmarked is the one whose results are listed.
-    const std::string Key = FResultsRun ? FResultsViewKey : Utf8(cbxLang->currentText());
+    const std::string Key = FResultsRun ? FResultsViewKey : ToStdString(cbxLang->currentText());
     if (AddSearchBookmark)
-        AddSearchBookmark(
-            TSearchBookmarkInfo{Utf8(txtSearch->text()), SearchChapter, !chkAll->isChecked(), Key});
+        AddSearchBookmark(TSearchBookmarkInfo{ToStdString(txtSearch->text()), SearchChapter,
+                                              !chkAll->isChecked(), Key});
 }
 
 void TfrmSearch::btnBookmarksClick() {
@@ -339,7 +330,7 @@ void TfrmSearch::showEvent(QShowEvent* Event) {
     // The first letters typed go into "Search for".
     txtSearch->setFocus(Qt::OtherFocusReason);
     // After the window is on screen, as its own show event would run.
-    QTimer::singleShot(0, this, [this] { FormShow(); });
+    QTimer::singleShot(0, this, Guarded([this] { FormShow(); }));
 }
 
 void TfrmSearch::hideEvent(QHideEvent* Event) {

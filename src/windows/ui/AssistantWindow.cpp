@@ -9,6 +9,8 @@
 #include "controls/ui/OrvTextStore.h"
 #include "controls/ui/OrvTreeView.h"
 #include "controls/ui/OrvURLLabel.h"
+#include "controls/ui/SlotGuard.h"
+#include "controls/ui/WidgetHelpers.h"
 #include "hadith/CollectionManager.h"
 
 #include <QFileDialog>
@@ -97,12 +99,6 @@ public:
 private:
     QWidget* FButton;
 };
-
-void SetTextColour(QWidget* W, const QColor& C) {
-    QPalette P = W->palette();
-    P.setColor(QPalette::WindowText, C);
-    W->setPalette(P);
-}
 
 void SetBackground(QWidget* W, const QColor& C) {
     QPalette P = W->palette();
@@ -232,11 +228,11 @@ TfrmAssistantDlg::TfrmAssistantDlg(QWidget* Parent) : QDialog(Parent) {
     BottomLayout->addWidget(btnClose);
     Layout->addWidget(pnlBottom);
 
-    connect(btnPrev, &QPushButton::clicked, this, [this] { btnPrevClick(); });
-    connect(btnNext, &QPushButton::clicked, this, [this] { btnNextClick(); });
-    connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
-    connect(btnTransInfo, &QPushButton::clicked, this, [this] { btnTransInfoClick(); });
-    connect(OrvButton1, &QPushButton::clicked, this, [this] { OrvButton1Click(); });
+    connect(btnPrev, &QPushButton::clicked, this, Guarded([this] { btnPrevClick(); }));
+    connect(btnNext, &QPushButton::clicked, this, Guarded([this] { btnNextClick(); }));
+    connect(btnClose, &QPushButton::clicked, this, Guarded([this] { btnCloseClick(); }));
+    connect(btnTransInfo, &QPushButton::clicked, this, Guarded([this] { btnTransInfoClick(); }));
+    connect(OrvButton1, &QPushButton::clicked, this, Guarded([this] { OrvButton1Click(); }));
 
     ChooseCollectionFile = [this] {
         return QFileDialog::getOpenFileName(this, "Install Hadith Collection", QString(),
@@ -334,8 +330,10 @@ QWidget* TfrmAssistantDlg::BuildTasksPage() {
     Row->addWidget(Panel);
     Layout->addLayout(Row, 1);
 
-    connect(hlTasks, &TOrvHotList::OnItemClick, this, [this](int I) { hlTasksItemClick(I); });
-    connect(hlTasks, &TOrvHotList::OnItemSelect, this, [this](int I) { hlTasksItemSelect(I); });
+    connect(hlTasks, &TOrvHotList::OnItemClick, this,
+            Guarded([this](int I) { hlTasksItemClick(I); }));
+    connect(hlTasks, &TOrvHotList::OnItemSelect, this,
+            Guarded([this](int I) { hlTasksItemSelect(I); }));
     hlTasks->SetItems({"Introduction to Hadith Collections|A brief look and explanation of "
                        "Collections - Essential for new users.",
                        "Back to Tarvix|Exit the Language Assistant."});

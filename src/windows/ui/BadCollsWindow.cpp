@@ -4,6 +4,7 @@
 #include "base/Prefs.h"
 #include "controls/ui/OrvButton.h"
 #include "controls/ui/SchemePanel.h"
+#include "controls/ui/SlotGuard.h"
 #include "hadith/CollectionManager.h"
 #include "windows/BadCollFiles.h"
 #include "windows/ui/DialogLook.h"
@@ -50,7 +51,8 @@ TfrmBadCollsDlg::TfrmBadCollsDlg(QWidget* Parent) : QDialog(Parent) {
     btnDelete = new TOrvButton(QStringLiteral("Delete Files"), ButtonPanel);
     btnDelete->setObjectName(QStringLiteral("btnDelete"));
     btnDelete->setGeometry(11, 44, 75, 25);
-    connect(btnDelete, &QPushButton::clicked, this, &TfrmBadCollsDlg::btnDeleteClick);
+    connect(btnDelete, &QPushButton::clicked, this,
+            Guarded(this, &TfrmBadCollsDlg::btnDeleteClick));
 }
 
 void TfrmBadCollsDlg::FormShow() {

@@ -40,13 +40,6 @@ TSchemePanel* MakeBanner(QWidget* Parent, int Width, const QString& LabelName, c
     return Banner;
 }
 
-void SetTextColour(QWidget* W, const QColor& C) {
-    QPalette P = W->palette();
-    P.setColor(QPalette::WindowText, C);
-    P.setColor(QPalette::Text, C);
-    W->setPalette(P);
-}
-
 void SetBackground(QWidget* W, const QColor& C) {
     QPalette P = W->palette();
     P.setColor(QPalette::Window, C);

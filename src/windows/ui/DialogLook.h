@@ -2,6 +2,8 @@
 // strip and the colour-scheme banner at the top, coloured and sized labels.
 #pragma once
 
+#include "controls/ui/WidgetHelpers.h" // SetTextColour
+
 #include <QColor>
 #include <QString>
 
@@ -26,7 +28,6 @@ void SetUpDialog(QDialog* Dialog, int Width, int Height, const QString& Caption)
 TSchemePanel* MakeBanner(QWidget* Parent, int Width, const QString& LabelName, const QString& Text,
                          QLabel*& Label);
 // Label text colour and background; Verdana at the given point size.
-void SetTextColour(QWidget* W, const QColor& C);
 void SetBackground(QWidget* W, const QColor& C);
 void SetVerdana(QWidget* W, int PointSize, bool Bold, bool Italic = false);
 // A horizontal rule.

@@ -5,6 +5,7 @@
 #include "controls/ui/OrvButton.h"
 #include "controls/ui/OrvTextStore.h"
 #include "controls/ui/SchemePanel.h"
+#include "controls/ui/SlotGuard.h"
 #include "windows/TipTexts.h"
 #include "windows/ui/DialogLook.h"
 
@@ -72,7 +73,8 @@ TfrmTipsDlg::TfrmTipsDlg(QWidget* Parent) : QDialog(Parent) {
     chkStartUpTips->setGeometry(8, Top + 190, ClientWidth - 16, 20);
     chkStartUpTips->setChecked(true);
     // Only the user's clicks save; setting the box from code does not.
-    connect(chkStartUpTips, &QCheckBox::clicked, this, &TfrmTipsDlg::chkStartUpTipsClick);
+    connect(chkStartUpTips, &QCheckBox::clicked, this,
+            Guarded(this, &TfrmTipsDlg::chkStartUpTipsClick));
 
     const int BottomHeight = ClientHeight - (Top + 216);
     auto* BottomPanel = new QWidget(this);
@@ -83,11 +85,11 @@ TfrmTipsDlg::TfrmTipsDlg(QWidget* Parent) : QDialog(Parent) {
     btnPrev = new TOrvButton(QStringLiteral("<< Prev"), BottomPanel);
     btnPrev->setObjectName(QStringLiteral("btnPrev"));
     btnPrev->setGeometry(8, ButtonY, 75, 25);
-    connect(btnPrev, &QPushButton::clicked, this, &TfrmTipsDlg::btnPrevClick);
+    connect(btnPrev, &QPushButton::clicked, this, Guarded(this, &TfrmTipsDlg::btnPrevClick));
     btnNext = new TOrvButton(QStringLiteral("Next >>"), BottomPanel);
     btnNext->setObjectName(QStringLiteral("btnNext"));
     btnNext->setGeometry(88, ButtonY, 75, 25);
-    connect(btnNext, &QPushButton::clicked, this, &TfrmTipsDlg::btnNextClick);
+    connect(btnNext, &QPushButton::clicked, this, Guarded(this, &TfrmTipsDlg::btnNextClick));
     btnClose = new TOrvButton(QStringLiteral("Close"), BottomPanel);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setGeometry(ClientWidth - 83, ButtonY, 75, 25);
@@ -152,9 +154,5 @@ void TfrmTipsDlg::chkStartUpTipsClick() {
     // The choice holds for this run either way; the user must know that it
     // will be gone at the next start.
     if (!SavePrefs())
-        ShowMsgDlg(mkWarning, MsgHeightMedium, true, "Preferences Not Saved",
-                   "Your preferences could not be written to the settings file\r\n" +
-                       PrefsFileName() +
-                       "\r\n\r\nThey are in use until Tarvix is closed, but will be lost then.",
-                   mbsOK);
+        WarnPrefsNotSaved();
 }
