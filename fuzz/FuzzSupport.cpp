@@ -6,8 +6,8 @@
 #include "base/TextUtils.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -39,8 +39,13 @@ void FuzzSetUp() {
         return;
     static TQuietShell Quiet;
     SetShell(&Quiet);
+    // Every input is written to a file and read back: in memory that costs
+    // no disk traffic. TMPDIR, when set, wins.
     const char* Tmp = std::getenv("TMPDIR");
-    std::string Pattern = std::string(Tmp && *Tmp ? Tmp : "/tmp") + "/tarvix-fuzz-XXXXXX";
+    std::string Base = Tmp && *Tmp ? Tmp : "";
+    if (Base.empty())
+        Base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    std::string Pattern = Base + "/tarvix-fuzz-XXXXXX";
     if (!mkdtemp(Pattern.data()))
         throw std::runtime_error("cannot make the fuzz scratch folder");
     Folder() = Pattern + "/";
@@ -53,9 +58,19 @@ const std::string& FuzzFolder() {
 }
 
 std::string FuzzWriteFile(const std::string& Name, const std::string& Bytes) {
+    // The same file is rewritten in place for every input.
     const std::string Path = Folder() + Name;
-    std::ofstream Out(Path, std::ios::binary | std::ios::trunc);
-    Out.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
+    const int Fd = ::open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (Fd < 0)
+        std::abort(); // the scratch folder is gone: nothing after this would be tested
+    size_t Done = 0;
+    while (Done < Bytes.size()) {
+        const ssize_t N = ::write(Fd, Bytes.data() + Done, Bytes.size() - Done);
+        if (N <= 0)
+            std::abort();
+        Done += static_cast<size_t>(N);
+    }
+    ::close(Fd);
     return Path;
 }
 

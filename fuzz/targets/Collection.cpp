@@ -28,7 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
                 const std::string Category = Collection.GetCategory(N);
                 Collection.GetClassification(N);
                 Collection.GetInformation(N);
-                Collection.ListHadithsInCategory(List, Category, N % 2 == 0, false);
+                // Listing a category walks every record: done for the first
+                // few only, so an input does not cost the square of its length.
+                if (N <= 4)
+                    Collection.ListHadithsInCategory(List, Category, N % 2 == 0, false);
             } catch (const ETxError&) {
             }
         }

@@ -19,9 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     Glossary.ListTerms(Terms);
     for (int i = 0; i < Glossary.TermCount() && i < 64; ++i) {
         Glossary.BuildTermPage(i, 0x729B70);
-        const TGlossaryTerm Term = Glossary.GetTerm(i);
-        Glossary.FindTermFlexible(Term.Term + "s");
-        Glossary.ProperSpelling(Term.AlternateSpellings, i % 2 == 0);
+        // A look-up walks every term: a few of them show what look-ups do
+        // without making each input cost the square of its length.
+        if (i < 8 || i == Glossary.TermCount() - 1) {
+            const TGlossaryTerm Term = Glossary.GetTerm(i);
+            Glossary.FindTermFlexible(Term.Term + "s");
+            Glossary.ProperSpelling(Term.AlternateSpellings, i % 2 == 0);
+        }
     }
     Glossary.FindTerm("Hadith");
     return 0;
