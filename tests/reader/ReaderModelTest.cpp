@@ -143,15 +143,15 @@ TEST_F(ReaderModelTest, ActiveViewAtStartFallsBackInOrder) {
     for (const Case& C : Cases)
         EXPECT_EQ(ActiveViewToSelect(true, C.StartedWithFile, C.StartedWith, C.Saved), C.Want)
             << C.StartedWith << " / " << C.Saved;
-
-    // Without the English module nothing is left to fall back on.
-    HadithCollManager.SetEnglishModule(nullptr);
-    EXPECT_EQ(ActiveViewToSelect(true, false, "", "Removed"), "");
 }
 
-TEST_F(ReaderModelTest, ActiveViewLaterStaysAsItIs) {
+TEST_F(ReaderModelTest, ActiveViewWithoutFallbackAndLater) {
+    // Nothing registered: nothing to select, at start or later.
+    EXPECT_EQ(ActiveViewToSelect(true, true, "Other", "Other"), "");
+    EXPECT_EQ(ActiveViewToSelect(false, false, "", ""), "");
     Register(Collection("OTHER", "Other", 2));
-    EXPECT_EQ(ActiveViewToSelect(false, true, "Other", "Other"), "");
-    HadithCollManager.SetActiveView("Other");
-    EXPECT_EQ(ActiveViewToSelect(false, false, "", "Removed"), "Other");
+    Register(Collection("SECOND", "Second", 2));
+    // Later the Active View stays as it is, whatever the start was.
+    HadithCollManager.SetActiveView("Second");
+    EXPECT_EQ(ActiveViewToSelect(false, true, "Other", "Other"), "Second");
 }
