@@ -1,5 +1,6 @@
-// The main window's creation sequence, first showing and start-up timers:
-// the content modules are created, registered and read in a fixed order.
+// The main window's creation, first showing and start-up timers. The content
+// modules come from the core's loading sequence; the window adds what needs
+// the shell: the network client, the busy state, opening fetched files.
 #include "base/AppGlobals.h"
 #include "reader/ContentLoader.h"
 #include "base/Prefs.h"
