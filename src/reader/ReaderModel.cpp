@@ -57,8 +57,8 @@ std::vector<TCategoryCount> CategoryCounts(const THadithHelper* Collection) {
     return Counts;
 }
 
-std::string ActiveViewToSelect(bool Starting, bool StartedWithFile,
-                               const std::string& StartedWith, const std::string& Saved) {
+std::string ActiveViewToSelect(bool Starting, bool StartedWithFile, const std::string& StartedWith,
+                               const std::string& Saved) {
     if (!Starting) {
         const THadithHelper* Active = HadithCollManager.ActiveView();
         return Active ? Active->CollectionName() : std::string();

@@ -44,8 +44,8 @@ std::vector<TCategoryCount> CategoryCounts(const THadithHelper* Collection);
 // collection the program was started with, when it was registered; else the
 // saved choice, when still there; else the built-in English collection.
 // Later: the Active View as it is. Empty: none.
-std::string ActiveViewToSelect(bool Starting, bool StartedWithFile,
-                               const std::string& StartedWith, const std::string& Saved);
+std::string ActiveViewToSelect(bool Starting, bool StartedWithFile, const std::string& StartedWith,
+                               const std::string& Saved);
 
 // The explanation of collection groups both the collections manager and the
 // assistant show.

@@ -1,8 +1,6 @@
 // The content sequence over the built program folder: the program's checked
 // run and the tools' run create and read the same content, and the program
 // registers its modules for verification in a fixed order.
-#include "reader/ContentLoader.h"
-
 #include "base/AppGlobals.h"
 #include "data/Fingerprint.h"
 #include "data/LineCipher.h"
@@ -12,6 +10,7 @@
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
 #include "online/RemoteAudio.h"
+#include "reader/ContentLoader.h"
 #include "scripture/MainDocManager.h"
 #include "scripture/TransManager.h"
 #include "support/FakeShell.h"
@@ -22,9 +21,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <vector>
-
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -125,8 +123,8 @@ TEST_F(ContentSequenceTest, ProgramAndToolsReadTheSameContent) {
 
     // The order the verification window lists and checks them in.
     const std::vector<TVerifiableObject*> Want = {
-        Program.AppVerify.get(), &MainDocManager,          &TransManager,
-        &HadithCollManager,      &HadithCatHelper,         Program.RemoteAudio.get(),
+        Program.AppVerify.get(), &MainDocManager,  &TransManager,
+        &HadithCollManager,      &HadithCatHelper, Program.RemoteAudio.get(),
         ::GlossaryHelper.get(),
     };
     EXPECT_EQ(VerificationManager.Modules(), Want);

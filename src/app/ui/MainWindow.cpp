@@ -490,8 +490,7 @@ QWidget* TfrmMain::BuildCollectionsPage() {
     GroupLayout->addLayout(NameRow);
     GroupLayout->addWidget(WhiteLabel(
         "Brief Notes about Hadith Collections\r\nand Collection Groups", tabHCollGroup, true));
-    auto* Notes = WhiteLabel(QString::fromUtf8(CollectionGroupsText),
-        tabHCollGroup);
+    auto* Notes = WhiteLabel(QString::fromUtf8(CollectionGroupsText), tabHCollGroup);
     Notes->setWordWrap(true);
     GroupLayout->addWidget(Notes);
     GroupLayout->addStretch(1);
