@@ -13,26 +13,18 @@
 #include "reader/ContentLoader.h"
 #include "scripture/MainDocManager.h"
 #include "scripture/TransManager.h"
+#include "support/BuiltContent.h"
 #include "support/FakeShell.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <string>
-#include <unistd.h>
-#include <vector>
+#include <string>#include <vector>
 
 namespace {
-
-std::string DistDir() {
-    if (const char* Value = std::getenv("TARVIX_DIST_DIR"))
-        return std::string(Value) + "/";
-    std::error_code Error;
-    const auto Exe = std::filesystem::read_symlink("/proc/self/exe", Error);
-    return Error ? std::string() : (Exe.parent_path().parent_path() / "dist").string() + "/";
-}
 
 // What a run leaves in the registries, as the reader sees it.
 struct TLoaded {
@@ -63,7 +55,7 @@ TLoaded Loaded() {
 class ContentSequenceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Dist = DistDir();
+        Dist = BuiltProgramFolder();
         if (Dist.empty() || !std::filesystem::exists(Dist + "DorAnv_English.dbh"))
             GTEST_SKIP() << "no built content in " << Dist;
         Reset();
@@ -89,6 +81,12 @@ protected:
         Checks.RemoteAudio = FileFingerprint(Dist + "QRemoteAud.dbx", 0);
         return Checks;
     }
+    // The program's creation steps over Folder.
+    void CreateAsProgram(const std::string& Folder, TLoadReport& Program) {
+        SetAppPath(Folder);
+        InitLineCipher();
+        CreateContentModules(ProgramChecks(), Program);
+    }
 
     TFakeShell Shell;
     std::string Dist;
@@ -97,25 +95,23 @@ protected:
 } // namespace
 
 TEST_F(ContentSequenceTest, ProgramAndToolsReadTheSameContent) {
-    TLoadReport Tool;
-    ASSERT_TRUE(LoadProgramFolder(Dist, Tool)) << Tool.Problems.front();
-    const TLoaded ByTool = Loaded();
+    TLoaded ByTool;
+    {
+        TLoadReport Tool;
+        ASSERT_TRUE(LoadProgramFolder(Dist, Tool)) << Tool.Problems.front();
+        ByTool = Loaded();
+    }
     EXPECT_EQ(ByTool.Documents.size(), 3u);
     EXPECT_GT(ByTool.Categories, 0);
     EXPECT_EQ(ByTool.English, "Dorrel and Anvesh (English)");
-    Tool.ArabicScripture.reset();
-    Tool.EnglishScripture.reset();
     Reset();
 
-    SetAppPath(Dist);
-    InitLineCipher();
     TLoadReport Program;
-    const TContentChecks Checks = ProgramChecks();
-    CreateContentModules(Checks, Program);
+    CreateAsProgram(Dist, Program);
     // Before the first showing only the built-in content is there.
     EXPECT_EQ(MainDocManager.DocumentCount(), 3);
-    EXPECT_EQ(static_cast<int>(HadithCatHelper.Lines().size()), 0);
-    LoadContentModules(Checks, Program);
+    EXPECT_TRUE(HadithCatHelper.Lines().empty());
+    LoadContentModules(ProgramChecks(), Program);
     EXPECT_FALSE(VerificationHasFailed);
     EXPECT_EQ(Loaded(), ByTool);
     ASSERT_NE(::GlossaryHelper, nullptr);
@@ -132,33 +128,26 @@ TEST_F(ContentSequenceTest, ProgramAndToolsReadTheSameContent) {
 
 TEST_F(ContentSequenceTest, MissingBuiltInCollectionEndsTheProgramButIsSkippedByTools) {
     // A copy of the folder without the English collection.
-    const std::filesystem::path Copy =
-        std::filesystem::temp_directory_path() / ("tarvix-seq-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(Copy);
-    std::filesystem::copy(Dist, Copy, std::filesystem::copy_options::recursive);
-    std::filesystem::remove(Copy / "DorAnv_English.dbh");
-    const std::string Folder = Copy.string() + "/";
-
-    TLoadReport Tool;
-    EXPECT_FALSE(LoadProgramFolder(Folder, Tool));
-    EXPECT_NE(std::find(Tool.Problems.begin(), Tool.Problems.end(),
-                        "DorAnv_English.dbh: missing, collection skipped"),
-              Tool.Problems.end());
-    EXPECT_FALSE(VerificationHasFailed);
-    EXPECT_EQ(HadithCollManager.ArabicModule()->CollectionName(), "Dorrel and Anvesh (Arabic)");
-    Tool.ArabicScripture.reset();
-    Tool.EnglishScripture.reset();
+    TTempDir Copy;
+    std::filesystem::copy(Dist, Copy.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(Copy.File("DorAnv_English.dbh"));
+    const std::string Folder = Copy.Path();
+    {
+        TLoadReport Tool;
+        EXPECT_FALSE(LoadProgramFolder(Folder, Tool));
+        EXPECT_NE(std::find(Tool.Problems.begin(), Tool.Problems.end(),
+                            "DorAnv_English.dbh: missing, collection skipped"),
+                  Tool.Problems.end());
+        EXPECT_FALSE(VerificationHasFailed);
+        EXPECT_EQ(HadithCollManager.ArabicModule()->CollectionName(), "Dorrel and Anvesh (Arabic)");
+    }
     Reset();
 
-    SetAppPath(Folder);
-    InitLineCipher();
     TLoadReport Program;
-    TContentChecks Checks = ProgramChecks();
-    CreateContentModules(Checks, Program);
+    CreateAsProgram(Folder, Program);
     EXPECT_TRUE(VerificationHasFailed);
     EXPECT_EQ(Shell.TerminateRequests, 1);
     // Nothing is read once the program is ending.
-    LoadContentModules(Checks, Program);
-    EXPECT_EQ(static_cast<int>(HadithCatHelper.Lines().size()), 0);
-    std::filesystem::remove_all(Copy);
+    LoadContentModules(ProgramChecks(), Program);
+    EXPECT_TRUE(HadithCatHelper.Lines().empty());
 }
