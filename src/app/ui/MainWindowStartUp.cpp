@@ -61,6 +61,7 @@ void TfrmMain::FormCreate() {
 void TfrmMain::FormShow() {
     LoadPrefs();
     ApplyPrefs(AppPrefs);
+    LoadPageZoom();
     TTarvixApplication::ShowHints = true;
     LoadContentModules(ProgramChecks(), *Content);
     // Needed only for the first recitation; the window shows sooner without it.
