@@ -1,4 +1,4 @@
-// Loading a program folder's content with every missing or bad file skipped.
+// The one sequence that creates, registers and reads the content modules.
 #include "reader/ContentLoader.h"
 
 #include "base/AppGlobals.h"
@@ -6,10 +6,13 @@
 #include "data/Fingerprint.h"
 #include "data/LineCipher.h"
 #include "data/Verification.h"
+#include "glossary/GlossaryHelper.h"
+#include "hadith/BookImport.h"
 #include "hadith/CategoryHelper.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
 #include "scripture/MainDoc.h"
+#include "online/RemoteAudio.h"
 #include "scripture/MainDocManager.h"
 #include "scripture/ResourceFile.h"
 #include "scripture/TransManager.h"
@@ -34,6 +37,8 @@ const TScriptureModuleInfo EnglishScriptureInfo{
     "<FONT FACE=\"Verdana\" SIZE=\"2\">",
     false,
 };
+
+TLoadReport::TLoadReport() = default;
 
 TLoadReport::~TLoadReport() {
     const auto Registered = [](const std::unique_ptr<TQuranDLLHelper>& Module) {
@@ -177,18 +182,117 @@ void LoadScriptureTexts(TLoadReport& Report) {
             Module->LoadText();
 }
 
+namespace {
+
+// The program's variants of the steps: each module is checked against the
+// fingerprint it was built with; a missing or damaged built-in file ends
+// the run.
+
+void CheckApplication(const TContentChecks& Checks, TLoadReport& Report) {
+    Report.AppVerify = std::make_unique<TAppVerify>();
+    VerificationManager.AddModule(Report.AppVerify.get());
+    if (!Report.AppVerify->Verify())
+        VerificationFailed();
+    ::GlossaryHelper = std::make_unique<TGlossaryHelper>(AppPath + "Gloss.dbx", Checks.Glossary);
+}
+
+void AddCheckedDocuments() {
+    VerificationManager.AddModule(&MainDocManager);
+    for (const char* Name : BuiltInDocumentNames)
+        MainDocManager.AddBuiltInDocument(AppPath + Name);
+}
+
+void RegisterRegistries(const TContentChecks& Checks) {
+    VerificationManager.AddModule(&TransManager);
+    VerificationManager.AddModule(&HadithCollManager);
+    HadithCatHelper.SetFileName(AppPath + "HIndex.dbx");
+    HadithCatHelper.SetExpectedFingerprint(Checks.Categories);
+    VerificationManager.AddModule(&HadithCatHelper);
+}
+
+std::unique_ptr<TQuranDLLHelper> MakeCheckedModule(const TScriptureModuleInfo& Info,
+                                                   const std::string& Expected) {
+    auto Module =
+        std::make_unique<TQuranDLLHelper>(AppPath + Info.FileName, Expected, Info.RightToLeft);
+    Module->SetLanguage(Info.LanguageName, Info.Description);
+    Module->SetTranslator(Info.Translator);
+    Module->SetFontTag(Info.FontTag);
+    return Module;
+}
+
+void CreateCheckedScripture(const TContentChecks& Checks, TLoadReport& Report) {
+    Report.ArabicScripture = MakeCheckedModule(ArabicScriptureInfo, Checks.ArabicScripture);
+    Report.EnglishScripture = MakeCheckedModule(EnglishScriptureInfo, Checks.EnglishScripture);
+    TransManager.RegisterModule(Report.ArabicScripture.get());
+    TransManager.RegisterModule(Report.EnglishScripture.get());
+    TransManager.SetArabicModule(Report.ArabicScripture.get());
+    TransManager.SetEnglishModule(Report.EnglishScripture.get());
+}
+
+void AddCheckedCollections(TLoadReport& Report) {
+    for (const char* Name : BuiltInCollectionNames)
+        if (!FileExists(AppPath + Name))
+            VerificationFailed();
+    Report.ArabicCollection = HadithCollManager.AddCollection(
+        std::make_unique<THadithHelper>(AppPath + BuiltInCollectionNames[0]));
+    Report.EnglishCollection = HadithCollManager.AddCollection(
+        std::make_unique<THadithHelper>(AppPath + BuiltInCollectionNames[1]));
+    // A built-in collection that is missing or damaged has already ended the
+    // run through the verification failure; the registry is left as is.
+    if (!VerificationHasFailed && Report.ArabicCollection && Report.EnglishCollection) {
+        HadithCollManager.SetArabicModule(Report.ArabicCollection);
+        HadithCollManager.SetEnglishModule(Report.EnglishCollection);
+    }
+}
+
+void CreateRemoteAudio(const TContentChecks& Checks, TLoadReport& Report) {
+    Report.RemoteAudio = std::make_unique<TQRemoteAudio>(Checks.RemoteAudio);
+    VerificationManager.AddModule(Report.RemoteAudio.get());
+}
+
+} // namespace
+
+void CreateContentModules(const TContentChecks& Checks, TLoadReport& Report) {
+    const bool Program = Checks.Program;
+    if (Program)
+        CheckApplication(Checks, Report);
+    if (Program) {
+        AddCheckedDocuments();
+        RegisterRegistries(Checks);
+    } else {
+        LoadBuiltInDocuments(Report);
+    }
+    Program ? CreateCheckedScripture(Checks, Report) : CreateScriptureModules(Report);
+    Program ? AddCheckedCollections(Report) : LoadBuiltInCollections(Report);
+    if (Program)
+        CreateRemoteAudio(Checks, Report);
+}
+
+void LoadContentModules(const TContentChecks& Checks, TLoadReport& Report) {
+    const bool Program = Checks.Program;
+    // The program reads nothing once a module has failed its check: it ends
+    // at the event loop's first turn.
+    if (!Program || !VerificationHasFailed) {
+        Program ? MainDocManager.LoadDocuments() : LoadFurtherDocuments(Report);
+        Program ? HadithCollManager.LoadCollections() : LoadFurtherCollections(Report);
+        Program ? HadithCatHelper.LoadCategories() : LoadCategoryTree(Report);
+        // Imported books bring their chapters as branches of their own.
+        AddBookBranches(HadithCatHelper, HadithCollManager);
+        if (Program && ::GlossaryHelper)
+            ::GlossaryHelper->LoadGlossary();
+        LoadScriptureTexts(Report);
+    }
+    if (Program && ::GlossaryHelper)
+        VerificationManager.AddModule(::GlossaryHelper.get());
+}
+
 bool LoadProgramFolder(const std::string& Dir, TLoadReport& Report) {
     SetAppPath(Dir);
     InitLineCipher();
     const size_t Before = Report.Problems.size();
-    // Creation steps of the main window, then the loading of its first showing.
-    LoadBuiltInDocuments(Report);
-    CreateScriptureModules(Report);
-    LoadBuiltInCollections(Report);
-    LoadFurtherDocuments(Report);
-    LoadFurtherCollections(Report);
-    LoadCategoryTree(Report);
-    LoadScriptureTexts(Report);
+    const TContentChecks AsItIs;
+    CreateContentModules(AsItIs, Report);
+    LoadContentModules(AsItIs, Report);
     if (VerificationHasFailed)
         Note(Report, "a content module failed its check; later content was not loaded");
     return Report.Problems.size() == Before;

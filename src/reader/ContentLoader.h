@@ -1,6 +1,7 @@
-// Loading the content of a program folder for tools that build pages from
-// it: the same steps, in the same order, as the main window's start-up, but
-// a missing or damaged file is skipped and noted instead of ending the run.
+// Creating, registering and reading the content modules of a program folder.
+// The program and the tools run the same sequence: the program checks every
+// module against the fingerprint it was built with and ends at a failure;
+// tools take the folder as it is and skip and note what is missing or damaged.
 #pragma once
 
 #include "base/ProgramFiles.h"
@@ -9,6 +10,10 @@
 
 #include <memory>
 #include <string>
+
+class TAppVerify;
+class THadithHelper;
+class TQRemoteAudio;
 
 // Settings of the two built-in scripture modules.
 struct TScriptureModuleInfo {
@@ -23,12 +28,26 @@ struct TScriptureModuleInfo {
 extern const TScriptureModuleInfo ArabicScriptureInfo;
 extern const TScriptureModuleInfo EnglishScriptureInfo;
 
-// What a load skipped, and the scripture modules it created. The modules
+// How the sequence checks what it reads. Program: every module is checked
+// against the fingerprints below and registered for verification, the
+// glossary and the remote audio index are created too, and a missing or
+// damaged built-in file ends the run through VerificationFailed. Otherwise
+// (tools) the folder is taken as it is.
+struct TContentChecks {
+    bool Program = false;
+    std::string Categories;
+    std::string Glossary;
+    std::string ArabicScripture;
+    std::string EnglishScripture;
+    std::string RemoteAudio;
+};
+
+// What a load skipped, and the modules it created. The scripture modules
 // are registered with TransManager, which only refers to them: keep the
 // report as long as pages are built. Destroying a report that holds modules
 // empties TransManager.
 struct TLoadReport {
-    TLoadReport() = default;
+    TLoadReport();
     TLoadReport(const TLoadReport&) = delete;
     TLoadReport& operator=(const TLoadReport&) = delete;
     ~TLoadReport();
@@ -37,16 +56,29 @@ struct TLoadReport {
     TStringList Problems;
     std::unique_ptr<TQuranDLLHelper> ArabicScripture;
     std::unique_ptr<TQuranDLLHelper> EnglishScripture;
+    // The program's own modules; the built-in collections are owned by
+    // HadithCollManager.
+    std::unique_ptr<TAppVerify> AppVerify;
+    std::unique_ptr<TQRemoteAudio> RemoteAudio;
+    THadithHelper* ArabicCollection = nullptr;
+    THadithHelper* EnglishCollection = nullptr;
 };
 
-// Reads a program folder into the global registries: sets AppPath,
-// initialises the line cipher, then main documents, scripture modules,
-// built-in and further collections, categories and the scripture texts.
+// The creation steps, from AppPath: the application check, documents,
+// registries, scripture modules, built-in collections, the remote audio index.
+void CreateContentModules(const TContentChecks& Checks, TLoadReport& Report);
+// The reading steps: further documents and collections, categories, the
+// glossary, the scripture texts. The program reads nothing once a module
+// has failed its check.
+void LoadContentModules(const TContentChecks& Checks, TLoadReport& Report);
+
+// Reads a program folder into the global registries as a tool does: sets
+// AppPath, initialises the line cipher, then creates and reads the modules.
 // Registries are filled as they are (callers start from reset ones).
 // Returns true when nothing was skipped.
 bool LoadProgramFolder(const std::string& Dir, TLoadReport& Report);
 
-// The steps of LoadProgramFolder, for callers that need only some of them.
+// The tools' steps of the sequence, for callers that need only some of them.
 // Each reads from AppPath and notes what it skips in Report.
 void LoadBuiltInDocuments(TLoadReport& Report);
 void CreateScriptureModules(TLoadReport& Report);

@@ -12,6 +12,7 @@
 #include "data/Verification.h"
 #include "glossary/GlossaryHelper.h"
 #include "scripture/ui/OrvHTML.h"
+#include "support/BuiltContent.h"
 #include "support/FakeShell.h"
 
 #include <QAction>
@@ -34,14 +35,6 @@
 #include <vector>
 
 namespace {
-
-// The program folder the build filled: the one ctest names, else the "dist"
-// folder beside the tests folder.
-std::string DistDir() {
-    if (const char* Dir = std::getenv("TARVIX_DIST_DIR"))
-        return std::string(Dir) + "/";
-    return QCoreApplication::applicationDirPath().toStdString() + "/../dist/";
-}
 
 uint32_t Rgb(const TColour& C) {
     return (static_cast<uint32_t>(C.R) << 16) | (static_cast<uint32_t>(C.G) << 8) | C.B;
@@ -86,7 +79,7 @@ public:
 class GlossaryWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string File = DistDir() + "Gloss.dbx";
+        const std::string File = BuiltProgramFolder() + "Gloss.dbx";
         if (!FileExists(File))
             GTEST_SKIP() << "no built glossary at " << File;
         ResetVerification();

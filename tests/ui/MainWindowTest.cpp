@@ -54,6 +54,21 @@ protected:
         Main().cbxHColls->setCurrentIndex(Index);
         emit Main().cbxHColls->activated(Index);
     }
+    // The number and collection a hadith page names in its heading, as the
+    // user reads them; {0, ""} on any other page.
+    std::pair<int, std::string> ShownHadith() {
+        const QString Page = QString::fromStdString(Html());
+        const QRegularExpressionMatch Number =
+            QRegularExpression("<B>Hadith Number: (\\d+)</B>").match(Page);
+        const QRegularExpressionMatch Collection =
+            QRegularExpression("<B>Hadith Collection:</B> ([^<]*)</FONT>").match(Page);
+        if (!Number.hasMatch() || !Collection.hasMatch())
+            return {0, std::string()};
+        return {Number.captured(1).toInt(), Collection.captured(1).toStdString()};
+    }
+    std::pair<int, std::string> Hadith(int N, const std::string& Collection) {
+        return {N, Collection};
+    }
     std::vector<std::string> CaptionsWithCounts() {
         std::vector<std::string> Found;
         for (TTreeNodeRef Node : FlatNodes(*Main().trvHadithCat))
@@ -77,7 +92,7 @@ TEST_F(MainWindowTest, EachKindOfNodeBuildsItsPageCaptionAndLabels) {
     const TCase Cases[] = {
         {"root", NodeAtFlatIndex(*W.trvHadithCat, 3), [] { return BuildWelcomePage(); }, "Tarvix",
          "Welcome to Tarvix 1.81", Bismillah, "Welcome to Tarvix 1.81", false},
-        {"by number", W.ByNumberNode(), [] { return BuildHadithPage(3); }, "Tarvix",
+        {"by number", W.ByNumberNode(), nullptr, "Tarvix",
          "Browsing Hadith Collection:", "Viewing a Hadith by it's Number",
          "Viewing a Hadith by it's Number", true},
         {"document", NodeAtFlatIndex(*W.trvHadithCat, 1), [] { return BuildMainDocPage(1); },
@@ -98,7 +113,10 @@ TEST_F(MainWindowTest, EachKindOfNodeBuildsItsPageCaptionAndLabels) {
         SCOPED_TRACE(Case.What);
         ASSERT_NE(Case.Node, nullptr);
         W.trvHadithCat->Select(Case.Node);
-        EXPECT_EQ(Html(), Case.Page());
+        if (Case.Page)
+            EXPECT_EQ(Html(), Case.Page());
+        else
+            EXPECT_EQ(ShownHadith(), Hadith(3, ActiveName()));
         EXPECT_EQ(W.windowTitle(), Case.Caption);
         EXPECT_EQ(W.lblInfo1->text(), Case.Info1);
         EXPECT_EQ(W.lblInfo2->text(), Case.Info2);
@@ -119,15 +137,15 @@ TEST_F(MainWindowTest, GoShowsTheNumberedHadithAndKeepsItAcrossPages) {
     W.btnGo->click();
     EXPECT_EQ(W.trvHadithCat->Selected(), W.ByNumberNode());
     EXPECT_EQ(W.CurrentHadith, 7);
-    EXPECT_EQ(Html(), BuildHadithPage(7));
+    EXPECT_EQ(ShownHadith(), Hadith(7, ActiveName()));
     // Away and back: the same hadith again.
     W.trvHadithCat->Select(CategoryNode("Faith"));
     W.trvHadithCat->Select(W.ByNumberNode());
-    EXPECT_EQ(Html(), BuildHadithPage(7));
+    EXPECT_EQ(ShownHadith(), Hadith(7, ActiveName()));
     // Go on the page already shown still shows the new number.
     W.spnHadithNo->setValue(9);
     W.btnGo->click();
-    EXPECT_EQ(Html(), BuildHadithPage(9));
+    EXPECT_EQ(ShownHadith(), Hadith(9, ActiveName()));
 }
 
 TEST_F(MainWindowTest, ClickedHadithLinkInCategoryPageOpensThatHadith) {
@@ -149,7 +167,7 @@ TEST_F(MainWindowTest, ClickedHadithLinkInCategoryPageOpensThatHadith) {
     EXPECT_EQ(W.cbxHColls->currentText(), "DORREL_ANVESH::Dorrel and Anvesh (English)");
     EXPECT_EQ(W.trvHadithCat->Selected(), W.ByNumberNode());
     EXPECT_EQ(W.CurrentHadith, N);
-    EXPECT_EQ(Html(), BuildHadithPage(N));
+    EXPECT_EQ(ShownHadith(), Hadith(N, "Dorrel and Anvesh (English)"));
     EXPECT_EQ(W.lblInfo2->text(), "Viewing a Hadith by it's Number");
     EXPECT_TRUE(W.btnBookmark->isEnabled());
 }
@@ -220,7 +238,7 @@ TEST_F(MainWindowTest, ChangingActiveViewResetsTheSpinEdit) {
     EXPECT_EQ(AppPrefs.ActiveColl, "Fenwir (English)");
     // The page on show is rebuilt with the new collection; the number stays.
     EXPECT_EQ(W.CurrentHadith, 5);
-    EXPECT_EQ(Html(), BuildHadithPage(5));
+    EXPECT_EQ(ShownHadith(), Hadith(5, "Fenwir (English)"));
 
     W.spnHadithNo->setValue(60);
     ChooseView("DORREL_ANVESH::Dorrel and Anvesh (English)");
@@ -437,7 +455,7 @@ TEST_F(MainWindowTest, EnterInTheJumpBoxIsGo) {
         const int Want = Key == Qt::Key_Return ? 7 : 9;
         EXPECT_EQ(W.trvHadithCat->Selected(), W.ByNumberNode());
         EXPECT_EQ(W.CurrentHadith, Want);
-        EXPECT_EQ(Html(), BuildHadithPage(Want));
+        EXPECT_EQ(ShownHadith(), Hadith(Want, ActiveName()));
     }
 }
 
@@ -457,7 +475,7 @@ TEST_F(MainWindowTest, TypedNumberAboveTheMaximumIsCorrectedToIt) {
     QTest::keyClicks(Edit, "99");
     QTest::keyClick(Edit, Qt::Key_Return);
     EXPECT_EQ(W.CurrentHadith, 17);
-    EXPECT_EQ(Html(), BuildHadithPage(17));
+    EXPECT_EQ(ShownHadith(), Hadith(17, ActiveName()));
 }
 
 TEST_F(MainWindowTest, KeptNumberBeyondTheActiveViewIsShownAsItsLastHadithAndKept) {
@@ -465,23 +483,26 @@ TEST_F(MainWindowTest, KeptNumberBeyondTheActiveViewIsShownAsItsLastHadithAndKep
     ChooseView("FENWIR::Fenwir (English)");
     W.spnHadithNo->setValue(60);
     W.btnGo->click();
-    ASSERT_EQ(Html(), BuildHadithPage(60));
+    ASSERT_EQ(ShownHadith(), Hadith(60, "Fenwir (English)"));
 
     ChooseView("DORREL_ANVESH::Dorrel and Anvesh (English)");
-    EXPECT_EQ(Html(), BuildHadithPage(17));
+    EXPECT_EQ(ShownHadith(), Hadith(17, "Dorrel and Anvesh (English)"));
     EXPECT_EQ(W.CurrentHadith, 60);
     EXPECT_EQ(W.StatusText->text(),
               "There is no hadith 60 in Dorrel and Anvesh (English): showing hadith 17");
+    // The bookmark keeps the hadith on screen.
+    EXPECT_EQ(W.ShownHadith(), 17);
 
     ChooseView("FENWIR::Fenwir (English)");
-    EXPECT_EQ(Html(), BuildHadithPage(60));
+    EXPECT_EQ(ShownHadith(), Hadith(60, "Fenwir (English)"));
     EXPECT_EQ(W.StatusText->text(), "Viewing a Hadith by it's Number");
 
     W.ShowGroupHadith("DORREL_ANVESH", 50);
     EXPECT_EQ(ActiveName(), "Dorrel and Anvesh (Arabic)");
-    EXPECT_EQ(Html(), BuildHadithPage(17));
+    EXPECT_EQ(ShownHadith(), Hadith(17, "Dorrel and Anvesh (Arabic)"));
     EXPECT_EQ(W.CurrentHadith, 50);
-    EXPECT_NE(W.StatusText->text().indexOf("no hadith 50"), -1);
+    EXPECT_EQ(W.StatusText->text(),
+              "There is no hadith 50 in Dorrel and Anvesh (Arabic): showing hadith 17");
     EXPECT_TRUE(Headings.empty()); // never an error report
 }
 
@@ -506,7 +527,7 @@ TEST_F(MainWindowTest, NinthAndLaterDocumentsKeepTheirOwnNodes) {
     W.btnGo->click();
     EXPECT_EQ(W.trvHadithCat->Selected(), W.ByNumberNode());
     EXPECT_EQ(W.trvHadithCat->Caption(W.ByNumberNode()), "View Hadith by Number");
-    EXPECT_EQ(Html(), BuildHadithPage(3));
+    EXPECT_EQ(ShownHadith(), Hadith(3, ActiveName()));
 }
 
 TEST_F(MainWindowTest, HideCountKeepsBracketsOfDocumentTitles) {

@@ -7,6 +7,7 @@
 #include "app/ui/Program.h"
 #include "base/AppGlobals.h"
 #include "controls/ui/MsgDlg.h"
+#include "support/BuiltContent.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
@@ -27,13 +28,7 @@
 
 class ProgramFixture : public ::testing::Test {
 protected:
-    // Built content: the environment names it; else "dist" beside the tests.
-    static std::string DistDir() {
-        if (const char* Env = std::getenv("TARVIX_DIST_DIR"))
-            return std::string(Env) + "/";
-        const std::filesystem::path Exe = std::filesystem::read_symlink("/proc/self/exe");
-        return (Exe.parent_path().parent_path() / "dist").string() + "/";
-    }
+    static std::string DistDir() { return BuiltProgramFolder(); }
 
     void SetUp() override {
         namespace fs = std::filesystem;

@@ -17,6 +17,7 @@
 #include "scripture/VerseTags.h"
 #include "search/HadithSearch.h"
 #include "search/ui/SearchReportWindow.h"
+#include "support/BuiltContent.h"
 #include "support/FakeShell.h"
 
 #include <QCheckBox>
@@ -35,14 +36,6 @@
 #include <memory>
 
 namespace {
-
-std::string DistDir() {
-    if (const char* Value = std::getenv("TARVIX_DIST_DIR"))
-        return std::string(Value) + "/";
-    std::error_code Error;
-    const auto Exe = std::filesystem::read_symlink("/proc/self/exe", Error);
-    return Error ? std::string() : (Exe.parent_path().parent_path() / "dist").string() + "/";
-}
 
 std::string Utf8(const QString& Text) {
     const QByteArray Bytes = Text.toUtf8();
@@ -97,7 +90,7 @@ class SearchWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetProgramState();
-        Dist = DistDir();
+        Dist = BuiltProgramFolder();
         if (Dist.empty() || !std::filesystem::exists(Dist + "DorAnv_English.dbh"))
             GTEST_SKIP() << "no built content";
         Report = std::make_unique<TLoadReport>();

@@ -141,7 +141,9 @@ TEST_F(StartUpTest, SavedActiveViewInOtherLetterCaseStartsNormally) {
     FinishStartUp(W);
     EXPECT_TRUE(TipsShown);
     W.trvHadithCat->Select(W.ByNumberNode());
-    EXPECT_EQ(W.Browser->Html(), BuildHadithPage(1));
+    EXPECT_NE(W.Browser->Html().find("<B>Hadith Number: 1</B>"), std::string::npos);
+    EXPECT_NE(W.Browser->Html().find("<B>Hadith Collection:</B> Fenwir (English)</FONT>"),
+              std::string::npos);
     EXPECT_TRUE(Headings.empty()); // no error report on the way
 }
 

@@ -2,8 +2,10 @@
 
 #include "base/AppGlobals.h"
 #include "base/HtmlHelpers.h"
+#include "reader/ContentLoader.h"
 #include "reader/LinkCommands.h"
 #include "reader/PageBuilder.h"
+#include "reader/ReaderModel.h"
 #include "base/Prefs.h"
 #include "base/Shell.h"
 #include "app/ui/TarvixApplication.h"
@@ -499,15 +501,7 @@ QWidget* TfrmMain::BuildCollectionsPage() {
     GroupLayout->addLayout(NameRow);
     GroupLayout->addWidget(WhiteLabel(
         "Brief Notes about Hadith Collections\r\nand Collection Groups", tabHCollGroup, true));
-    auto* Notes = WhiteLabel(
-        "Hadith Collections are automatically placed into the Groups in which they belong. "
-        "Hadith collections belonging to the same Collection Group contain the same Hadiths, but "
-        "differ in other ways such as language.\r\n\r\nFor example, both Hadith Collection "
-        "[Dorrel and Anvesh (Arabic)] and Hadith Collection [Dorrel and Anvesh (English)] belong "
-        "to the same Group [DORREL_ANVESH], and the latter collection is the English "
-        "translation.\r\n\r\nGroups are created automatically; thus there is no need to install "
-        "any additional groups.",
-        tabHCollGroup);
+    auto* Notes = WhiteLabel(QString::fromUtf8(CollectionGroupsText), tabHCollGroup);
     Notes->setWordWrap(true);
     GroupLayout->addWidget(Notes);
     GroupLayout->addStretch(1);
@@ -658,38 +652,36 @@ void TfrmMain::ShowCurrentPage() {
         return;
     const intptr_t D = trvHadithCat->Data(Node);
     const QString Title = QString::fromStdString(AppTitle);
-    if (D == -786) {
+    switch (PageKindOfNode(D, MainDocManager.DocumentCount())) {
+    case TPageKind::Welcome: {
         HadithPageShown = false;
         ShowPageHtml(BuildWelcomePage());
         const QString Info1 = "Welcome to Tarvix " + QString::fromStdString(AppVersion);
         SetInfo(Title, Info1, "In the Name of Allah, Most Gracious, Most Merciful", Info1);
-    } else if (D == -9) {
+        break;
+    }
+    case TPageKind::HadithByNumber: {
         HadithPageShown = true;
-        // A number kept from a larger collection stays kept; this collection
-        // shows its nearest hadith and says so.
-        FShownHadith = CurrentHadith;
-        QString Status = "Viewing a Hadith by it's Number";
-        if (THadithHelper* Active = HadithCollManager.ActiveView()) {
-            const int Count = std::max(1, Active->HadithCount());
-            FShownHadith = std::clamp(CurrentHadith, 1, Count);
-            if (FShownHadith != CurrentHadith)
-                Status = QString("There is no hadith %1 in %2: showing hadith %3")
-                             .arg(CurrentHadith)
-                             .arg(QString::fromStdString(Active->CollectionName()))
-                             .arg(FShownHadith);
-        }
+        // A number kept from a larger collection stays kept.
+        const THadithChoice Choice = HadithToShow(CurrentHadith, HadithCollManager.ActiveView());
+        FShownHadith = Choice.Shown;
         ShowPageHtml(::BuildHadithPage(FShownHadith));
-        SetInfo(Title, "Browsing Hadith Collection:", "Viewing a Hadith by it's Number", Status);
+        SetInfo(Title, "Browsing Hadith Collection:", "Viewing a Hadith by it's Number",
+                QString::fromStdString(Choice.Status));
         if (chkAutoCount->isChecked())
             ShowCounts();
-    } else if (const int Index = DocumentIndexOfNodeData(D);
-               Index >= 0 && Index < MainDocManager.DocumentCount()) {
+        break;
+    }
+    case TPageKind::Document: {
         HadithPageShown = false;
+        const int Index = DocumentIndexOfNodeData(D);
         const std::string DocTitle = MainDocManager.DocumentAt(Index).Title();
         ShowPageHtml(BuildMainDocPage(Index));
         const QString T = QString::fromStdString(DocTitle);
         SetInfo(Title + " - " + T, T, "In the Name of Allah, Most Gracious, Most Merciful", T);
-    } else {
+        break;
+    }
+    case TPageKind::Category: {
         HadithPageShown = false;
         std::string Path = GetNodePath(*trvHadithCat, Node, ">");
         Path = StripBracketed(Path, ">");
@@ -701,6 +693,8 @@ void TfrmMain::ShowCurrentPage() {
         ShowPageHtml(BuildCategoryPage(Path));
         if (chkAutoCount->isChecked())
             ShowCounts();
+        break;
+    }
     }
     UpdateCommands();
     SetBusyState(bsIdle);
@@ -717,7 +711,7 @@ void TfrmMain::ShowWelcome() {
 
 TTreeNodeRef TfrmMain::ByNumberNode() {
     if (ByNumberNodeIndex == -1)
-        ByNumberNodeIndex = FindNodeByData(*trvHadithCat, -9);
+        ByNumberNodeIndex = FindNodeByData(*trvHadithCat, ViewByNumberNodeData);
     return NodeAtFlatIndex(*trvHadithCat, ByNumberNodeIndex);
 }
 
@@ -821,25 +815,8 @@ void TfrmMain::FillActiveViewList() {
     for (const std::string& K : Keys)
         cbxHColls->addItem(QString::fromStdString(K));
     cbxHColls->setCurrentIndex(cbxHColls->count() > 0 ? 0 : -1);
-    std::string Key;
-    if (Starting && !StartedWithFile) {
-        if (HadithCollManager.FindCollection(AppPrefs.ActiveColl))
-            Key = AppPrefs.ActiveColl;
-        else if (HadithCollManager.EnglishModule())
-            Key = HadithCollManager.EnglishModule()->CollectionName();
-    } else if (Starting && StartedWithFile) {
-        Key = ProbedCollectionName;
-        // An installed file that was not registered after all (its font is
-        // missing, say) must not stop the start-up: read as without it.
-        if (!HadithCollManager.FindCollection(Key)) {
-            if (HadithCollManager.FindCollection(AppPrefs.ActiveColl))
-                Key = AppPrefs.ActiveColl;
-            else if (HadithCollManager.EnglishModule())
-                Key = HadithCollManager.EnglishModule()->CollectionName();
-        }
-    } else if (HadithCollManager.ActiveView()) {
-        Key = HadithCollManager.ActiveView()->CollectionName();
-    }
+    const std::string Key =
+        ActiveViewToSelect(Starting, StartedWithFile, ProbedCollectionName, AppPrefs.ActiveColl);
     if (!Key.empty())
         ChangeActiveView(Key);
 }
@@ -849,18 +826,11 @@ void TfrmMain::FillActiveViewList() {
 void TfrmMain::ShowCounts() {
     SetBusyState(bsBusy);
     HideCounts();
-    THadithHelper* Active = HadithCollManager.ActiveView();
-    TStringList Counts;
-    if (Active)
-        Active->GetCategoryCounts(Counts, true);
     ConnectTreeChange(false);
-    for (const std::string& Line : Counts) {
-        const std::string Path = TextBefore(Line, "|");
-        TTreeNodeRef Node = FindNodeByPath(*trvHadithCat, "Hadith Categories>" + Path, ">");
+    for (const TCategoryCount& C : CategoryCounts(HadithCollManager.ActiveView())) {
+        TTreeNodeRef Node = FindNodeByPath(*trvHadithCat, "Hadith Categories>" + C.Path, ">");
         if (Node) {
-            const std::string Count = TextAfter(Line, "|");
-            if (IsIntegerText(Count))
-                trvHadithCat->SetData(Node, StrToInt(Count));
+            trvHadithCat->SetData(Node, C.Count);
             Shell().ProcessEvents();
         }
     }

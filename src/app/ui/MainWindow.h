@@ -26,8 +26,7 @@
 #include <memory>
 
 class THadithHelper;
-class TQuranDLLHelper;
-class TAppVerify;
+struct TLoadReport;
 class TQRemoteAudio;
 class THttpClient;
 class TGlossaryHelper;
@@ -198,11 +197,8 @@ public:
     bool HadithPageShown = false;
     int ByNumberNodeIndex = -1;
 
-    std::unique_ptr<TQuranDLLHelper> ArabicScripture;
-    std::unique_ptr<TQuranDLLHelper> EnglishScripture;
-    THadithHelper* ArabicCollection = nullptr;
-    THadithHelper* EnglishCollection = nullptr;
-    std::unique_ptr<TAppVerify> AppVerify;
+    // The content modules the window created and reads.
+    std::unique_ptr<TLoadReport> Content;
     std::unique_ptr<TQRemoteAudio> RemoteAudio;
     std::unique_ptr<THttpClient> HttpClient;
 

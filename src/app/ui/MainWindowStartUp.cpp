@@ -1,5 +1,6 @@
-// The main window's creation sequence, first showing and start-up timers:
-// the content modules are created, registered and read in a fixed order.
+// The main window's creation, first showing and start-up timers. The content
+// modules come from the core's loading sequence; the window adds what needs
+// the shell: the network client, the busy state, opening fetched files.
 #include "base/AppGlobals.h"
 #include "reader/ContentLoader.h"
 #include "base/Prefs.h"
@@ -22,19 +23,18 @@
 #include "scripture/QuranDLLHelper.h"
 #include "scripture/TransManager.h"
 
-namespace {
-
-std::unique_ptr<TQuranDLLHelper> MakeScripture(const TScriptureModuleInfo& Info,
-                                               const std::string& Expected) {
-    auto Module =
-        std::make_unique<TQuranDLLHelper>(AppPath + Info.FileName, Expected, Info.RightToLeft);
-    Module->SetLanguage(Info.LanguageName, Info.Description);
-    Module->SetTranslator(Info.Translator);
-    Module->SetFontTag(Info.FontTag);
-    return Module;
+// The content checks of the program: each module against the fingerprint the
+// program was built with.
+static TContentChecks ProgramChecks() {
+    TContentChecks Checks;
+    Checks.Program = true;
+    Checks.Categories = ExpectedCategoriesFingerprint();
+    Checks.Glossary = ExpectedGlossaryFingerprint();
+    Checks.ArabicScripture = ExpectedArabicScriptureFingerprint();
+    Checks.EnglishScripture = ExpectedEnglishScriptureFingerprint();
+    Checks.RemoteAudio = ExpectedRemoteAudioFingerprint();
+    return Checks;
 }
-
-} // namespace
 
 void TfrmMain::FormCreate() {
     AppVersion = ProgramVersion;
@@ -47,51 +47,15 @@ void TfrmMain::FormCreate() {
         InitWindow->show();
         InitWindow->repaint();
     }
-
-    AppVerify = std::make_unique<TAppVerify>();
-    VerificationManager.AddModule(AppVerify.get());
-    if (!AppVerify->Verify())
-        VerificationFailed();
-
-    ::GlossaryHelper =
-        std::make_unique<TGlossaryHelper>(AppPath + "Gloss.dbx", ExpectedGlossaryFingerprint());
-    VerificationManager.AddModule(&MainDocManager);
-    for (const char* Name : BuiltInDocumentNames)
-        MainDocManager.AddBuiltInDocument(AppPath + Name);
-    VerificationManager.AddModule(&TransManager);
-    VerificationManager.AddModule(&HadithCollManager);
-    HadithCatHelper.SetFileName(AppPath + "HIndex.dbx");
-    HadithCatHelper.SetExpectedFingerprint(ExpectedCategoriesFingerprint());
-    VerificationManager.AddModule(&HadithCatHelper);
-
-    ArabicScripture = MakeScripture(ArabicScriptureInfo, ExpectedArabicScriptureFingerprint());
-    EnglishScripture = MakeScripture(EnglishScriptureInfo, ExpectedEnglishScriptureFingerprint());
-    TransManager.RegisterModule(ArabicScripture.get());
-    TransManager.RegisterModule(EnglishScripture.get());
-    TransManager.SetArabicModule(ArabicScripture.get());
-    TransManager.SetEnglishModule(EnglishScripture.get());
-
-    for (const char* Name : BuiltInCollectionNames)
-        if (!FileExists(AppPath + Name))
-            VerificationFailed();
-    ArabicCollection = HadithCollManager.AddCollection(
-        std::make_unique<THadithHelper>(AppPath + BuiltInCollectionNames[0]));
-    EnglishCollection = HadithCollManager.AddCollection(
-        std::make_unique<THadithHelper>(AppPath + BuiltInCollectionNames[1]));
-    // A built-in collection that is missing or damaged has already ended the
-    // program through the verification failure; the registry is left as is.
-    if (!VerificationHasFailed && ArabicCollection && EnglishCollection) {
-        HadithCollManager.SetArabicModule(ArabicCollection);
-        HadithCollManager.SetEnglishModule(EnglishCollection);
-    }
-    RemoteAudio = std::make_unique<TQRemoteAudio>(ExpectedRemoteAudioFingerprint());
+    Content = std::make_unique<TLoadReport>();
+    CreateContentModules(ProgramChecks(), *Content);
+    RemoteAudio = std::move(Content->RemoteAudio);
     HttpClient = std::make_unique<TQtHttpClient>();
     RemoteAudio->SetHttpClient(HttpClient.get());
     RemoteAudio->OnBusy = [this](bool Busy) { SetBusyState(Busy ? bsAudio : bsIdle); };
     RemoteAudio->OpenFile = [this](const std::string& Path) {
         return Links.OpenFile ? Links.OpenFile(Path) : false;
     };
-    VerificationManager.AddModule(RemoteAudio.get());
     CurrentHadith = 1;
 }
 
@@ -100,21 +64,11 @@ void TfrmMain::FormShow() {
     ApplyPrefs(AppPrefs);
     LoadPageZoom();
     TTarvixApplication::ShowHints = true;
-    if (!VerificationHasFailed) {
-        MainDocManager.LoadDocuments();
-        HadithCollManager.LoadCollections();
-        HadithCatHelper.LoadCategories();
-        AddBookBranches(HadithCatHelper, HadithCollManager);
-        if (::GlossaryHelper)
-            ::GlossaryHelper->LoadGlossary();
-        ArabicScripture->LoadText();
-        EnglishScripture->LoadText();
-        // Needed only for the first recitation; the window shows sooner without it.
+    LoadContentModules(ProgramChecks(), *Content);
+    // Needed only for the first recitation; the window shows sooner without it.
+    if (!VerificationHasFailed)
         RemoteAudio->DeferAudioIndex();
-    }
     RefillMainTree();
-    if (::GlossaryHelper)
-        VerificationManager.AddModule(::GlossaryHelper.get());
     pagesMain->setCurrentWidget(tabHadith);
     ApplyPrefs(AppPrefs);
     if (VerificationHasFailed)
@@ -154,12 +108,8 @@ void TfrmMain::tmrStartUp2Timer() {
 }
 
 void TfrmMain::FormDestroy() {
-    // The scripture modules are registered with the scripture registry,
-    // which only refers to them: it forgets them before they go.
-    if (ArabicScripture || EnglishScripture)
-        TransManager.Reset();
-    ArabicScripture.reset();
-    EnglishScripture.reset();
+    // The scripture registry forgets the modules as they go.
+    Content.reset();
     RemoteAudio.reset();
     HttpClient.reset();
 }

@@ -4,6 +4,7 @@
 #include "windows/ui/AssistantWindow.h"
 
 #include "base/MsgDlgTypes.h"
+#include "reader/ReaderModel.h"
 #include "controls/ui/OrvButton.h"
 #include "controls/ui/OrvHotList.h"
 #include "controls/ui/OrvTextStore.h"
@@ -39,14 +40,6 @@ const char* const CollectionsText =
     "languages.\r\n\r\nA collection therefore represents a set of Ahadith in a particular "
     "language.\r\n\r\nThe list on the left hand side shows all collections which Tarvix can "
     "display.";
-
-const char* const GroupsText =
-    "Hadith Collections are automatically placed into the Groups in which they belong. Hadith "
-    "collections belonging to the same Collection Group contain the same Hadiths, but differ in "
-    "other ways such as language.\r\n\r\nFor example, both Hadith Collection [Dorrel and Anvesh "
-    "(Arabic)] and Hadith Collection [Dorrel and Anvesh (English)] belong to the same Group "
-    "[DORREL_ANVESH], and the latter collection is the English translation.\r\n\r\nGroups are "
-    "created automatically; thus there is no need to install any additional groups.";
 
 const char* const ActiveViewMarkup =
     "Only one view can be displayed at a time.\r\n\r\n<B>Switching between Views</B>\r\n\r\n"
@@ -408,7 +401,7 @@ QWidget* TfrmAssistantDlg::BuildGroupsPage() {
 
     QVBoxLayout* Body = nullptr;
     QFrame* Panel = PalePanel("Groups Explained", Page, Body);
-    Body->addWidget(PanelText(Shown(GroupsText), Panel));
+    Body->addWidget(PanelText(Shown(CollectionGroupsText), Panel));
     Body->addStretch(1);
     Row->addWidget(Panel, 1);
 
