@@ -306,17 +306,16 @@ void THadithHelper::ListScriptureHadiths(TStringList& List, bool Append, bool Us
     std::vector<int> Found;
     if (Count > 0) {
         constexpr size_t Group = 8;
-        TWorkAhead<bool> Ahead(1, Count, Group,
-                               [this](int First, size_t N, TWorkAhead<bool>::TItem* Out) {
-                                   std::string Texts[Group];
-                                   std::exception_ptr Errors[Group];
-                                   GetHadithTexts(First, N, Texts, Errors);
-                                   for (size_t i = 0; i < N; ++i) {
-                                       Out[i].Error = Errors[i];
-                                       Out[i].Value = !Errors[i] &&
-                                                      ContainsText(ScriptureTagOpen, Texts[i]);
-                                   }
-                               });
+        TWorkAhead<bool> Ahead(
+            1, Count, Group, [this](int First, size_t N, TWorkAhead<bool>::TItem* Out) {
+                std::string Texts[Group];
+                std::exception_ptr Errors[Group];
+                GetHadithTexts(First, N, Texts, Errors);
+                for (size_t i = 0; i < N; ++i) {
+                    Out[i].Error = Errors[i];
+                    Out[i].Value = !Errors[i] && ContainsText(ScriptureTagOpen, Texts[i]);
+                }
+            });
         for (int N = 1; N <= Count; ++N) {
             TWorkAhead<bool>::TItem Item = Ahead.Take();
             if (Item.Error)
