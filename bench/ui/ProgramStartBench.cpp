@@ -186,15 +186,7 @@ BENCHMARK(BM_LibraryAllHadithsPage)->Iterations(1)->Unit(benchmark::kMillisecond
 // its own document at the view's width. Arg 0: the rich-text import of the
 // page alone; 1: the import and the format adjustments; 2: the import and a
 // full layout; 3: all three. Only the steps named are timed.
-void BM_LibraryPageIntake(benchmark::State& State) {
-    TBenchFolder Folder(TExtraCollection::LibraryPart);
-    if (!Folder.Ready) {
-        State.SkipWithError("could not build the program folder");
-        return;
-    }
-    std::unique_ptr<TTarvixProgram> Program = StartProgram(Folder.Folder);
-    TfrmMain& W = *Program->Main;
-    W.ChangeActiveView("Library Collection");
+void LibraryPageIntake(benchmark::State& State, TfrmMain& W) {
     const QString Page = ViewHtml(QString::fromStdString(BuildCategoryPage("Faith")));
     const bool Adjust = State.range(0) % 2 == 1;
     const bool Layout = State.range(0) >= 2;
@@ -216,14 +208,11 @@ void BM_LibraryPageIntake(benchmark::State& State) {
         State.ResumeTiming();
     }
     State.counters["page_chars"] = static_cast<double>(Page.size());
-    Program.reset();
-    ResetProgramState();
 }
-BENCHMARK(BM_LibraryPageIntake)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
-// The same page into the main window's view and painted. Arg 0: as plain
-// rich text, without the view's own adjustments; 1: as the view takes it in.
-void BM_LibraryPageIntoView(benchmark::State& State) {
+// Runs Steps on the main window of a program over the 2,000-hadith part of
+// the library, its collection active.
+void OnLibraryPart(benchmark::State& State, void (*Steps)(benchmark::State&, TfrmMain&)) {
     TBenchFolder Folder(TExtraCollection::LibraryPart);
     if (!Folder.Ready) {
         State.SkipWithError("could not build the program folder");
@@ -232,6 +221,19 @@ void BM_LibraryPageIntoView(benchmark::State& State) {
     std::unique_ptr<TTarvixProgram> Program = StartProgram(Folder.Folder);
     TfrmMain& W = *Program->Main;
     W.ChangeActiveView("Library Collection");
+    Steps(State, W);
+    Program.reset();
+    ResetProgramState();
+}
+
+void BM_LibraryPageIntake(benchmark::State& State) {
+    OnLibraryPart(State, LibraryPageIntake);
+}
+BENCHMARK(BM_LibraryPageIntake)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The same page into the main window's view and painted. Arg 0: as plain
+// rich text, without the view's own adjustments; 1: as the view takes it in.
+void LibraryPageIntoView(benchmark::State& State, TfrmMain& W) {
     const std::string Page = BuildCategoryPage("Faith");
     const QString Plain = ViewHtml(QString::fromStdString(Page));
     for (auto _ : State) {
@@ -245,8 +247,10 @@ void BM_LibraryPageIntoView(benchmark::State& State) {
             W.Browser->LoadHtml(Page);
         W.Browser->viewport()->repaint();
     }
-    Program.reset();
-    ResetProgramState();
+}
+
+void BM_LibraryPageIntoView(benchmark::State& State) {
+    OnLibraryPart(State, LibraryPageIntoView);
 }
 BENCHMARK(BM_LibraryPageIntoView)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
