@@ -2,15 +2,15 @@
 // program's creation to the welcome page on screen, and a category page of
 // 1,000 hadiths built and shown in the main window; the same with the
 // 20,000-hadith library collection installed, and its all-hadiths page.
-#include "app/AppGlobals.h"
-#include "app/PageBuilder.h"
 #include "app/ui/MainWindow.h"
-#include "app/ui/MsgDlg.h"
-#include "app/ui/PageDocument.h"
 #include "app/ui/Program.h"
 #include "app/ui/TarvixApplication.h"
+#include "base/AppGlobals.h"
 #include "controls/TreeHelpers.h"
+#include "controls/ui/MsgDlg.h"
+#include "controls/ui/PageDocument.h"
 #include "hadith/CollectionWriter.h"
+#include "reader/PageBuilder.h"
 #include "support/LibraryCollection.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -2,10 +2,10 @@
 // text, one per line, searching one collection file or a collection of a
 // program folder.
 #include "PackCommand.h"
-#include "app/ContentLoader.h"
+#include "reader/ContentLoader.h"
 #include "data/LineCipher.h"
-#include "data/TextUtils.h"
-#include "data/TxError.h"
+#include "base/TextUtils.h"
+#include "base/TxError.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
 #include "search/HadithSearch.h"

@@ -1,9 +1,9 @@
 #include "search/ui/SearchWindow.h"
 
-#include "app/MsgDlgTypes.h"
-#include "app/Prefs.h"
-#include "app/Shell.h"
-#include "app/ui/FormBases.h"
+#include "base/MsgDlgTypes.h"
+#include "base/Prefs.h"
+#include "base/Shell.h"
+#include "controls/ui/FormBases.h"
 #include "controls/ui/OrvButton.h"
 #include "controls/ui/SchemePanel.h"
 #include "controls/ui/WidgetHelpers.h"
