@@ -1,7 +1,10 @@
 // Small HTML routines and the colour scheme table.
 #include "base/HtmlHelpers.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <cstdint>
 
 namespace {
 
@@ -83,4 +86,224 @@ TColour SchemeColour(int Scheme) {
 
 std::string SchemeHeaderPicture(int Scheme) {
     return SchemeRow(Scheme).HeaderPicture;
+}
+
+namespace {
+
+void AppendUtf8(std::string& Out, uint32_t Code) {
+    if (Code == 0 || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF))
+        Code = 0xFFFD;
+    if (Code < 0x80) {
+        Out += static_cast<char>(Code);
+    } else if (Code < 0x800) {
+        Out += static_cast<char>(0xC0 | (Code >> 6));
+        Out += static_cast<char>(0x80 | (Code & 0x3F));
+    } else if (Code < 0x10000) {
+        Out += static_cast<char>(0xE0 | (Code >> 12));
+        Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
+        Out += static_cast<char>(0x80 | (Code & 0x3F));
+    } else {
+        Out += static_cast<char>(0xF0 | (Code >> 18));
+        Out += static_cast<char>(0x80 | ((Code >> 12) & 0x3F));
+        Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
+        Out += static_cast<char>(0x80 | (Code & 0x3F));
+    }
+}
+
+// The character a reference at Text[Pos] ("&...;") stands for, appended to
+// Out; returns the length of the reference, 0 when it is none we know.
+size_t DecodeReference(const std::string& Text, size_t Pos, std::string& Out) {
+    const size_t End = Text.find(';', Pos);
+    if (End == std::string::npos || End - Pos > 10)
+        return 0;
+    const std::string Name = Text.substr(Pos + 1, End - Pos - 1);
+    if (Name.size() > 1 && Name[0] == '#') {
+        const bool Hex = Name[1] == 'x' || Name[1] == 'X';
+        const std::string Digits = Name.substr(Hex ? 2 : 1);
+        if (Digits.empty())
+            return 0;
+        uint32_t Code = 0;
+        for (char C : Digits) {
+            const int D = std::isdigit(static_cast<unsigned char>(C))    ? C - '0'
+                          : Hex && C >= 'a' && C <= 'f'                   ? C - 'a' + 10
+                          : Hex && C >= 'A' && C <= 'F'                   ? C - 'A' + 10
+                                                                          : -1;
+            if (D < 0)
+                return 0;
+            Code = std::min<uint32_t>(Code * (Hex ? 16 : 10) + static_cast<uint32_t>(D), 0x110000);
+        }
+        AppendUtf8(Out, Code);
+        return End - Pos + 1;
+    }
+    static const struct {
+        const char* Name;
+        const char* Text;
+    } Named[] = {{"amp", "&"},  {"lt", "<"},   {"gt", ">"},
+                 {"quot", "\""}, {"apos", "'"}, {"nbsp", " "}};
+    std::string Lower = Name;
+    std::transform(Lower.begin(), Lower.end(), Lower.begin(),
+                   [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
+    for (const auto& N : Named)
+        if (Lower == N.Name) {
+            Out += N.Text;
+            return End - Pos + 1;
+        }
+    return 0;
+}
+
+// Builds the lines: blanks are held back until a visible character follows
+// on the same line, breaks until anything visible follows at all.
+class TPlainLines {
+public:
+    void Visible(const std::string& Text) {
+        if (Text.empty())
+            return;
+        if (!FOut.empty())
+            FOut.append(static_cast<size_t>(FBreaks), '\n');
+        if (FBlank && FBreaks == 0 && !FOut.empty())
+            FOut += ' ';
+        FBreaks = 0;
+        FBlank = false;
+        FOut += Text;
+    }
+    void Blank() { FBlank = true; }
+    // Count: 1 ends the line, 2 leaves a blank line.
+    void Break(int Count) {
+        FBreaks = std::max(FBreaks, Count);
+        FBlank = false;
+    }
+    // A line break of the page (<BR>): each one counts, up to a blank line.
+    void LineBreak() {
+        FBreaks = std::min(2, FBreaks + 1);
+        FBlank = false;
+    }
+    const std::string& Text() const { return FOut; }
+
+private:
+    std::string FOut;
+    int FBreaks = 0;
+    bool FBlank = false;
+};
+
+std::string TagName(const std::string& Html, size_t Start, size_t End) {
+    size_t P = Start + 1;
+    if (P < End && Html[P] == '/')
+        ++P;
+    std::string Name;
+    while (P < End && std::isalnum(static_cast<unsigned char>(Html[P])))
+        Name += static_cast<char>(std::toupper(static_cast<unsigned char>(Html[P++])));
+    return Name;
+}
+
+} // namespace
+
+std::string HtmlToPlainText(const std::string& Html) {
+    TPlainLines Lines;
+    std::string Word;
+    auto FlushWord = [&] {
+        Lines.Visible(Word);
+        Word.clear();
+    };
+    size_t I = 0;
+    while (I < Html.size()) {
+        const char C = Html[I];
+        if (C == '<' && I + 1 < Html.size() &&
+            (std::isalpha(static_cast<unsigned char>(Html[I + 1])) || Html[I + 1] == '/' ||
+             Html[I + 1] == '!')) {
+            if (Html.compare(I, 4, "<!--") == 0) {
+                const size_t Close = Html.find("-->", I + 4);
+                I = Close == std::string::npos ? Html.size() : Close + 3;
+                continue;
+            }
+            const size_t Close = Html.find('>', I);
+            if (Close == std::string::npos)
+                break; // an unfinished tag shows nothing
+            const std::string Name = TagName(Html, I, Close);
+            const bool Closing = Html[I + 1] == '/';
+            I = Close + 1;
+            if (!Closing && (Name == "STYLE" || Name == "SCRIPT" || Name == "HEAD")) {
+                size_t P = I;
+                while (P < Html.size()) {
+                    P = Html.find("</", P);
+                    if (P == std::string::npos)
+                        break;
+                    if (TagName(Html, P, Html.size()) == Name)
+                        break;
+                    P += 2;
+                }
+                I = P == std::string::npos ? Html.size() : P;
+                continue;
+            }
+            FlushWord();
+            if (Name == "BR") {
+                Lines.LineBreak();
+            } else if (Name == "P" || Name == "TABLE" || Name == "BLOCKQUOTE" ||
+                       (Name.size() == 2 && Name[0] == 'H' && Name[1] >= '1' && Name[1] <= '6')) {
+                Lines.Break(2);
+            } else if (Name == "TR" || Name == "DIV" || Name == "HR" || Name == "LI" ||
+                       Name == "UL" || Name == "OL" || Name == "CENTER") {
+                Lines.Break(1);
+            } else if (Name == "TD" || Name == "TH") {
+                Lines.Blank();
+            }
+            continue;
+        }
+        if (C == ' ' || C == '\t' || C == '\r' || C == '\n' || C == '\f') {
+            FlushWord();
+            Lines.Blank();
+            ++I;
+            continue;
+        }
+        if (C == '&') {
+            std::string Decoded;
+            if (const size_t Length = DecodeReference(Html, I, Decoded)) {
+                if (Decoded == " ") {
+                    FlushWord();
+                    Lines.Blank();
+                } else {
+                    Word += Decoded;
+                }
+                I += Length;
+                continue;
+            }
+        }
+        Word += C;
+        ++I;
+    }
+    FlushWord();
+    return Lines.Text();
+}
+
+std::string PlainTextToHtml(const std::string& Text) {
+    std::string Result;
+    for (char C : HtmlEscape(Text))
+        if (C == '\n')
+            Result += "<BR>";
+        else
+            Result += C;
+    return Result;
+}
+
+std::string TextWithReference(const std::string& Text, const std::string& Reference) {
+    if (Reference.empty())
+        return Text;
+    size_t End = Text.size();
+    while (End > 0 && std::isspace(static_cast<unsigned char>(Text[End - 1])))
+        --End;
+    if (End == 0)
+        return Reference;
+    return Text.substr(0, End) + "\n\n" + Reference;
+}
+
+std::string HtmlWithReference(const std::string& Html, const std::string& Reference) {
+    if (Reference.empty())
+        return Html;
+    const std::string Paragraph = "<p>" + HtmlEscape(Reference) + "</p>";
+    std::string Lower = Html;
+    std::transform(Lower.begin(), Lower.end(), Lower.begin(),
+                   [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
+    const size_t Body = Lower.rfind("</body>");
+    if (Body == std::string::npos)
+        return Html + Paragraph;
+    return Html.substr(0, Body) + Paragraph + Html.substr(Body);
 }

@@ -38,3 +38,18 @@ std::string MakeAnchor(const std::string& Text, const std::string& Href,
 TColour SchemeColour(int Scheme);
 // Name of the scheme's header picture ("HDR_GREEN" ...), Gold's for any other.
 std::string SchemeHeaderPicture(int Scheme);
+
+// The text a reader sees in an HTML page, as plain lines: tags dropped, line
+// breaks and table rows as new lines, paragraphs and tables set apart by a
+// blank line, runs of white space as one blank, character references
+// decoded. Lines are trimmed; there is never more than one blank line in a
+// row, and none at either end.
+std::string HtmlToPlainText(const std::string& Html);
+// Plain text as HTML: escaped, each line break a <BR>.
+std::string PlainTextToHtml(const std::string& Text);
+// Text, a blank line and the reference that says where it comes from; Text
+// alone when Reference is empty.
+std::string TextWithReference(const std::string& Text, const std::string& Reference);
+// The HTML of a copied selection with the reference as a paragraph of its
+// own at the end of the body.
+std::string HtmlWithReference(const std::string& Html, const std::string& Reference);

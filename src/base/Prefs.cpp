@@ -6,7 +6,9 @@
 #include "base/UserFolders.h"
 #include "base/TextUtils.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <filesystem>
 #include <pwd.h>
 #include <system_error>
@@ -27,6 +29,16 @@ std::string EnvValue(const char* Name) {
     return V ? std::string(V) : std::string();
 }
 
+// Writes Ini to Name atomically, creating its folder when needed.
+bool SaveCreatingFolder(const TIniFile& Ini, const std::string& Name) {
+    const std::filesystem::path Folder = std::filesystem::path(Name).parent_path();
+    if (!Folder.empty()) {
+        std::error_code Ec;
+        std::filesystem::create_directories(Folder, Ec);
+    }
+    return Ini.SaveToFile(Name);
+}
+
 } // namespace
 
 std::string HomeFolder() {
@@ -45,7 +57,8 @@ bool TTxPrefs::operator==(const TTxPrefs& Other) const {
            HelpHints == Other.HelpHints && AutoHCount == Other.AutoHCount &&
            EnableRemoteAudio == Other.EnableRemoteAudio && ActiveColl == Other.ActiveColl &&
            RemoteAudioServer == Other.RemoteAudioServer && DiskCacheDir == Other.DiskCacheDir &&
-           ColorScheme == Other.ColorScheme && ColorWordHL == Other.ColorWordHL;
+           ColorScheme == Other.ColorScheme && ColorWordHL == Other.ColorWordHL &&
+           BookmarksCloseButton == Other.BookmarksCloseButton;
 }
 
 void SetDefaultPrefs(TTxPrefs& P) {
@@ -96,6 +109,8 @@ void LoadPrefs(const std::string& FileName) {
     P.AutoHCount = Ini.ReadBool(SecGeneral, "AutoHCount", D.AutoHCount);
     P.HighlightGlossWords = Ini.ReadBool(SecGeneral, "HighlightGlossWords", D.HighlightGlossWords);
     P.HelpHints = Ini.ReadBool(SecGeneral, "HelpHints", D.HelpHints);
+    P.BookmarksCloseButton =
+        Ini.ReadBool(SecGeneral, "BookmarksCloseButton", D.BookmarksCloseButton);
     P.ActiveColl = Ini.ReadString(SecLanguage, "ActiveColl", D.ActiveColl);
     P.RemoteAudioServer = Ini.ReadString(SecRemoteAudio, "RemoteAudioServer", D.RemoteAudioServer);
     P.DiskCacheDir = Ini.ReadString(SecRemoteAudio, "DiskCacheDir", D.DiskCacheDir);
@@ -128,15 +143,52 @@ bool SavePrefs(const std::string& FileName) {
     Ini.WriteInteger(SecColorScheme, "ColorScheme", P.ColorScheme);
     Ini.WriteInteger(SecColorScheme, "ColorWordHL", P.ColorWordHL);
 
-    const std::filesystem::path Folder = std::filesystem::path(Name).parent_path();
-    if (!Folder.empty()) {
-        std::error_code Ec;
-        std::filesystem::create_directories(Folder, Ec);
-    }
-    return Ini.SaveToFile(Name);
+    return SaveCreatingFolder(Ini, Name);
 }
 
 void ResetPrefsGlobals() {
     AppPrefs = TTxPrefs();
     PreviewPrefs = TTxPrefs();
+}
+
+namespace {
+
+const char* const SecView = "View";
+const char* const KeyZoom = "Zoom";
+constexpr int ZoomSteps[] = {50, 67, 75, 80, 90, 100, 110, 125, 150, 175, 200, 250, 300};
+
+} // namespace
+
+int ClampZoom(int Percent) {
+    return std::clamp(Percent, ZoomMin, ZoomMax);
+}
+
+int NextZoom(int Percent, int Direction) {
+    if (Direction == 0)
+        return ZoomDefault;
+    const int P = ClampZoom(Percent);
+    if (Direction > 0) {
+        for (int Step : ZoomSteps)
+            if (Step > P)
+                return Step;
+        return ZoomMax;
+    }
+    for (auto It = std::rbegin(ZoomSteps); It != std::rend(ZoomSteps); ++It)
+        if (*It < P)
+            return *It;
+    return ZoomMin;
+}
+
+int LoadZoom(const std::string& FileName) {
+    TIniFile Ini;
+    Ini.LoadFromFile(FileName.empty() ? PrefsFileName() : FileName);
+    return ClampZoom(Ini.ReadInteger(SecView, KeyZoom, ZoomDefault));
+}
+
+bool SaveZoom(int Percent, const std::string& FileName) {
+    const std::string Name = FileName.empty() ? PrefsFileName() : FileName;
+    TIniFile Ini;
+    Ini.LoadFromFile(Name);
+    Ini.WriteInteger(SecView, KeyZoom, ClampZoom(Percent));
+    return SaveCreatingFolder(Ini, Name);
 }

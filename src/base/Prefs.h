@@ -13,6 +13,9 @@ struct TTxPrefs {
     bool HelpHints = false;
     bool AutoHCount = false;
     bool EnableRemoteAudio = false;
+    // A Close button in the bookmarks window. Read only: set by hand in the
+    // file, where saves leave it as it is.
+    bool BookmarksCloseButton = false;
     std::string ActiveColl;        // a view key or a collection name
     std::string RemoteAudioServer; // host name of the recitation server
     std::string DiskCacheDir;      // folder of fetched recitations
@@ -52,3 +55,21 @@ bool SavePrefs(const std::string& FileName = std::string());
 
 // Back to the empty records of program start (tests).
 void ResetPrefsGlobals();
+
+// The zoom of the page views, in percent. Kept in the settings file under its
+// own key, written only when the user zooms, so the file of a user who never
+// does stays as it was.
+inline constexpr int ZoomDefault = 100;
+inline constexpr int ZoomMin = 50;
+inline constexpr int ZoomMax = 300;
+// Percent brought into ZoomMin..ZoomMax.
+int ClampZoom(int Percent);
+// The next step of the zoom scale from Percent: larger when Direction > 0,
+// smaller when it is < 0; the default when Direction is 0.
+int NextZoom(int Percent, int Direction);
+// The saved zoom (PrefsFileName() when FileName is empty); the default when
+// the file or key is missing, clamped when the saved value is out of range.
+int LoadZoom(const std::string& FileName = std::string());
+// Writes the zoom key alone, keeping everything else in the file. False when
+// the file could not be written.
+bool SaveZoom(int Percent, const std::string& FileName = std::string());

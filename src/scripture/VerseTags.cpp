@@ -56,6 +56,29 @@ std::string BuildVerseTable(const std::string& Ref, bool WithAudio) {
     return ReplaceAll(T, ParaBreak, "<BR><BR>");
 }
 
+// Text with every tag replaced by what Replace makes of its reference. One
+// pass from left to right: a replacement is never searched for tags again,
+// so a verse text that happens to hold a tag cannot make the loop endless.
+template <class TReplace>
+std::string ReplaceEachTag(const std::string& Text, TReplace&& Replace) {
+    std::string Result;
+    size_t Pos = 0;
+    for (;;) {
+        const size_t Open = Text.find(TagOpen, Pos);
+        if (Open == std::string::npos)
+            break;
+        const size_t RefStart = Open + TagOpen.size();
+        const size_t Close = Text.find(TagClose, RefStart);
+        if (Close == std::string::npos)
+            break;
+        Result.append(Text, Pos, Open - Pos);
+        Result += Replace(Text.substr(RefStart, Close - RefStart));
+        Pos = Close + TagClose.size();
+    }
+    Result.append(Text, Pos, std::string::npos);
+    return Result;
+}
+
 } // namespace
 
 std::string BuildVerseText(TQuranHelper* Module, int Chapter, int Verse, bool WithAudio) {
@@ -86,30 +109,14 @@ std::string BuildVerseRangeText(TQuranHelper* Module, const TVerseRange& Range, 
 }
 
 std::string RenderVerseTags(const std::string& Text, bool WithAudio) {
-    // One pass from left to right: a table is never searched for tags again,
-    // so a verse text that happens to hold a tag cannot make the loop endless.
     // Identical tags share one table.
     std::map<std::string, std::string> Tables;
-    std::string Result;
-    size_t Pos = 0;
-    for (;;) {
-        const size_t Open = Text.find(TagOpen, Pos);
-        if (Open == std::string::npos)
-            break;
-        const size_t RefStart = Open + TagOpen.size();
-        const size_t Close = Text.find(TagClose, RefStart);
-        if (Close == std::string::npos)
-            break;
-        const std::string Ref = Text.substr(RefStart, Close - RefStart);
+    return ReplaceEachTag(Text, [&](const std::string& Ref) -> const std::string& {
         auto Found = Tables.find(Ref);
         if (Found == Tables.end())
             Found = Tables.emplace(Ref, BuildVerseTable(Ref, WithAudio)).first;
-        Result.append(Text, Pos, Open - Pos);
-        Result += Found->second;
-        Pos = Close + TagClose.size();
-    }
-    Result.append(Text, Pos, std::string::npos);
-    return Result;
+        return Found->second;
+    });
 }
 
 std::string ExpandVerseTags(const std::string& Text) {
@@ -122,4 +129,22 @@ std::string ExpandVerseTags(const std::string& Text) {
         Result = ReplaceAll(Result, TagOpen + Ref + TagClose, "[Al-Qur'an " + Ref + "]");
     }
     return Result;
+}
+
+std::string VerseTagsAsLines(const std::string& Text) {
+    return ReplaceEachTag(Text, [](const std::string& Ref) {
+        try {
+            TQuranHelper* Arabic = TransManager.ArabicModule();
+            TQuranHelper* English = TransManager.EnglishModule();
+            if (!Arabic || !English)
+                throw ETxError("Qur'an Module not Registered");
+            const TVerseRange Range = ParseTagRef(Ref);
+            return "<P>" + ReplaceAll(BuildVerseRangeText(Arabic, Range, false), ParaBreak, "<BR>") +
+                   "</P><P>" +
+                   ReplaceAll(BuildVerseRangeText(English, Range, false), ParaBreak, "<BR>") +
+                   "</P>";
+        } catch (const ETxError&) {
+            return "[Al-Qur'an " + HtmlEscape(Ref) + "]";
+        }
+    });
 }

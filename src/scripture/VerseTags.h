@@ -23,3 +23,8 @@ std::string BuildVerseText(TQuranHelper* Module, int Chapter, int Verse, bool Wi
 // The verses of Range joined by CR LF CR LF; a range runs at most to the last
 // verse its chapter has.
 std::string BuildVerseRangeText(TQuranHelper* Module, const TVerseRange& Range, bool WithAudio);
+// Every tag replaced by its verses as lines of HTML: a paragraph of the
+// Arabic verses, one per line, and a paragraph of their English translation.
+// A tag that cannot be rendered (malformed, or a module missing) becomes the
+// bracketed reference of ExpandVerseTags.
+std::string VerseTagsAsLines(const std::string& Text);

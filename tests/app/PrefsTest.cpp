@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -130,6 +131,25 @@ TEST_F(PrefsTest, EveryFieldSurvivesASaveAndALoad) {
     ResetPrefsGlobals();
     LoadPrefs(Dir.File("Tarvix.ini"));
     EXPECT_EQ(AppPrefs, P);
+}
+
+// The bookmarks window's Close button is asked for by hand in the file: off
+// unless there, and a save neither writes it nor drops it.
+TEST_F(PrefsTest, BookmarksCloseButtonIsReadAndLeftAsItIsBySaves) {
+    EXPECT_FALSE(Defaults().BookmarksCloseButton);
+    const std::string File = Dir.File("Tarvix.ini");
+    {
+        std::ofstream Out(File, std::ios::binary);
+        Out << "[General]\r\nBookmarksCloseButton=1\r\n";
+    }
+    LoadPrefs(File);
+    EXPECT_TRUE(AppPrefs.BookmarksCloseButton);
+    AppPrefs.Maximise = true;
+    ASSERT_TRUE(SavePrefs(File));
+    ResetPrefsGlobals();
+    LoadPrefs(File);
+    EXPECT_TRUE(AppPrefs.BookmarksCloseButton);
+    EXPECT_TRUE(AppPrefs.Maximise);
 }
 
 TEST_F(PrefsTest, ValuesReadFromTheFile) {
@@ -314,4 +334,32 @@ TEST_F(PrefsTest, WhatIsReadIsSavedAndReadBackTheSame) {
         EXPECT_EQ(AppPrefs, Read) << Text;
     }
     EXPECT_TRUE(AppPrefs.Maximise);
+}
+
+TEST_F(PrefsTest, ZoomStepsStayWithinTheirRange) {
+    const struct {
+        int From, Direction, To;
+    } Cases[] = {{100, 1, 110}, {100, -1, 90},  {300, 1, 300}, {50, -1, 50},  {250, 1, 300},
+                 {67, -1, 50},  {105, 1, 110},  {105, -1, 100}, {1000, -1, 250}, {-5, 1, 67},
+                 {175, 0, 100}};
+    for (const auto& C : Cases)
+        EXPECT_EQ(NextZoom(C.From, C.Direction), C.To) << C.From << " " << C.Direction;
+}
+
+TEST_F(PrefsTest, ZoomIsItsOwnKeyAndLeavesTheRestOfTheFile) {
+    const std::string Name = Dir.File("Tarvix.ini");
+    EXPECT_EQ(LoadZoom(Name), 100); // no file yet
+    AppPrefs = Defaults();
+    ASSERT_TRUE(SavePrefs(Name));
+    ASSERT_EQ(Dir.Read("Tarvix.ini"), DefaultFileText); // settings saved, never zoomed
+    ASSERT_TRUE(SaveZoom(150, Name));
+    EXPECT_EQ(Dir.Read("Tarvix.ini"), std::string(DefaultFileText) + "[View]\r\nZoom=150\r\n");
+    EXPECT_EQ(LoadZoom(Name), 150);
+    // Saving the other settings keeps the zoom.
+    ASSERT_TRUE(SavePrefs(Name));
+    EXPECT_EQ(LoadZoom(Name), 150);
+    Dir.Write("Tarvix.ini", "[View]\nZoom=900\n");
+    EXPECT_EQ(LoadZoom(Name), 300);
+    Dir.Write("Tarvix.ini", "[View]\nZoom=tiny\n");
+    EXPECT_EQ(LoadZoom(Name), 100);
 }

@@ -5,21 +5,10 @@
 #include "ModalRun.h"
 #include "ProgramFixture.h"
 
+#include "app/ui/ProgramWindows.h"
 #include "base/MsgDlgTypes.h"
-#include "app/ui/PrefsWindow.h"
-#include "data/ui/VerifyWindow.h"
 #include "hadith/CollectionManager.h"
-#include "online/ui/NewsWindow.h"
-#include "online/ui/RemoteAudioWindow.h"
-#include "glossary/ui/GlossaryWindow.h"
-#include "bookmarks/ui/BookmarksWindow.h"
-#include "search/ui/SearchWindow.h"
-#include "windows/ui/AboutWindow.h"
 #include "windows/ui/AssistantWindow.h"
-#include "windows/ui/BadCollsWindow.h"
-#include "windows/ui/CollInfoWindow.h"
-#include "windows/ui/MissingFontsWindow.h"
-#include "windows/ui/TipsWindow.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -27,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -169,15 +159,15 @@ void CheckTabWalk(QWidget* Window, QStringList& Faults) {
                           W->metaObject()->className() + ")";
 }
 
+// What the walk expects of a window beyond what every window must do.
 struct TWindowCase {
-    const char* Name;
-    std::function<QWidget*(TTarvixProgram&)> Window;
-    // Opens the window the way the program does (modal windows return when closed).
-    std::function<void(TTarvixProgram&)> Open;
-    const char* FirstFocus;
+    std::string Name;
+    const char* FirstFocus = nullptr;
     // Further views of the window to check, reached by these steps.
     std::function<int(QWidget*)> Views = [](QWidget*) { return 1; };
     std::function<void(QWidget*, int)> GoToView = [](QWidget*, int) {};
+    // Opens it otherwise than the program's list does.
+    std::function<void(TTarvixProgram&)> Open;
 };
 
 } // namespace
@@ -187,52 +177,37 @@ class AccessibilityTest : public ProgramFixture {};
 TEST_F(AccessibilityTest, EveryWindowIsNamedAndWalkableByKeyboard) {
     TfrmMain& Main = Start();
     ASSERT_TRUE(Main.isVisible());
-    THadithHelper* English = HadithCollManager.FindCollection("Fenwir (English)");
-    ASSERT_NE(English, nullptr);
+    ASSERT_NE(HadithCollManager.EnglishModule(), nullptr);
 
-    const TWindowCase Cases[] = {
-        {"main", [](TTarvixProgram& P) -> QWidget* { return P.Main.get(); },
-         [](TTarvixProgram& P) { P.Main->activateWindow(); }, "trvHadithCat"},
-        {"search", [](TTarvixProgram& P) -> QWidget* { return P.Search.get(); },
-         [](TTarvixProgram& P) { P.Search->ShowSearch(); }, "txtSearch"},
-        {"bookmarks", [](TTarvixProgram& P) -> QWidget* { return P.Bookmarks.get(); },
-         [](TTarvixProgram& P) { P.Main->Links.ShowBookmarks(); }, "lsvBookmarks"},
-        {"preferences", [](TTarvixProgram& P) -> QWidget* { return P.Prefs.get(); },
-         [](TTarvixProgram& P) { P.Main->Links.ShowPrefs(); }, "chklbxGen"},
-        {"glossary", [](TTarvixProgram& P) -> QWidget* { return P.Gloss.get(); },
-         [](TTarvixProgram& P) { P.Main->Links.ShowGlossary(); }, "txtTerm"},
-        {"language assistant", [](TTarvixProgram& P) -> QWidget* { return P.Assistant.get(); },
-         [](TTarvixProgram& P) { P.Main->Links.ShowAssistant(); }, "btnNext",
-         [](QWidget*) { return 6; },
+    std::vector<TWindowCase> Cases = {
+        {"main", "trvHadithCat"},
+        {"search", "txtSearch"},
+        {"bookmarks", "lsvBookmarks"},
+        {"preferences", "chklbxGen"},
+        {"glossary", "txtTerm"},
+        {"language assistant", "btnNext", [](QWidget*) { return 6; },
          [](QWidget* W, int) { static_cast<TfrmAssistantDlg*>(W)->btnNext->click(); }},
-        {"about", [](TTarvixProgram& P) -> QWidget* { return P.About.get(); },
-         [](TTarvixProgram& P) { P.Main->Links.ShowAbout(); }, "btnOK"},
-        {"message box", [](TTarvixProgram&) -> QWidget* { return &frmMsgDlg(); },
+        {"about", "btnOK"},
+        {"message box", "btnR1"},
+        {"message box", "btnR1", TWindowCase().Views, TWindowCase().GoToView,
          [](TTarvixProgram&) {
              frmMsgDlg().ShowMsgDlg(mkConfirmation, MsgHeightSmall, true, "Heading", "Text",
                                     mbsYesNoCancel);
-         },
-         "btnR1"},
-        {"tips", [](TTarvixProgram& P) -> QWidget* { return P.Tips.get(); },
-         [](TTarvixProgram& P) { P.Main->Links.ShowTips(); }, nullptr},
-        {"news", [](TTarvixProgram& P) -> QWidget* { return P.News.get(); },
-         [](TTarvixProgram& P) { P.Main->Links.ShowNews(); }, nullptr},
-        {"remote audio", [](TTarvixProgram& P) -> QWidget* { return P.RemoteAudioDlg.get(); },
-         [](TTarvixProgram& P) { P.Main->Links.ShowRemoteAudio(); }, nullptr},
-        {"verify", [](TTarvixProgram& P) -> QWidget* { return P.Verify.get(); },
-         [](TTarvixProgram& P) { P.Main->Links.ShowVerifyWindow(); }, nullptr},
-        {"collection information",
-         [](TTarvixProgram& P) -> QWidget* { return P.CollInfo.get(); },
-         [English](TTarvixProgram& P) { P.CollInfo->ShowCollInfo(English); }, nullptr},
-        {"damaged collections", [](TTarvixProgram& P) -> QWidget* { return P.BadColls.get(); },
-         [](TTarvixProgram& P) { P.Main->Links.ShowBadCollections(); }, nullptr},
-        {"missing fonts", [](TTarvixProgram& P) -> QWidget* { return P.MissingFonts.get(); },
-         [](TTarvixProgram& P) { P.Main->Links.ShowMissingFonts(); }, nullptr},
+         }},
     };
+    // Every other window of the program: named and walkable, wherever the focus starts.
+    for (const TProgramWindow& W : ProgramWindows())
+        if (std::none_of(Cases.begin(), Cases.end(),
+                         [&](const TWindowCase& C) { return C.Name == W.Name; }))
+            Cases.push_back({W.Name});
+    ASSERT_EQ(Cases.size(), ProgramWindows().size() + 1);
 
     for (const TWindowCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
-        QWidget* Window = Case.Window(*Program);
+        const TProgramWindow* Listed = FindProgramWindow(Case.Name);
+        ASSERT_NE(Listed, nullptr);
+        QWidget* Window = Listed->Window(*Program);
+        const auto Open = Case.Open ? Case.Open : Listed->Open;
         QStringList Faults;
         auto Check = [&] {
             // The offscreen platform may leave the window that just closed active.
@@ -277,9 +252,9 @@ TEST_F(AccessibilityTest, EveryWindowIsNamedAndWalkableByKeyboard) {
         };
         auto* Dialog = qobject_cast<QDialog*>(Window);
         if (Dialog)
-            RunModal(*Dialog, [&] { Case.Open(*Program); }, Check);
+            RunModal(*Dialog, [&] { Open(*Program); }, Check);
         else {
-            Case.Open(*Program);
+            Open(*Program);
             Check();
         }
         EXPECT_TRUE(Faults.isEmpty()) << Faults.join("\n").toStdString();

@@ -5,6 +5,7 @@
 
 #include "ModalRun.h"
 #include "base/AppGlobals.h"
+#include "base/Prefs.h"
 #include "base/Shell.h"
 #include "controls/ui/MsgDlg.h"
 #include "controls/ui/QtShell.h"
@@ -463,4 +464,32 @@ TEST_F(BookmarksWindowTest, UsableFromAModalWindowAndOnItsOwnAfterwards) {
     EXPECT_TRUE(W.isVisible());
     EXPECT_EQ(W.parentWidget(), nullptr);
     EXPECT_EQ(Names(W), std::vector<std::string>{"Mine"});
+}
+
+// The Close button is there only when the settings ask for it; then it is one
+// more stop of the keyboard and closes the window and nothing else.
+TEST_F(BookmarksWindowTest, CloseButtonOnlyWhenTheSettingsAskForIt) {
+    WriteMain({MakeGlossBookmark("A")});
+    for (const bool Wanted : {false, true}) {
+        SCOPED_TRACE(Wanted);
+        AppPrefs.BookmarksCloseButton = Wanted;
+        TfrmBookmarks W;
+        Show(W);
+        EXPECT_EQ(W.btnClose->isVisible(), Wanted);
+        if (!Wanted)
+            continue;
+        EXPECT_EQ(W.btnClose->text(), "Close");
+        EXPECT_EQ(W.btnClose->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+        // Reached from the last button before it.
+        W.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&W));
+        W.btnClearAll->setFocus();
+        QTest::keyClick(W.btnClearAll, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), W.btnClose);
+        QTest::keyClick(W.btnClose, Qt::Key_Space);
+        EXPECT_FALSE(W.isVisible());
+        EXPECT_TRUE(Messages.empty());
+        EXPECT_EQ(ReadMain().size(), 1u);
+    }
+    AppPrefs.BookmarksCloseButton = false;
 }

@@ -98,3 +98,88 @@ TEST(PageViewAccessible, WithoutANameOfItsOwnTheViewTakesItsWindowsTitle) {
     Orphan.setWindowTitle("Search Report");
     EXPECT_EQ(Iface->text(QAccessible::Name), "Search Report");
 }
+
+// A picture with alternative text speaks several characters where the page
+// has one, and markers speak none: offsets after them, asked for or told in
+// the view's events, must still name the same words.
+TEST(PageViewAccessible, OffsetsAfterAPictureNameTheWordsOnScreen) {
+    TOrvWebBrowser View;
+    View.resize(500, 300);
+    View.LoadHtml("<P><IMG SRC=\"res://x/GIMG/AUDIO\" ALT=\"Remote Audio\"> then "
+                  "<A HREF=\"HCOLL_X_34\">Hadith #34</A> and the rest</P>");
+    View.show();
+    View.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&View));
+    auto* Page = dynamic_cast<TPageViewAccessible*>(QAccessible::queryAccessibleInterface(&View));
+    ASSERT_NE(Page, nullptr);
+    const QString Spoken = Page->text(0, Page->characterCount());
+    ASSERT_EQ(Spoken, "Remote Audio then Hadith #34 and the rest");
+
+    // Tab onto the link: the selection asked for and the one told are its words.
+    View.setFocus();
+    View.setTextCursor(QTextCursor(View.document()));
+    QTest::keyClick(&View, Qt::Key_Tab);
+    const QTextCursor OnLink = View.textCursor();
+    ASSERT_EQ(OnLink.selectedText(), "Hadith #34");
+    int Start = -1, End = -1;
+    Page->selection(0, &Start, &End);
+    EXPECT_EQ(Spoken.mid(Start, End - Start), "Hadith #34");
+    const int Caret = Page->cursorPosition();
+    EXPECT_EQ(Caret, OnLink.position() == OnLink.selectionEnd() ? End : Start);
+    const auto Moved = Page->SpokenEvent(QAccessibleTextCursorEvent(&View, OnLink.position()));
+    ASSERT_NE(Moved, nullptr);
+    EXPECT_EQ(static_cast<QAccessibleTextCursorEvent&>(*Moved).cursorPosition(), Caret);
+    const auto Selected = Page->SpokenEvent(
+        QAccessibleTextSelectionEvent(&View, OnLink.selectionStart(), OnLink.selectionEnd()));
+    ASSERT_NE(Selected, nullptr);
+    auto& Told = static_cast<QAccessibleTextSelectionEvent&>(*Selected);
+    EXPECT_EQ(Told.selectionStart(), Start);
+    EXPECT_EQ(Told.selectionEnd(), End);
+
+    // A selection and a caret set by the screen reader land on the same words.
+    const int Rest = static_cast<int>(Spoken.indexOf("rest"));
+    Page->setSelection(0, Rest, Rest + 4);
+    EXPECT_EQ(View.textCursor().selectedText(), "rest");
+    Page->setCursorPosition(Rest);
+    QTextCursor After = View.textCursor();
+    After.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+    EXPECT_EQ(After.selectedText(), "rest");
+
+    // A new page is told as spoken text at spoken offsets: applied to the old
+    // text the change gives the new, and it carries no markers. The second
+    // page replaces one of the same length.
+    const char* const Pages[] = {
+        "<TABLE><TR><TD><IMG SRC=\"res://x/GIMG/AUDIO\" ALT=\"Remote Audio\"></TD>"
+        "<TD>002.255</TD></TR></TABLE><P>Hadith #34 and the rest</P>",
+        "<TABLE><TR><TD><IMG SRC=\"res://x/GIMG/AUDIO\" ALT=\"Remote Audio\"></TD>"
+        "<TD>002.255</TD></TR></TABLE><P>Hadith #35 and the rest</P>"};
+    for (const char* Html : Pages) {
+        const QString Before = Page->text(0, Page->characterCount());
+        const int OldLength = View.document()->characterCount();
+        View.LoadHtml(Html);
+        const auto Change = Page->SpokenEvent(QAccessibleTextUpdateEvent(
+            &View, 0, QString(OldLength, ' '), View.document()->toRawText()));
+        const QString Now = Page->text(0, Page->characterCount());
+        EXPECT_TRUE(Now.contains("Hadith #3")) << Now.toStdString();
+        ASSERT_NE(Change, nullptr) << Html;
+        QString Removed, Inserted;
+        int At = -1;
+        if (Change->type() == QAccessible::TextUpdated) {
+            auto& U = static_cast<QAccessibleTextUpdateEvent&>(*Change);
+            At = U.changePosition();
+            Removed = U.textRemoved();
+            Inserted = U.textInserted();
+        } else if (Change->type() == QAccessible::TextInserted) {
+            auto& I = static_cast<QAccessibleTextInsertEvent&>(*Change);
+            At = I.changePosition();
+            Inserted = I.textInserted();
+        } else {
+            ADD_FAILURE() << "event " << Change->type();
+        }
+        EXPECT_EQ(Before.left(At) + Inserted + Before.mid(At + Removed.size()), Now);
+        for (QChar Bad : {QChar(0xFDD0), QChar(0xFDD1), QChar(QChar::ObjectReplacementCharacter),
+                          QChar(QChar::ParagraphSeparator)})
+            EXPECT_FALSE(Inserted.contains(Bad)) << std::hex << Bad.unicode();
+    }
+    EXPECT_TRUE(Page->text(0, Page->characterCount()).endsWith("Hadith #35 and the rest"));
+}

@@ -287,6 +287,36 @@ TEST_F(SearchWindowTest, ReportShowsTypedMarkupAsText) {
     EXPECT_EQ(Html.find(Typed), std::string::npos);
 }
 
+// Closed the moment it is on screen (a quick Escape, a message answered by a
+// timer), the report's modal run must end rather than wait on a hidden window.
+TEST_F(SearchWindowTest, ReportClosedAsSoonAsItShowsEndsItsModalRun) {
+    // Letting events through as the program's shell does.
+    Shell.OnEvents = [] { QCoreApplication::processEvents(); };
+    TfrmSearchReportDlg ReportWindow;
+    QTimer Closer;
+    QObject::connect(&Closer, &QTimer::timeout, &ReportWindow, [&] {
+        if (!ReportWindow.isVisible())
+            return;
+        Closer.stop();
+        ReportWindow.reject();
+    });
+    Closer.start(0);
+    // A run left waiting is ended by showing the window again and closing it.
+    QTimer Rescue;
+    Rescue.setSingleShot(true);
+    QObject::connect(&Rescue, &QTimer::timeout, &ReportWindow, [&] {
+        ADD_FAILURE() << "the modal run outlived its window";
+        ReportWindow.show();
+        ReportWindow.reject();
+    });
+    Rescue.start(3000);
+    ReportWindow.ShowSearchReport(*HadithCollManager.EnglishModule(), "Allah",
+                                  {{SearchResultCaption(1), 1}});
+    Shell.OnEvents = nullptr;
+    EXPECT_FALSE(Closer.isActive());
+    EXPECT_FALSE(ReportWindow.isVisible());
+}
+
 TEST_F(SearchWindowTest, ReportOfAThousandResultsNeedsConfirmation) {
     Window.PrepareSearch();
     int Reports = 0;

@@ -209,7 +209,12 @@ TEST_F(InstalledProgramTest, UserFilesGoToTheXdgFoldersAndOutliveARestart) {
     WriteFile(Home() / "actions1", "bookmark\nlink RAUDIO_001.001\nwait-file " +
                                        (Data / "Dutch.dbh").string() + "\nreport " +
                                        (Home() / "report1").string() + "\nquit\n");
-    WriteFile(Home() / "actions2", "report " + (Home() / "report2").string() + "\nquit\n");
+    // The restart also visits two modal windows, which stay open until closed.
+    WriteFile(Home() / "actions2", "show preferences\ntouch " + (Home() / "prefs").string() +
+                                       "\nclose preferences\nshow message box\ntouch " +
+                                       (Home() / "message").string() +
+                                       "\nclose message box\nreport " +
+                                       (Home() / "report2").string() + "\nquit\n");
     MakeHomeTheirs();
 
     // Installed and read-only, as a package leaves it.
@@ -252,6 +257,10 @@ TEST_F(InstalledProgramTest, UserFilesGoToTheXdgFoldersAndOutliveARestart) {
     EXPECT_TRUE(Contains(Report2, "bookmarks 1")) << ReadFile(Home() / "report2");
     EXPECT_TRUE(Contains(Report2, "collection Dorrel and Anvesh (Dutch)"))
         << ReadFile(Home() / "report2");
+    EXPECT_EQ(ReadFile(Home() / "prefs"), "Preferences\n");
+    EXPECT_EQ(ReadFile(Home() / "message"), " Information!\n");
+    // Closed by the visit, not answered like a message the program showed.
+    EXPECT_FALSE(Contains(Report2, "message Unclassified Hadith")) << ReadFile(Home() / "report2");
     EXPECT_EQ(Listing(fs::path(Stage.Path())), Installed);
 
     // Write access back, so the staging folder can be removed.

@@ -1,18 +1,21 @@
 // tarvix-screenshot: starts Tarvix on a program folder and saves pictures of
-// the main window on a category page and on a hadith page with a verse table,
-// and of the glossary, preferences and search windows.
+// the main window on a category page and on a hadith page with a verse table
+// (also zoomed to 150%), and of the glossary, preferences and search windows.
 // scripts/screenshot runs it under a virtual display.
 #include "base/AppGlobals.h"
 #include "app/ui/MainWindow.h"
 #include "controls/ui/MsgDlg.h"
 #include "app/ui/PrefsWindow.h"
 #include "app/ui/Program.h"
+#include "app/ui/ProgramWindows.h"
 #include "app/ui/TarvixApplication.h"
 #include "controls/TreeHelpers.h"
+#include "controls/ui/PageZoom.h"
 #include "app/ui/PrefsWindow.h"
 #include "online/ui/RemoteAudioWindow.h"
-#include "glossary/ui/GlossaryWindow.h"
 #include "bookmarks/ui/BookmarksWindow.h"
+#include "glossary/ui/GlossaryWindow.h"
+#include "search/ui/SearchReportWindow.h"
 #include "search/ui/SearchWindow.h"
 
 #include <QDir>
@@ -45,9 +48,10 @@ bool Save(QWidget& Window, const QString& File) {
 }
 
 // Takes the picture of a modal window once it is on screen, then closes it.
-bool SaveModal(QDialog& Dialog, const std::function<void()>& Open, const QString& File) {
+bool SaveModal(QDialog& Dialog, const std::function<void()>& Open, const QString& File,
+               int DelayMs = 0) {
     bool Ok = false;
-    QTimer::singleShot(0, &Dialog, [&] {
+    QTimer::singleShot(DelayMs, &Dialog, [&] {
         Ok = Save(Dialog, File);
         Dialog.reject();
     });
@@ -97,8 +101,12 @@ int main(int argc, char** argv) {
     Ok &= Save(Main, Out + "/category-page.png");
     Main.ShowHadith(34);
     Ok &= Save(Main, Out + "/hadith-page.png");
+    TPageZoom::Instance().SetPercent(150);
+    Ok &= Save(Main, Out + "/hadith-page-zoomed.png");
     Main.ChangeActiveView("Dorrel and Anvesh (Arabic)");
     Main.ShowHadith(13);
+    Ok &= Save(Main, Out + "/arabic-hadith-page-zoomed.png");
+    TPageZoom::Instance().Reset();
     Ok &= Save(Main, Out + "/arabic-hadith-page.png");
     Main.ShowWelcome();
     Ok &= Save(Main, Out + "/welcome-page.png");
@@ -112,6 +120,10 @@ int main(int argc, char** argv) {
         *Program.Search, [&] { Main.Links.ShowSearch(); }, Out + "/search.png");
     Ok &= SaveModal(
         *Program.RemoteAudioDlg, [&] { Main.Links.ShowRemoteAudio(); }, Out + "/remote-audio.png");
+    // The search report after its page's second, delayed load.
+    Ok &= SaveModal(
+        *Program.SearchReport, [&] { FindProgramWindow("search report")->Open(Program); },
+        Out + "/search-report.png", 600);
     TfrmMsgDlg::AnswerQueue().push_back(mrOk); // "Bookmark Added!"
     Main.Links.AddHadithBookmark("HGROUP_FENWIR_34");
     Program.Bookmarks->show();

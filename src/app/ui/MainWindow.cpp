@@ -237,6 +237,7 @@ void TfrmMain::BuildControls() {
     StatusText->setMinimumWidth(100);
     StatusBar->addWidget(StatusText, 1);
     Layout->addWidget(StatusBar);
+    WirePageView();
 
     ApplyPrefs([] {
         TTxPrefs P;
@@ -256,6 +257,7 @@ void TfrmMain::BuildMenu() {
     File->setObjectName("mnuFile");
     mnuiExit = MenuItem(File, "mnuiExit", "E&xit Tarvix");
     connect(mnuiExit, &QAction::triggered, this, &QWidget::close);
+    BuildPageMenus(File);
 
     mnuTools = mnuMain->addMenu("&Tools");
     mnuTools->setObjectName("mnuTools");
@@ -933,6 +935,7 @@ void TfrmMain::OrvButton1Click() {
 void TfrmMain::UpdateCommands() {
     btnBookmark->setEnabled(HadithPageShown);
     mnuiCollsMan->setEnabled(pagesMain->currentWidget() != tabColls);
+    UpdatePageCommands();
 }
 
 // ---- controls ---------------------------------------------------------------------

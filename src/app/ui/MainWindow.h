@@ -122,6 +122,16 @@ public:
     QAction* mnuiAbout = nullptr;
     QAction* mnuiWebSite = nullptr;
     QAction* mnuiNews = nullptr;
+    // Reading comforts: printing, copying with the reference, zoom.
+    QAction* mnuiPrint = nullptr;
+    QAction* mnuiExportPdf = nullptr;
+    QAction* mnuiCopy = nullptr;
+    QAction* mnuiCopyHadith = nullptr;
+    QAction* mnuiZoomIn = nullptr;
+    QAction* mnuiZoomOut = nullptr;
+    QAction* mnuiZoomReset = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QMenu* mnuView = nullptr;
     QMenu* mnuTools = nullptr;
     QMenu* mnuLanguages = nullptr;
     QMenu* mnuOptions = nullptr;
@@ -210,6 +220,17 @@ protected:
 private:
     void BuildControls();
     void BuildMenu();
+    // The File menu's print items and the Edit and View menus; the page view
+    // wiring once it exists.
+    void BuildPageMenus(QMenu* File);
+    void WirePageView();
+    void UpdatePageCommands();
+    // The reference of the hadith on show; empty on other pages.
+    std::string ShownHadithReference() const;
+    void CopyHadith();
+    void PrintPageCommand(bool ToPdf);
+    // The saved zoom, and saving each change of it from now on.
+    void LoadPageZoom();
     QWidget* BuildHadithPage();
     QWidget* BuildCollectionsPage();
     void SetInfo(const QString& Caption, const QString& Info1, const QString& Info2,

@@ -97,6 +97,7 @@ void TfrmMain::FormCreate() {
 void TfrmMain::FormShow() {
     LoadPrefs();
     ApplyPrefs(AppPrefs);
+    LoadPageZoom();
     TTarvixApplication::ShowHints = true;
     if (!VerificationHasFailed) {
         MainDocManager.LoadDocuments();

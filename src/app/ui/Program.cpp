@@ -11,6 +11,7 @@
 #include "app/ui/PrefsWindow.h"
 #include "app/ui/TarvixApplication.h"
 #include "base/TextUtils.h"
+#include "controls/ui/PageZoom.h"
 #include "data/Verification.h"
 #include "data/ui/VerifyWindow.h"
 #include "hadith/CategoryHelper.h"
@@ -231,5 +232,6 @@ void ResetProgramState() {
     ResetQuranIndexHelper();
     ResetPrefsGlobals();
     ResetPageBuilderState();
+    TPageZoom::Instance().Reset();
     StartedWithFile = false;
 }

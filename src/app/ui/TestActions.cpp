@@ -3,18 +3,22 @@
 #include "app/ui/MainWindow.h"
 #include "controls/ui/MsgDlg.h"
 #include "app/ui/Program.h"
+#include "app/ui/ProgramWindows.h"
 #include "controls/ui/OrvButton.h"
 #include "base/TextUtils.h"
 #include "hadith/CollectionManager.h"
 #include "online/RemoteAudio.h"
 #include "bookmarks/ui/BookmarksWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QTextStream>
 #include <QTimer>
 
@@ -39,6 +43,9 @@ struct TActionRun {
     QDeadlineTimer WaitUntil;
     int ModalTicks = 0;
     bool Busy = false;
+    // The window a "show" opened: it stays open, modal or not, until "close".
+    QPointer<QWidget> Shown;
+    bool WaitShown = false;
 
     explicit TActionRun(TTarvixProgram& P) : Program(P) {}
 
@@ -46,9 +53,9 @@ struct TActionRun {
     // (the verification window closes itself), then are closed.
     bool AnswerModal() {
         QWidget* Modal = QApplication::activeModalWidget();
-        if (!Modal) {
+        if (!Modal || Modal == Shown) {
             ModalTicks = 0;
-            return false;
+            return Modal != nullptr;
         }
         if (auto* Msg = qobject_cast<TfrmMsgDlg*>(Modal)) {
             Messages.push_back(Msg->lblHeading->text().toStdString());
@@ -89,16 +96,73 @@ struct TActionRun {
     void Step() {
         // Commands run nested event loops (fetching, messages): only the
         // answering goes on meanwhile.
-        if (QApplication::activeModalWidget() || Busy || Program.Main->Starting)
+        QWidget* Modal = QApplication::activeModalWidget();
+        if ((Modal && Modal != Shown) || Busy || Program.Main->Starting)
             return;
         Busy = true;
         RunCommands();
         Busy = false;
     }
 
+    // Opens a window of the program as the program does. A modal window's
+    // loop must not run inside this driver's timer, so it opens from the
+    // event loop; the commands go on once it shows.
+    bool Show(const std::string& Name) {
+        const TProgramWindow* W = FindProgramWindow(Name);
+        if (!W)
+            return false;
+        Shown = W->Window(Program);
+        WaitShown = true;
+        TTarvixProgram* P = &Program;
+        QTimer::singleShot(0, qApp, [P, Open = W->Open] { Open(*P); });
+        return true;
+    }
+
+    void Close(QWidget* Window) {
+        if (Window == Shown)
+            Shown = nullptr;
+        if (!Window || Window == Program.Main.get())
+            return;
+        if (auto* Dlg = qobject_cast<QDialog*>(Window))
+            Dlg->reject();
+        else
+            Window->close();
+    }
+
+    // A control of the shown (else the active) window by its object name.
+    template <typename T> T* Child(const std::string& Name) const {
+        QWidget* Window = Shown ? Shown.data() : QApplication::activeWindow();
+        return Window ? Window->findChild<T*>(QString::fromStdString(Name)) : nullptr;
+    }
+
+    // A key press to the control that has the focus, as the keyboard gives it.
+    static void PressKey(const std::string& Name) {
+        static const std::pair<const char*, int> Keys[] = {
+            {"Tab", Qt::Key_Tab}, {"Backtab", Qt::Key_Backtab}, {"Return", Qt::Key_Return},
+            {"Escape", Qt::Key_Escape}, {"Space", Qt::Key_Space}};
+        QWidget* Focus = QApplication::focusWidget();
+        for (const auto& [KeyName, Key] : Keys) {
+            if (Name != KeyName || !Focus)
+                continue;
+            const Qt::KeyboardModifiers Mods =
+                Key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+            QKeyEvent Press(QEvent::KeyPress, Key, Mods);
+            QCoreApplication::sendEvent(Focus, &Press);
+            if (QWidget* Now = QApplication::focusWidget()) {
+                QKeyEvent Release(QEvent::KeyRelease, Key, Mods);
+                QCoreApplication::sendEvent(Now, &Release);
+            }
+        }
+    }
+
     void RunCommands() {
         if (!WaitUntil.hasExpired() && !WaitUntil.isForever())
             return;
+        if (WaitShown) {
+            if (Shown && !Shown->isVisible())
+                return;
+            WaitShown = false;
+        }
         while (Next < Lines.size()) {
             const std::string Line = Lines[Next++];
             const size_t Blank = Line.find(' ');
@@ -116,6 +180,27 @@ struct TActionRun {
                     WaitUntil = QDeadlineTimer(100);
                     return;
                 }
+            } else if (Command == "show") {
+                if (!Show(Argument))
+                    Messages.push_back("no window " + Argument);
+                return;
+            } else if (Command == "close") {
+                if (const TProgramWindow* W = FindProgramWindow(Argument))
+                    Close(W->Window(Program));
+            } else if (Command == "focus") {
+                if (QWidget* W = Child<QWidget>(Argument)) {
+                    W->activateWindow();
+                    W->setFocus(Qt::TabFocusReason);
+                }
+            } else if (Command == "press") {
+                if (auto* Button = Child<QAbstractButton>(Argument))
+                    Button->click();
+            } else if (Command == "key") {
+                PressKey(Argument);
+            } else if (Command == "touch") {
+                QWidget* Window = Shown ? Shown.data() : QApplication::activeWindow();
+                std::ofstream Out(Argument, std::ios::binary | std::ios::trunc);
+                Out << (Window ? Window->windowTitle().toStdString() : std::string()) << '\n';
             } else if (Command == "report") {
                 Report(Argument);
             } else if (Command == "quit") {
@@ -132,7 +217,13 @@ struct TActionRun {
 
 void StartTestActions(TTarvixProgram& Program) {
     const char* File = std::getenv("TARVIX_TEST_ACTIONS");
-    if (!File || !*File || QGuiApplication::platformName() != QLatin1String("offscreen"))
+    if (!File || !*File)
+        return;
+    // On a display only when asked for as well: the accessibility walk needs
+    // a real platform.
+    const char* OnDisplay = std::getenv("TARVIX_TEST_ACTIONS_ON_DISPLAY");
+    if (QGuiApplication::platformName() != QLatin1String("offscreen") &&
+        !(OnDisplay && std::string(OnDisplay) == "1"))
         return;
     std::string Text;
     if (!LoadFileText(File, Text))

@@ -94,6 +94,8 @@ TfrmBookmarks::TfrmBookmarks(QWidget* Parent) : TfrmBookmarksBase(Parent) {
                            "Export your Bookmark collection\r\nto a file.", this);
     btnClearAll =
         MakeButton("btnClearAll", "Clear All", "Delete all Bookmarks in your collection.", this);
+    btnClose = MakeButton("btnClose", "Close", "Close the Bookmarks window.", this);
+    btnClose->setVisible(AppPrefs.BookmarksCloseButton);
 
     auto* Buttons = new QHBoxLayout;
     Buttons->addWidget(btnGo);
@@ -102,6 +104,7 @@ TfrmBookmarks::TfrmBookmarks(QWidget* Parent) : TfrmBookmarksBase(Parent) {
     Buttons->addWidget(btnImport);
     Buttons->addWidget(btnExport);
     Buttons->addWidget(btnClearAll);
+    Buttons->addWidget(btnClose);
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(0, 0, 0, 6);
     Layout->addWidget(spnlBanner);
@@ -126,6 +129,7 @@ TfrmBookmarks::TfrmBookmarks(QWidget* Parent) : TfrmBookmarksBase(Parent) {
     connect(btnImport, &QPushButton::clicked, this, &TfrmBookmarks::btnImportClick);
     connect(btnExport, &QPushButton::clicked, this, &TfrmBookmarks::btnExportClick);
     connect(btnClearAll, &QPushButton::clicked, this, &TfrmBookmarks::btnClearAllClick);
+    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     lsvBookmarks->installEventFilter(this);
     lsvBookmarks->viewport()->installEventFilter(this);
 
@@ -163,6 +167,7 @@ void TfrmBookmarks::showEvent(QShowEvent* Event) {
 
 void TfrmBookmarks::FormShow() {
     spnlBanner->SetScheme(AppPrefs.ColorScheme);
+    btnClose->setVisible(AppPrefs.BookmarksCloseButton);
     if (!FBookmarks.BookmarksLoaded()) {
         FBookmarks.LoadMainFile();
         RefreshList(-1);

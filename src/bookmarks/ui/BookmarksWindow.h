@@ -70,6 +70,8 @@ public:
     TOrvButton* btnImport = nullptr;
     TOrvButton* btnExport = nullptr;
     TOrvButton* btnClearAll = nullptr;
+    // Shown only when the settings ask for it.
+    TOrvButton* btnClose = nullptr;
 
     // Ms after a click on the selected bookmark before its name opens for
     // editing, so a double-click can still open the bookmark instead.

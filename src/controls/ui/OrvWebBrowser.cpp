@@ -1,15 +1,36 @@
 #include "controls/ui/OrvWebBrowser.h"
 
+#include "base/HtmlHelpers.h"
 #include "controls/ui/PageDocument.h"
 
 #include <QFile>
 #include <QImage>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextFragment>
+
+namespace {
+
+// A page outside the view, with the view's pictures.
+class TPrintDocument : public QTextDocument {
+protected:
+    QVariant loadResource(int Type, const QUrl& Name) override {
+        const QString Path = TOrvWebBrowser::ResourcePath(QUrl::fromPercentEncoding(Name.toEncoded()));
+        if (Type == QTextDocument::ImageResource && !Path.isEmpty()) {
+            QImage Picture(Path);
+            if (!Picture.isNull())
+                return Picture;
+        }
+        return {};
+    }
+};
+
+} // namespace
 
 TOrvWebBrowser::TOrvWebBrowser(QWidget* Parent) : QTextBrowser(Parent) {
     setOpenLinks(false);
@@ -50,6 +71,7 @@ void TOrvWebBrowser::LoadHtml(const std::string& Html) {
     Doc->setPageSize(QSizeF(0, 0));
     setHtml(Page);
     AdjustPageFormats(*Doc);
+    ScaleBackgroundPictures(*Doc, LayoutScale(*Doc));
     Doc->setPageSize(PageSize);
     if (AsksCellHeights)
         ApplyCellHeights(*Doc);
@@ -140,4 +162,46 @@ std::string TOrvWebBrowser::GetSelectedText() const {
     QString Text = textCursor().selectedText();
     Text.replace(QChar::ParagraphSeparator, '\n');
     return Text.toStdString();
+}
+
+void TOrvWebBrowser::SetZoom(int Percent) {
+    if (Percent == FZoom)
+        return;
+    FZoom = Percent;
+    QScrollBar* Bar = verticalScrollBar();
+    const double Place = Bar->maximum() > 0 ? double(Bar->value()) / Bar->maximum() : 0.0;
+    SetDocumentZoom(*document(), Percent);
+    if (!FHtml.empty()) {
+        const std::string Page = FHtml;
+        LoadHtml(Page);
+    }
+    Bar->setValue(static_cast<int>(Place * Bar->maximum() + 0.5));
+}
+
+QMimeData* TOrvWebBrowser::createMimeDataFromSelection() const {
+    const std::string Reference = SelectionReference ? SelectionReference() : std::string();
+    if (Reference.empty() || !textCursor().hasSelection())
+        return QTextBrowser::createMimeDataFromSelection();
+    const QTextDocumentFragment Selection = textCursor().selection();
+    // The anchors' zero-width marks are the view's own, not the page's text.
+    QString Plain = Selection.toPlainText();
+    Plain.remove(QChar(0x200B));
+    auto* Data = new QMimeData();
+    Data->setText(QString::fromStdString(TextWithReference(Plain.toStdString(), Reference)));
+    Data->setHtml(
+        QString::fromStdString(HtmlWithReference(Selection.toHtml().toStdString(), Reference)));
+    return Data;
+}
+
+std::unique_ptr<QTextDocument> TOrvWebBrowser::PageForPrinting() const {
+    auto Doc = std::make_unique<TPrintDocument>();
+    Doc->setDefaultFont(document()->defaultFont());
+    Doc->setDefaultStyleSheet(document()->defaultStyleSheet());
+    bool AsksCellHeights = false;
+    Doc->setHtml(ViewHtml(QString::fromUtf8(FHtml.data(), static_cast<qsizetype>(FHtml.size())),
+                          &AsksCellHeights));
+    AdjustPageFormats(*Doc);
+    if (AsksCellHeights)
+        ApplyCellHeights(*Doc);
+    return Doc;
 }

@@ -6,6 +6,8 @@
 
 #include <QTextBrowser>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 class TOrvWebBrowser : public QTextBrowser {
@@ -23,6 +25,19 @@ public:
 
     bool Writing = false;
 
+    // The page at Percent of its size (50..300); the page on show is laid
+    // out again and keeps its place.
+    void SetZoom(int Percent);
+    int Zoom() const { return FZoom; }
+
+    // The page on show as it goes to paper: laid out at its own size,
+    // whatever the zoom of the view.
+    std::unique_ptr<QTextDocument> PageForPrinting() const;
+
+    // Where the page's text comes from ("— Collection, Hadith 7"), or empty.
+    // A copied selection carries it under a blank line.
+    std::function<std::string()> SelectionReference;
+
     // Qt resource path of a "res://" picture address, empty when it is none.
     static QString ResourcePath(const QString& Address);
 
@@ -35,6 +50,7 @@ signals:
 protected:
     QVariant loadResource(int Type, const QUrl& Name) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
+    QMimeData* createMimeDataFromSelection() const override;
 
 private:
     struct TAnchor {
@@ -43,4 +59,5 @@ private:
     };
     std::vector<TAnchor> Anchors() const;
     std::string FHtml;
+    int FZoom = 100;
 };

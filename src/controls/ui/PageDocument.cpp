@@ -2,6 +2,9 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QGlyphRun>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -158,7 +161,7 @@ qreal MarkOverflow(const QTextBlock& Block, const QTextDocument& Doc) {
 }
 
 void MakeRoomForMarks(QTextDocument& Doc, const QTextBlock& Block) {
-    const qreal Overflow = MarkOverflow(Block, Doc);
+    const qreal Overflow = std::ceil(MarkOverflow(Block, Doc) / LayoutScale(Doc));
     if (Overflow <= 0)
         return;
     QTextCursor Cursor(Block);
@@ -230,7 +233,53 @@ void RaiseSmallPrint(QTextDocument& Doc, const QTextBlock& Block) {
     }
 }
 
+// The measuring device of a zoomed document; a child of the document, so it
+// lives as long as the layout that measures on it.
+class TZoomDevice : public QObject {
+public:
+    TZoomDevice(QTextDocument* Doc, double Dpi) : QObject(Doc), Image(1, 1, QImage::Format_RGB32) {
+        const int DotsPerMeter = static_cast<int>(std::lround(Dpi / 0.0254));
+        Image.setDotsPerMeterX(DotsPerMeter);
+        Image.setDotsPerMeterY(DotsPerMeter);
+    }
+    QImage Image;
+};
+
+TZoomDevice* ZoomDeviceOf(const QTextDocument& Doc) {
+    for (QObject* Child : Doc.children())
+        if (auto* Device = dynamic_cast<TZoomDevice*>(Child))
+            return Device;
+    return nullptr;
+}
+
+double ScreenDpi() {
+    const QScreen* Screen = QGuiApplication::primaryScreen();
+    return Screen ? Screen->logicalDotsPerInchY() : 96.0;
+}
+
 } // namespace
+
+void SetDocumentZoom(QTextDocument& Doc, int Percent) {
+    QAbstractTextDocumentLayout* Layout = Doc.documentLayout();
+    TZoomDevice* Old = ZoomDeviceOf(Doc);
+    if (Percent == 100) {
+        if (Old && Layout->paintDevice() == &Old->Image)
+            Layout->setPaintDevice(nullptr);
+    } else {
+        auto* Device = new TZoomDevice(&Doc, ScreenDpi() * Percent / 100.0);
+        Layout->setPaintDevice(&Device->Image);
+    }
+    delete Old;
+    Doc.markContentsDirty(0, Doc.characterCount());
+}
+
+double LayoutScale(const QTextDocument& Doc) {
+    const QPaintDevice* Device = Doc.documentLayout()->paintDevice();
+    const TZoomDevice* Zoom = ZoomDeviceOf(Doc);
+    if (!Device || !Zoom || Device != &Zoom->Image)
+        return 1.0;
+    return Device->logicalDpiY() / 96.0;
+}
 
 QString ViewHtml(const QString& Page, bool* AsksCellHeights) {
     QString Html = Page;
@@ -289,6 +338,7 @@ void AdjustPageFormats(QTextDocument& Doc) {
 
 void ApplyCellHeights(QTextDocument& Doc) {
     QAbstractTextDocumentLayout* Layout = Doc.documentLayout();
+    const qreal Scale = LayoutScale(Doc);
     std::vector<QTextTable*> Tables;
     std::vector<QTextFrame*> Pending{Doc.rootFrame()};
     while (!Pending.empty()) {
@@ -311,8 +361,9 @@ void ApplyCellHeights(QTextDocument& Doc) {
                 if (State < 4)
                     continue;
                 const QTextBlock Last = Doc.findBlock(Cell.lastPosition());
-                const qreal Content = Layout->blockBoundingRect(Last).bottom() -
-                                      Layout->blockBoundingRect(First).top();
+                const qreal Content = (Layout->blockBoundingRect(Last).bottom() -
+                                       Layout->blockBoundingRect(First).top()) /
+                                      Scale;
                 const qreal Top = EffectivePadding(Cell, *Table, true);
                 const qreal Bottom = EffectivePadding(Cell, *Table, false);
                 const qreal Extra = State / 4 - (Content + Top + Bottom);
@@ -326,4 +377,43 @@ void ApplyCellHeights(QTextDocument& Doc) {
                 F.setBottomPadding(Bottom + Extra - Above);
                 Cell.setFormat(F);
             }
+}
+
+void ScaleBackgroundPictures(QTextDocument& Doc, double Factor) {
+    if (Factor == 1.0)
+        return;
+    auto Scaled = [Factor](const QBrush& Brush, QBrush& Out) {
+        if (Brush.style() != Qt::TexturePattern || Brush.textureImage().isNull())
+            return false;
+        const QImage& Picture = Brush.textureImage();
+        Out = QBrush(Picture.scaled(std::max(1, qRound(Picture.width() * Factor)),
+                                    std::max(1, qRound(Picture.height() * Factor)),
+                                    Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        return true;
+    };
+    std::vector<QTextFrame*> Pending{Doc.rootFrame()};
+    while (!Pending.empty()) {
+        QTextFrame* Frame = Pending.back();
+        Pending.pop_back();
+        QBrush Brush;
+        QTextFrameFormat FrameFormat = Frame->frameFormat();
+        if (Scaled(FrameFormat.background(), Brush)) {
+            FrameFormat.setBackground(Brush);
+            Frame->setFrameFormat(FrameFormat);
+        }
+        if (auto* Table = qobject_cast<QTextTable*>(Frame))
+            for (int Row = 0; Row < Table->rows(); ++Row)
+                for (int Column = 0; Column < Table->columns(); ++Column) {
+                    QTextTableCell Cell = Table->cellAt(Row, Column);
+                    if (Cell.row() != Row || Cell.column() != Column)
+                        continue;
+                    QTextCharFormat F = Cell.format();
+                    if (Scaled(F.background(), Brush)) {
+                        F.setBackground(Brush);
+                        Cell.setFormat(F);
+                    }
+                }
+        for (QTextFrame* Child : Frame->childFrames())
+            Pending.push_back(Child);
+    }
 }

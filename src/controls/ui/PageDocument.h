@@ -30,3 +30,15 @@ void AdjustPageFormats(QTextDocument& Doc);
 // Cells that ask for a height (see ViewHtml) get at least that height, their
 // content placed as their vertical alignment asks. Needs the layout.
 void ApplyCellHeights(QTextDocument& Doc);
+
+// Lays Doc out at Percent of its size, lengths, pictures and fonts alike, as
+// a browser zooms: the layout measures on a device of that many times the
+// screen's resolution. 100 gives back the screen's own layout. Formats keep
+// the page's own units whatever the zoom.
+void SetDocumentZoom(QTextDocument& Doc, int Percent);
+// Layout pixels per page pixel of Doc: 1 unless zoomed.
+double LayoutScale(const QTextDocument& Doc);
+// Background pictures of Doc's tables and cells drawn Factor times their size
+// (a zoomed page's pictures grow with it). For the view only: the formats
+// then carry the scaled pictures.
+void ScaleBackgroundPictures(QTextDocument& Doc, double Factor);

@@ -174,9 +174,46 @@ QAccessibleInterface* TarvixAccessibleFactory(const QString& ClassName, QObject*
     return nullptr;
 }
 
+// Events of page views go on in spoken offsets; everything else as it came.
+QAccessible::UpdateHandler NextUpdateHandler = nullptr;
+void PageViewUpdates(QAccessibleEvent* Event);
+
+void PassOn(QAccessibleEvent* Event) {
+    if (NextUpdateHandler) {
+        NextUpdateHandler(Event);
+        return;
+    }
+    // Without a handler Qt hands the event to the platform's bridge.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(Event);
+    QAccessible::installUpdateHandler(PageViewUpdates);
+}
+
+void PageViewUpdates(QAccessibleEvent* Event) {
+    switch (Event->type()) {
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+        if (auto* Page = dynamic_cast<TPageViewAccessible*>(Event->accessibleInterface())) {
+            if (const std::unique_ptr<QAccessibleEvent> Spoken = Page->SpokenEvent(*Event))
+                PassOn(Spoken.get());
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    PassOn(Event);
+}
+
 } // namespace
 
 struct TPageViewAccessible::TCache {
+    // Set by every change of the text: a page may replace another of the same
+    // length without a new revision.
+    bool Dirty = true;
     const QTextDocument* Document = nullptr;
     int Revision = -1;
     int Characters = -1;
@@ -190,10 +227,13 @@ TPageViewAccessible::TPageViewAccessible(QTextBrowser* View)
     FSelectionWatch = QObject::connect(View, &QTextEdit::selectionChanged, View,
                                        [this] { SelectionChanged(); });
     FKeyWatch = new TLinkKeyWatch(View, [this] { SelectionChanged(); });
+    FTextWatch = QObject::connect(View, &QTextEdit::textChanged, View,
+                                  [this] { FCache->Dirty = true; });
 }
 
 TPageViewAccessible::~TPageViewAccessible() {
     QObject::disconnect(FSelectionWatch);
+    QObject::disconnect(FTextWatch);
     delete FKeyWatch.data();
     for (QAccessibleInterface* I : FLinkIfaces)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(I));
@@ -243,10 +283,11 @@ void TPageViewAccessible::Refresh() const {
     if (!V)
         return;
     const QTextDocument* Doc = V->document();
-    if (FCache->Document == Doc && FCache->Revision == Doc->revision() &&
+    if (!FCache->Dirty && FCache->Document == Doc && FCache->Revision == Doc->revision() &&
         FCache->Characters == Doc->characterCount())
         return;
     auto* Self = const_cast<TPageViewAccessible*>(this);
+    FCache->Dirty = false;
     FCache->Document = Doc;
     FCache->Revision = Doc->revision();
     FCache->Characters = Doc->characterCount();
@@ -326,6 +367,48 @@ void TPageViewAccessible::SelectionChanged() {
     // The keyboard moved onto a link: the screen reader's focus follows it.
     QAccessibleEvent Event(FLinkIfaces[static_cast<size_t>(Link)], QAccessible::Focus);
     QAccessible::updateAccessibility(&Event);
+}
+
+std::unique_ptr<QAccessibleEvent> TPageViewAccessible::SpokenEvent(const QAccessibleEvent& Event) {
+    switch (Event.type()) {
+    case QAccessible::TextCaretMoved:
+        return std::make_unique<QAccessibleTextCursorEvent>(this, cursorPosition());
+    case QAccessible::TextSelectionChanged: {
+        int Start = 0, End = 0;
+        selection(0, &Start, &End);
+        auto Spoken = std::make_unique<QAccessibleTextSelectionEvent>(this, Start, End);
+        Spoken->setCursorPosition(cursorPosition());
+        return Spoken;
+    }
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+        break;
+    default:
+        return nullptr;
+    }
+    // The change as one replacement between the text as it was read and now.
+    const QString Old = FCache->Text;
+    FCache->Dirty = true;
+    Refresh();
+    const QString& New = FCache->Text;
+    qsizetype Prefix = 0;
+    while (Prefix < Old.size() && Prefix < New.size() && Old[Prefix] == New[Prefix])
+        ++Prefix;
+    qsizetype Suffix = 0;
+    while (Suffix < Old.size() - Prefix && Suffix < New.size() - Prefix &&
+           Old[Old.size() - 1 - Suffix] == New[New.size() - 1 - Suffix])
+        ++Suffix;
+    const QString Removed = Old.mid(Prefix, Old.size() - Prefix - Suffix);
+    const QString Inserted = New.mid(Prefix, New.size() - Prefix - Suffix);
+    const int At = static_cast<int>(Prefix);
+    if (Removed.isEmpty() && Inserted.isEmpty())
+        return nullptr;
+    if (Removed.isEmpty())
+        return std::make_unique<QAccessibleTextInsertEvent>(this, At, Inserted);
+    if (Inserted.isEmpty())
+        return std::make_unique<QAccessibleTextRemoveEvent>(this, At, Removed);
+    return std::make_unique<QAccessibleTextUpdateEvent>(this, At, Removed, Inserted);
 }
 
 QString TPageViewAccessible::text(QAccessible::Text T) const {
@@ -493,8 +576,11 @@ QString TPageViewAccessible::attributes(int Offset, int* StartOffset, int* EndOf
 
 void InstallAccessibility() {
     static bool Installed = false;
-    if (Installed)
-        return;
+    if (!Installed)
+        QAccessible::installFactory(TarvixAccessibleFactory);
     Installed = true;
-    QAccessible::installFactory(TarvixAccessibleFactory);
+    // Ahead of whatever handler there is (normally none: the platform's).
+    const QAccessible::UpdateHandler Before = QAccessible::installUpdateHandler(PageViewUpdates);
+    if (Before != PageViewUpdates)
+        NextUpdateHandler = Before;
 }

@@ -59,6 +59,12 @@ public:
     // Index of the link the keyboard selection covers exactly, or -1.
     int SelectedLink() const;
 
+    // The text view under this interface tells its changes, caret and
+    // selection in document positions and with the document's raw text; this
+    // is the same news in spoken offsets and spoken text (nullptr: nothing to
+    // tell, the spoken text did not change). Other events come back as null too.
+    std::unique_ptr<QAccessibleEvent> SpokenEvent(const QAccessibleEvent& Event);
+
     // The spoken text of a document and, for each of its characters, the
     // document position it stands for.
     static QString SpokenText(const QTextDocument& Document, std::vector<int>* Positions = nullptr);
@@ -73,10 +79,12 @@ private:
     std::unique_ptr<TCache> FCache;
     std::vector<QAccessibleInterface*> FLinkIfaces;
     QMetaObject::Connection FSelectionWatch;
+    QMetaObject::Connection FTextWatch;
     QPointer<QObject> FKeyWatch;
     int FAnnouncedLink = -1;
 };
 
-// Installs the program's accessibility: page views as above, and the program's
-// top-level windows exposed as windows.
+// Installs the program's accessibility: page views as above (their events
+// passed on in spoken offsets), and the program's top-level windows exposed as
+// windows.
 void InstallAccessibility();

@@ -3,6 +3,7 @@
 #include "base/Prefs.h"
 #include "controls/ui/FormBases.h"
 #include "controls/ui/OrvButton.h"
+#include "controls/ui/PageZoom.h"
 #include "controls/ui/SchemePanel.h"
 #include "controls/ui/WidgetHelpers.h"
 #include "base/TextUtils.h"
@@ -225,6 +226,8 @@ void TfrmGloss::BuildControls() {
             pmnuWQuery->popup(lblPrefSpelling->mapToGlobal(At));
     });
     Browser->OnHotSpotClick = [this](const std::string& Target) { BrowserHotSpotClick(Target); };
+    TPageZoom::Follow(Browser);
+    TPageZoom::AddZoomKeys(this);
 
     txtTerm->installEventFilter(this);
     txtTerm2->installEventFilter(this);

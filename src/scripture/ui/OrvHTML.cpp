@@ -1,6 +1,7 @@
 #include "scripture/ui/OrvHTML.h"
 
 #include "base/HtmlHelpers.h"
+#include "controls/ui/PageDocument.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -98,4 +99,15 @@ void TOrvHTML::FilterKeyUp(QKeyEvent* Event) {
         return;
     if (OnCopyText)
         OnCopyText(this, QGuiApplication::clipboard()->text().toStdString());
+}
+
+void TOrvHTML::SetZoom(int Percent) {
+    if (Percent == FZoom)
+        return;
+    FZoom = Percent;
+    SetDocumentZoom(*document(), Percent);
+    if (!FHtml.empty()) {
+        const std::string Page = FHtml;
+        LoadFromString(Page);
+    }
 }

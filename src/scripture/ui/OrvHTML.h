@@ -34,6 +34,11 @@ public:
     std::function<void(QObject* Sender, const std::string& Text)> OnCopyText;
     void FilterKeyUp(QKeyEvent* Event);
 
+    // The page at Percent of its size (50..300); the page on show is laid
+    // out again.
+    void SetZoom(int Percent);
+    int Zoom() const { return FZoom; }
+
 protected:
     void mouseMoveEvent(QMouseEvent* Event) override;
     void leaveEvent(QEvent* Event) override;
@@ -49,4 +54,5 @@ private:
     QColor FLinkColour{Qt::blue};
     QColor FHotSpotColour{Qt::blue};
     QString FHotAnchor;
+    int FZoom = 100;
 };

@@ -5,6 +5,8 @@
 #include "controls/ui/FormBases.h"
 #include "controls/ui/OrvWebBrowser.h"
 #include "controls/ui/OrvButton.h"
+#include "controls/ui/PagePrinting.h"
+#include "controls/ui/PageZoom.h"
 #include "controls/ui/SchemePanel.h"
 
 #include <QLabel>
@@ -75,6 +77,22 @@ TfrmSearchReportDlg::TfrmSearchReportDlg(QWidget* Parent) : QDialog(Parent) {
     OrvButton1->setGeometry(ClientWidth - 107, 6, 99, 25);
     OrvButton1->setAutoDefault(false);
     connect(OrvButton1, &QPushButton::clicked, this, [this] { OrvButton1Click(); });
+    // The report on paper or in a PDF file, and zoomed like the main page.
+    btnPrint = new TOrvButton(QStringLiteral("&Print..."), pnlBottom);
+    btnPrint->setObjectName(QStringLiteral("btnPrint"));
+    btnPrint->setGeometry(8, 6, 99, 25);
+    btnExportPdf = new TOrvButton(QStringLiteral("&Export to PDF..."), pnlBottom);
+    btnExportPdf->setObjectName(QStringLiteral("btnExportPdf"));
+    btnExportPdf->setGeometry(113, 6, 120, 25);
+    for (TOrvButton* B : {btnPrint, btnExportPdf}) {
+        B->setAutoDefault(false);
+        connect(B, &QPushButton::clicked, this, [this, B] {
+            RunPageOutput(this, *Browser->PageForPrinting(), B == btnExportPdf, lblSrchReport->text(),
+                          lblSrchReport->text());
+        });
+    }
+    TPageZoom::Follow(Browser);
+    TPageZoom::AddZoomKeys(this);
     Layout->addWidget(pnlBottom);
 
     tmrShow = new QTimer(this);
@@ -118,7 +136,10 @@ void TfrmSearchReportDlg::ShowSearchReport(const THadithHelper& Collection,
 
 void TfrmSearchReportDlg::showEvent(QShowEvent* Event) {
     QDialog::showEvent(Event);
-    FormShow();
+    // FormShow lets events through; run inside show() they could close the
+    // window before exec() starts its loop, which then waits for ever on a
+    // hidden window. Queued, it runs once that loop is going.
+    QMetaObject::invokeMethod(this, &TfrmSearchReportDlg::FormShow, Qt::QueuedConnection);
 }
 
 void TfrmSearchReportDlg::FormShow() {

@@ -54,6 +54,8 @@ public:
     TOrvWebBrowser* Browser = nullptr;
     QWidget* pnlBottom = nullptr;
     TOrvButton* OrvButton1 = nullptr;
+    TOrvButton* btnPrint = nullptr;
+    TOrvButton* btnExportPdf = nullptr;
     QTimer* tmrShow = nullptr;
 
     // Fields.

@@ -1,0 +1,21 @@
+// The reference and plain text of a hadith for the clipboard.
+#include "reader/HadithReference.h"
+
+#include "base/HtmlHelpers.h"
+#include "hadith/HadithHelper.h"
+#include "scripture/VerseTags.h"
+
+
+std::string HadithReference(const THadithHelper& Collection, int N) {
+    return "\xE2\x80\x94 " + Collection.CollectionName() + ", Hadith " + std::to_string(N);
+}
+
+std::string HadithPlainText(const THadithHelper& Collection, int N) {
+    const std::string Chain = HtmlToPlainText(Collection.GetNarratorChain(N));
+    const std::string Text = HtmlToPlainText(VerseTagsAsLines(Collection.GetHadithText(N)));
+    std::string Result = Chain;
+    if (!Result.empty() && !Text.empty())
+        Result += "\n\n";
+    Result += Text;
+    return TextWithReference(Result, HadithReference(Collection, N));
+}
