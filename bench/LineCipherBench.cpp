@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,6 +31,26 @@ void BM_DecodeLine(benchmark::State& State) {
     State.SetBytesProcessed(State.iterations() * static_cast<int64_t>(Length));
 }
 BENCHMARK(BM_DecodeLine)->Arg(100)->Arg(1000)->Arg(10000);
+
+// Lines deciphered in groups, as a whole-collection run reads them: the time
+// per line, to set against BM_DecodeLine and the floor.
+void BM_DecodeLines(benchmark::State& State) {
+    const size_t Length = static_cast<size_t>(State.range(0));
+    constexpr int Count = 64;
+    std::vector<std::string> Texts;
+    std::vector<TLineToDecode> Lines(Count);
+    for (int i = 0; i < Count; ++i)
+        Texts.push_back(EncodeLine(PlainLine(Length), 1234 + i));
+    for (int i = 0; i < Count; ++i)
+        Lines[static_cast<size_t>(i)] = {&Texts[static_cast<size_t>(i)], 1234 + i, {}, nullptr};
+    for (auto _ : State) {
+        DecodeLines(Lines.data(), Lines.size());
+        benchmark::DoNotOptimize(Lines.data());
+    }
+    State.SetItemsProcessed(State.iterations() * Count);
+    State.SetBytesProcessed(State.iterations() * Count * static_cast<int64_t>(Length));
+}
+BENCHMARK(BM_DecodeLines)->Arg(100)->Arg(1000)->Arg(10000);
 
 void BM_EncodeLine(benchmark::State& State) {
     const size_t Length = static_cast<size_t>(State.range(0));

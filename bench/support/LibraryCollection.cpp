@@ -59,7 +59,7 @@ bool WriteLibraryCollection(const std::string& FileName, const TLibraryCollectio
     S.ID = Options.ID;
     S.Name = Options.Name;
     S.Font = "FACE=\"Verdana\" SIZE=\"2\"";
-    for (int N = 1; N <= LibraryHadithCount; ++N) {
+    for (int N = 1; N <= Options.HadithCount; ++N) {
         const size_t Length = TextLength(Rng);
         // About 45% Arabic, the rest its English rendering.
         std::string Text = "<DIV DIR=RTL>" + Words(Rng, Length * 45 / 100, true) + "</DIV>" +

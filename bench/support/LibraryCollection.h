@@ -14,6 +14,8 @@ struct TLibraryCollectionOptions {
     std::string Name = "Library Collection";
     // Empty: the hadiths spread over a realistic set of categories.
     std::string SingleCategory;
+    // The first this many hadiths of the library (the same texts).
+    int HadithCount = LibraryHadithCount;
 };
 
 // Writes the collection file; false when it cannot be written.

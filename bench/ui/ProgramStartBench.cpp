@@ -2,16 +2,20 @@
 // program's creation to the welcome page on screen, and a category page of
 // 1,000 hadiths built and shown in the main window; the same with the
 // 20,000-hadith library collection installed, and its all-hadiths page.
-#include "base/AppGlobals.h"
 #include "app/ui/MainWindow.h"
-#include "controls/ui/MsgDlg.h"
 #include "app/ui/Program.h"
 #include "app/ui/TarvixApplication.h"
+#include "base/AppGlobals.h"
 #include "controls/TreeHelpers.h"
+#include "controls/ui/MsgDlg.h"
+#include "controls/ui/PageDocument.h"
 #include "hadith/CollectionWriter.h"
+#include "reader/PageBuilder.h"
 #include "support/LibraryCollection.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QTextDocument>
 
 #include <benchmark/benchmark.h>
 
@@ -26,7 +30,10 @@ namespace fs = std::filesystem;
 
 constexpr int HadithTotal = 1000;
 
-enum class TExtraCollection { None, Large, Library };
+enum class TExtraCollection { None, Large, Library, LibraryPart };
+
+// Hadiths of the part of the library whose page is taken apart step by step.
+constexpr int LibraryPartCount = 2000;
 
 // A private program folder: the built content, and optionally one more
 // collection whose hadiths all belong to the category "Faith".
@@ -50,6 +57,10 @@ public:
         if (Extra == TExtraCollection::Library &&
             !WriteLibraryCollection(Folder + "Library.dbh",
                                     {"LIBRARY", "Library Collection", "Faith"}))
+            return;
+        if (Extra == TExtraCollection::LibraryPart &&
+            !WriteLibraryCollection(Folder + "Library.dbh",
+                                    {"LIBRARY", "Library Collection", "Faith", LibraryPartCount}))
             return;
         Ready = true;
     }
@@ -170,6 +181,78 @@ void BM_LibraryAllHadithsPage(benchmark::State& State) {
     ShowWholeCollectionPage(State, TExtraCollection::Library, "Library Collection", false);
 }
 BENCHMARK(BM_LibraryAllHadithsPage)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The steps by which the view takes in the page of 2,000 library hadiths, on
+// its own document at the view's width. Arg 0: the rich-text import of the
+// page alone; 1: the import and the format adjustments; 2: the import and a
+// full layout; 3: all three. Only the steps named are timed.
+void LibraryPageIntake(benchmark::State& State, TfrmMain& W) {
+    const QString Page = ViewHtml(QString::fromStdString(BuildCategoryPage("Faith")));
+    const bool Adjust = State.range(0) % 2 == 1;
+    const bool Layout = State.range(0) >= 2;
+    const qreal Width = W.Browser->viewport()->width();
+    for (auto _ : State) {
+        QTextDocument Doc;
+        Doc.setDefaultFont(W.Browser->document()->defaultFont());
+        Doc.documentLayout()->setPaintDevice(W.Browser->viewport());
+        Doc.setPageSize(QSizeF(0, 0));
+        Doc.setHtml(Page);
+        if (Adjust)
+            AdjustPageFormats(Doc);
+        if (Layout) {
+            Doc.setTextWidth(Width);
+            benchmark::DoNotOptimize(Doc.documentLayout()->documentSize());
+        }
+        State.PauseTiming();
+        Doc.clear();
+        State.ResumeTiming();
+    }
+    State.counters["page_chars"] = static_cast<double>(Page.size());
+}
+
+// Runs Steps on the main window of a program over the 2,000-hadith part of
+// the library, its collection active.
+void OnLibraryPart(benchmark::State& State, void (*Steps)(benchmark::State&, TfrmMain&)) {
+    TBenchFolder Folder(TExtraCollection::LibraryPart);
+    if (!Folder.Ready) {
+        State.SkipWithError("could not build the program folder");
+        return;
+    }
+    std::unique_ptr<TTarvixProgram> Program = StartProgram(Folder.Folder);
+    TfrmMain& W = *Program->Main;
+    W.ChangeActiveView("Library Collection");
+    Steps(State, W);
+    Program.reset();
+    ResetProgramState();
+}
+
+void BM_LibraryPageIntake(benchmark::State& State) {
+    OnLibraryPart(State, LibraryPageIntake);
+}
+BENCHMARK(BM_LibraryPageIntake)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The same page into the main window's view and painted. Arg 0: as plain
+// rich text, without the view's own adjustments; 1: as the view takes it in.
+void LibraryPageIntoView(benchmark::State& State, TfrmMain& W) {
+    const std::string Page = BuildCategoryPage("Faith");
+    const QString Plain = ViewHtml(QString::fromStdString(Page));
+    for (auto _ : State) {
+        State.PauseTiming();
+        W.ShowWelcome();
+        QApplication::processEvents();
+        State.ResumeTiming();
+        if (State.range(0) == 0)
+            W.Browser->QTextBrowser::setHtml(Plain);
+        else
+            W.Browser->LoadHtml(Page);
+        W.Browser->viewport()->repaint();
+    }
+}
+
+void BM_LibraryPageIntoView(benchmark::State& State) {
+    OnLibraryPart(State, LibraryPageIntoView);
+}
+BENCHMARK(BM_LibraryPageIntoView)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -166,7 +166,7 @@ TBlowfish::~TBlowfish() {
         S[i] = 0;
 }
 
-void TBlowfish::SetKey(const uint8_t* Key, size_t Length) {
+void TBlowfish::StartSchedule(const uint8_t* Key, size_t Length) {
     if (Length > MaxKeyLength)
         Length = MaxKeyLength;
     std::memcpy(FS, PiS, sizeof FS);
@@ -180,6 +180,10 @@ void TBlowfish::SetKey(const uint8_t* Key, size_t Length) {
         }
         FP[i] = PiP[i] ^ Word;
     }
+}
+
+void TBlowfish::SetKey(const uint8_t* Key, size_t Length) {
+    StartSchedule(Key, Length);
     uint32_t L = 0, R = 0;
     for (size_t i = 0; i < 18; i += 2) {
         Encrypt(L, R);
@@ -190,6 +194,76 @@ void TBlowfish::SetKey(const uint8_t* Key, size_t Length) {
         Encrypt(L, R);
         FS[i] = L;
         FS[i + 1] = R;
+    }
+}
+
+// The same steps as SetKey, one round of every schedule after the other, so
+// the look-ups of the N independent chains overlap.
+template <size_t N>
+void TBlowfish::SetKeysSideBySide(TBlowfish* const* Ciphers, const uint8_t* const* Keys,
+                                  const size_t* Lengths) {
+    uint32_t* P[N];
+    uint32_t* S[N];
+    uint32_t L[N], R[N];
+    for (size_t c = 0; c < N; ++c) {
+        Ciphers[c]->StartSchedule(Keys[c], Lengths[c]);
+        P[c] = Ciphers[c]->FP;
+        S[c] = Ciphers[c]->FS;
+        L[c] = R[c] = 0;
+    }
+    auto Round = [&](size_t c, uint32_t X) {
+        const uint32_t* T = S[c];
+        return ((T[X >> 24] + T[256 + ((X >> 16) & 0xFF)]) ^ T[512 + ((X >> 8) & 0xFF)]) +
+               T[768 + (X & 0xFF)];
+    };
+    auto EncryptAll = [&] {
+        for (size_t i = 0; i < 16; i += 2) {
+            for (size_t c = 0; c < N; ++c) {
+                L[c] ^= P[c][i];
+                R[c] ^= Round(c, L[c]) ^ P[c][i + 1];
+            }
+            for (size_t c = 0; c < N; ++c)
+                L[c] ^= Round(c, R[c]);
+        }
+        for (size_t c = 0; c < N; ++c) {
+            const uint32_t Left = L[c];
+            L[c] = R[c] ^ P[c][17];
+            R[c] = Left ^ P[c][16];
+        }
+    };
+    for (size_t i = 0; i < 18; i += 2) {
+        EncryptAll();
+        for (size_t c = 0; c < N; ++c) {
+            P[c][i] = L[c];
+            P[c][i + 1] = R[c];
+        }
+    }
+    for (size_t i = 0; i < 4 * 256; i += 2) {
+        EncryptAll();
+        for (size_t c = 0; c < N; ++c) {
+            S[c][i] = L[c];
+            S[c][i + 1] = R[c];
+        }
+    }
+}
+
+void TBlowfish::SetKeys(TBlowfish* const* Ciphers, const uint8_t* const* Keys,
+                        const size_t* Lengths, size_t Count) {
+    size_t i = 0;
+    for (; i + 4 <= Count; i += 4)
+        SetKeysSideBySide<4>(Ciphers + i, Keys + i, Lengths + i);
+    switch (Count - i) {
+    case 3:
+        SetKeysSideBySide<3>(Ciphers + i, Keys + i, Lengths + i);
+        break;
+    case 2:
+        SetKeysSideBySide<2>(Ciphers + i, Keys + i, Lengths + i);
+        break;
+    case 1:
+        Ciphers[i]->SetKey(Keys[i], Lengths[i]);
+        break;
+    default:
+        break;
     }
 }
 

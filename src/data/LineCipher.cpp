@@ -6,6 +6,7 @@
 #include "base/TextUtils.h"
 #include "base/TxError.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -69,6 +70,13 @@ int32_t KeyNumber(int LineIndex) {
 
 void KeyForLine(int LineIndex) {
     EncDec().InitKey(FormatKey(KeyTemplateStore(), KeyNumber(LineIndex)));
+}
+
+// Components of DecodeLines, keyed together; per thread as EncDec().
+constexpr size_t LineGroup = 4;
+std::array<TOrvEncDec, LineGroup>& GroupEncDec() {
+    thread_local std::array<TOrvEncDec, LineGroup> Ciphers;
+    return Ciphers;
 }
 
 void MirrorInPlace(std::string& Text) {
@@ -190,6 +198,41 @@ std::string DecodeLine(const std::string& Text, int LineIndex) {
     EncDec().Decode(reinterpret_cast<uint8_t*>(Bytes.data()), Bytes.size());
     MirrorInPlace(Bytes);
     return Bytes;
+}
+
+void DecodeLines(TLineToDecode* Lines, size_t Count) {
+    std::array<TOrvEncDec, LineGroup>& Ciphers = GroupEncDec();
+    for (size_t First = 0; First < Count; First += LineGroup) {
+        const size_t End = std::min(Count, First + LineGroup);
+        // Lines with bytes to decipher, keyed together below.
+        TLineToDecode* Keyed[LineGroup];
+        std::string Keys[LineGroup];
+        size_t N = 0;
+        for (size_t i = First; i < End; ++i) {
+            TLineToDecode& Line = Lines[i];
+            Line.Plain.clear();
+            Line.Error = nullptr;
+            if (!Line.Text || Line.Text->empty())
+                continue;
+            try {
+                Line.Plain = Base64Decode(*Line.Text);
+            } catch (...) {
+                Line.Error = std::current_exception();
+                continue;
+            }
+            Keys[N] = FormatKey(KeyTemplateStore(), KeyNumber(Line.LineIndex));
+            Keyed[N++] = &Line;
+        }
+        TOrvEncDec* Items[LineGroup];
+        for (size_t i = 0; i < N; ++i)
+            Items[i] = &Ciphers[i];
+        TOrvEncDec::InitKeys(Items, Keys, N);
+        for (size_t i = 0; i < N; ++i) {
+            std::string& Bytes = Keyed[i]->Plain;
+            Ciphers[i].Decode(reinterpret_cast<uint8_t*>(Bytes.data()), Bytes.size());
+            MirrorInPlace(Bytes);
+        }
+    }
 }
 
 std::string EncodeLine(const std::string& Text, int LineIndex) {

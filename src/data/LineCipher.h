@@ -2,6 +2,8 @@
 // its own with a key built from the line's index.
 #pragma once
 
+#include <cstddef>
+#include <exception>
 #include <string>
 
 // The cipher component. Every call re-keys it, so each thread has its own
@@ -16,6 +18,17 @@ const std::string& KeyTemplate();
 const std::string& ScrambledKeyTemplate();
 
 std::string DecodeLine(const std::string& Text, int LineIndex); // ETxError on bad Base64
+// A line to decipher among several: Text and LineIndex in, Plain or Error out.
+struct TLineToDecode {
+    const std::string* Text = nullptr;
+    int LineIndex = 0;
+    std::string Plain;
+    std::exception_ptr Error;
+};
+// Deciphers each line as DecodeLine would, keying the lines together (see
+// TBlowfish::SetKeys). A line that fails keeps its own error; the others are
+// deciphered all the same.
+void DecodeLines(TLineToDecode* Lines, size_t Count);
 std::string EncodeLine(const std::string& Text, int LineIndex);
 std::string MirrorChars(const std::string& Text);
 std::string DecodeTriplets(const std::string& Digits); // EConvertError on a non-number group

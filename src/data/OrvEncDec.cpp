@@ -4,6 +4,7 @@
 #include <cryptopp/misc.h>
 #include <cryptopp/ripemd.h>
 
+#include <algorithm>
 #include <cstring>
 
 TOrvEncDec::~TOrvEncDec() {
@@ -21,6 +22,34 @@ void TOrvEncDec::InitKey(const char* KeyString, size_t Length) {
     CryptoPP::RIPEMD256().CalculateDigest(Key, reinterpret_cast<const uint8_t*>(KeyString), Length);
     FCipher.SetKey(Key, sizeof Key);
     CryptoPP::SecureWipeBuffer(Key, sizeof Key);
+    StartFeedback();
+}
+
+void TOrvEncDec::InitKeys(TOrvEncDec* const* Items, const std::string* KeyStrings, size_t Count) {
+    constexpr size_t Group = 4;
+    constexpr size_t DigestSize = CryptoPP::RIPEMD256::DIGESTSIZE;
+    uint8_t Keys[Group][DigestSize];
+    for (size_t First = 0; First < Count; First += Group) {
+        const size_t N = std::min(Group, Count - First);
+        TBlowfish* Ciphers[Group];
+        const uint8_t* KeyOf[Group];
+        size_t Lengths[Group];
+        for (size_t i = 0; i < N; ++i) {
+            const std::string& K = KeyStrings[First + i];
+            CryptoPP::RIPEMD256().CalculateDigest(
+                Keys[i], reinterpret_cast<const uint8_t*>(K.data()), K.size());
+            Ciphers[i] = &Items[First + i]->FCipher;
+            KeyOf[i] = Keys[i];
+            Lengths[i] = DigestSize;
+        }
+        TBlowfish::SetKeys(Ciphers, KeyOf, Lengths, N);
+        for (size_t i = 0; i < N; ++i)
+            Items[First + i]->StartFeedback();
+    }
+    CryptoPP::SecureWipeBuffer(&Keys[0][0], sizeof Keys);
+}
+
+void TOrvEncDec::StartFeedback() {
     FIV.fill(0xFF);
     FCipher.EncryptBlock(FIV.data(), FIV.data());
     FFeedback = FIV;

@@ -24,6 +24,8 @@ public:
     // One key schedule serves both directions.
     void InitKey(const std::string& KeyString);
     void InitKey(const char* KeyString, size_t Length);
+    // Keys Count components at once, each as InitKey(KeyStrings[i]) would.
+    static void InitKeys(TOrvEncDec* const* Items, const std::string* KeyStrings, size_t Count);
     // Both work in place; the output is exactly as long as the input and the
     // feedback register starts at the IV for every call.
     void Encode(uint8_t* Data, size_t Length);
@@ -32,6 +34,7 @@ public:
     const TBlock& IV() const { return FIV; }
 
 private:
+    void StartFeedback();
     // The final r < 8 bytes: XOR with the first r bytes of E_K(F).
     void FinishPartial(uint8_t* Data, size_t Rest);
 

@@ -211,7 +211,43 @@ std::string THadithHelper::GetNarratorChain(int N) const {
 }
 
 std::string THadithHelper::GetHadithText(int N) const {
-    std::string Record = GetHadithRecord(N);
+    return TextOfRecord(N, GetHadithRecord(N));
+}
+
+void THadithHelper::GetHadithTexts(int First, size_t Count, std::string* Texts,
+                                   std::exception_ptr* Errors) const {
+    std::vector<TLineToDecode> Lines(Count);
+    for (size_t i = 0; i < Count; ++i) {
+        const int N = First + static_cast<int>(i);
+        if (N < 1 || N > FHadithCount || N > static_cast<long long>(FHadithLines.size())) {
+            try {
+                ListIndexError(static_cast<long long>(N) - 1);
+            } catch (...) {
+                Lines[i].Error = std::current_exception();
+            }
+            continue;
+        }
+        Lines[i].Text = &FHadithLines[static_cast<size_t>(N - 1)];
+        Lines[i].LineIndex = N - 1;
+    }
+    std::vector<std::exception_ptr> OutOfRange(Count);
+    for (size_t i = 0; i < Count; ++i)
+        OutOfRange[i] = Lines[i].Error;
+    DecodeLines(Lines.data(), Count);
+    for (size_t i = 0; i < Count; ++i) {
+        Errors[i] = OutOfRange[i] ? OutOfRange[i] : Lines[i].Error;
+        Texts[i].clear();
+        if (Errors[i])
+            continue;
+        try {
+            Texts[i] = TextOfRecord(First + static_cast<int>(i), std::move(Lines[i].Plain));
+        } catch (...) {
+            Errors[i] = std::current_exception();
+        }
+    }
+}
+
+std::string THadithHelper::TextOfRecord(int N, std::string Record) const {
     std::string Label = std::to_string(N) + "=";
     // Only the record's own leading label goes; the same characters inside
     // the text are part of the hadith and stay.
@@ -275,8 +311,17 @@ void THadithHelper::ListScriptureHadiths(TStringList& List, bool Append, bool Us
     const int Count = static_cast<int>(FHadithLines.size());
     std::vector<int> Found;
     if (Count > 0) {
+        constexpr size_t Group = 8;
         TWorkAhead<bool> Ahead(
-            1, Count, [this](int N) { return ContainsText(ScriptureTagOpen, GetHadithText(N)); });
+            1, Count, Group, [this](int First, size_t N, TWorkAhead<bool>::TItem* Out) {
+                std::string Texts[Group];
+                std::exception_ptr Errors[Group];
+                GetHadithTexts(First, N, Texts, Errors);
+                for (size_t i = 0; i < N; ++i) {
+                    Out[i].Error = Errors[i];
+                    Out[i].Value = !Errors[i] && ContainsText(ScriptureTagOpen, Texts[i]);
+                }
+            });
         for (int N = 1; N <= Count; ++N) {
             TWorkAhead<bool>::TItem Item = Ahead.Take();
             if (Item.Error)

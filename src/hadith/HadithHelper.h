@@ -7,7 +7,9 @@
 #include "data/Verification.h"
 #include "hadith/HadithMetaData.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +67,11 @@ public:
     std::string GetHadithRecord(int N) const;
     std::string GetNarratorChain(int N) const;
     std::string GetHadithText(int N) const;
+    // Texts of hadiths First..First+Count-1, each as GetHadithText gives it,
+    // deciphered together (faster than one by one). A hadith that cannot be
+    // read leaves the error GetHadithText would raise in Errors.
+    void GetHadithTexts(int First, size_t Count, std::string* Texts,
+                        std::exception_ptr* Errors) const;
     std::string GetCategory(int N) const;
     std::string GetClassification(int N) const;
     std::string GetInformation(int N) const;
@@ -78,6 +85,7 @@ public:
     void ListScriptureHadiths(TStringList& List, bool Append, bool UseGroupKeys) const;
 
 private:
+    std::string TextOfRecord(int N, std::string Record) const;
     void LoadCollection();
     void ReadHeader(TStringList& L);
     std::string LinkKeyOf(int N, bool UseGroupKeys) const;

@@ -8,6 +8,7 @@
 #include "scripture/VerseTags.h"
 #include "search/SearchMemory.h"
 
+#include <algorithm>
 #include <memory>
 
 std::string PreparedSearchText(const THadithHelper& Collection, int N) {
@@ -21,6 +22,31 @@ int SearchHadith(const THadithHelper& Collection, int N, const std::string& Sear
     return FindTextFrom(SearchText, PreparedSearchText(Collection, N), 0, CaseSensitive, WholeWord);
 }
 
+namespace {
+
+// Hadiths deciphered per hand-out to a worker: two groups of lines keyed together.
+constexpr size_t ReadAheadGroup = 8;
+
+// PreparedSearchText of neighbouring hadiths, deciphered together.
+void PrepareSearchTexts(const THadithHelper& Collection, int First, size_t Count,
+                        TWorkAhead<std::string>::TItem* Out) {
+    std::string Texts[ReadAheadGroup];
+    std::exception_ptr Errors[ReadAheadGroup];
+    for (size_t Done = 0; Done < Count; Done += ReadAheadGroup) {
+        const size_t N = std::min(ReadAheadGroup, Count - Done);
+        Collection.GetHadithTexts(First + static_cast<int>(Done), N, Texts, Errors);
+        for (size_t i = 0; i < N; ++i) {
+            TWorkAhead<std::string>::TItem& Item = Out[Done + i];
+            if (Errors[i])
+                Item.Error = Errors[i];
+            else
+                Item.Value = ExpandVerseTags(Texts[i]);
+        }
+    }
+}
+
+} // namespace
+
 std::vector<int> RunHadithSearch(const THadithHelper& Collection, bool ScanAll,
                                  const TSearchOptionsProvider& Options,
                                  const std::function<void(int)>& OnHit, TSearchMemory* Memory,
@@ -33,12 +59,18 @@ std::vector<int> RunHadithSearch(const THadithHelper& Collection, bool ScanAll,
     std::unique_ptr<TWorkAhead<std::string>> Ahead;
     std::vector<std::string> Fresh;
     bool EveryTextRead = true;
+    bool Keeping = false;
+    size_t FreshBytes = 0;
     if (!Known && Count > 0) {
         Ahead = std::make_unique<TWorkAhead<std::string>>(
-            1, Count, [&Collection](int N) { return PreparedSearchText(Collection, N); });
+            1, Count, ReadAheadGroup,
+            [&Collection](int First, size_t N, TWorkAhead<std::string>::TItem* Out) {
+                PrepareSearchTexts(Collection, First, N, Out);
+            });
         if (Memory) {
             // The collection searched last gives way to this one.
             Memory->Clear();
+            Keeping = true;
             Fresh.reserve(static_cast<size_t>(Count));
         }
     }
@@ -59,10 +91,15 @@ std::vector<int> RunHadithSearch(const THadithHelper& Collection, bool ScanAll,
                 EveryTextRead = false;
                 if (!Now.SearchText.empty())
                     std::rethrow_exception(Item.Error);
-            } else if (Memory) {
+            } else if (Keeping && (FreshBytes += Item.Value.size()) <= Memory->Budget()) {
                 Fresh.push_back(std::move(Item.Value));
                 Text = &Fresh.back();
             } else {
+                // Past the memory's budget nothing more is gathered.
+                if (Keeping) {
+                    Keeping = false;
+                    std::vector<std::string>().swap(Fresh);
+                }
                 Own = std::move(Item.Value);
                 Text = &Own;
             }
@@ -74,7 +111,7 @@ std::vector<int> RunHadithSearch(const THadithHelper& Collection, bool ScanAll,
                 OnHit(N);
         }
     }
-    if (Memory && !Known && EveryTextRead && Count > 0)
+    if (Keeping && EveryTextRead)
         Memory->Keep(Collection, std::move(Fresh));
     return Hits;
 }

@@ -351,6 +351,11 @@ TEST_F(BuiltContent, EveryLineOfEveryFileDecodesAsTheReferenceCipherDoes) {
         ASSERT_TRUE(LoadFileText(Entry.path().string(), Text));
         const TStringList FileLines = TextToLines(Text);
         ++Files;
+        // The same lines deciphered in groups, as a whole-collection run reads them.
+        std::vector<TLineToDecode> Group(FileLines.size());
+        for (size_t I = 0; I < FileLines.size(); ++I)
+            Group[I] = {&FileLines[I], static_cast<int>(I), {}, nullptr};
+        DecodeLines(Group.data(), Group.size());
         for (size_t I = 0; I < FileLines.size(); ++I, ++Lines) {
             const int Index = static_cast<int>(I);
             std::string Expected;
@@ -358,10 +363,13 @@ TEST_F(BuiltContent, EveryLineOfEveryFileDecodesAsTheReferenceCipherDoes) {
                 Expected = ReferenceDecodeLine(FileLines[I], Index);
             } catch (const ETxError&) {
                 EXPECT_THROW(DecodeLine(FileLines[I], Index), ETxError);
+                EXPECT_TRUE(Group[I].Error) << Entry.path().filename() << " line " << I;
                 continue;
             }
             ASSERT_EQ(DecodeLine(FileLines[I], Index), Expected)
                 << Entry.path().filename() << " line " << I;
+            ASSERT_FALSE(Group[I].Error) << Entry.path().filename() << " line " << I;
+            ASSERT_EQ(Group[I].Plain, Expected) << Entry.path().filename() << " line " << I;
         }
     }
     EXPECT_GE(Files, 10u);

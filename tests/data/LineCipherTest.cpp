@@ -133,6 +133,42 @@ TEST(CipherPrimitives, OwnBlowfishMatchesTheLibraryOnRandomKeysAndBlocks) {
     }
 }
 
+TEST(CipherPrimitives, KeyingSideBySideMatchesKeyingOneAtATime) {
+    std::mt19937 Random(521);
+    for (size_t Count = 1; Count <= 9; ++Count) {
+        std::vector<std::vector<uint8_t>> Keys(Count);
+        std::vector<TBlowfish> Grouped(Count);
+        std::vector<TBlowfish*> Ciphers;
+        std::vector<const uint8_t*> KeyOf;
+        std::vector<size_t> Lengths;
+        for (size_t i = 0; i < Count; ++i) {
+            // Lengths from 1 byte to past the longest a key may be.
+            Keys[i].resize(i == 0 ? 32 : 1 + Random() % 60);
+            for (uint8_t& B : Keys[i])
+                B = uint8_t(Random());
+            Ciphers.push_back(&Grouped[i]);
+            KeyOf.push_back(Keys[i].data());
+            Lengths.push_back(Keys[i].size());
+        }
+        TBlowfish::SetKeys(Ciphers.data(), KeyOf.data(), Lengths.data(), Count);
+        for (size_t i = 0; i < Count; ++i) {
+            TBlowfish Alone;
+            Alone.SetKey(Keys[i].data(), Keys[i].size());
+            for (int Block = 0; Block < 4; ++Block) {
+                uint8_t Plain[8], Theirs[8], Ours[8];
+                for (uint8_t& B : Plain)
+                    B = uint8_t(Random());
+                Alone.EncryptBlock(Plain, Theirs);
+                Grouped[i].EncryptBlock(Plain, Ours);
+                ASSERT_EQ(ToHex(Ours, 8), ToHex(Theirs, 8)) << Count << " keyed, cipher " << i;
+                Alone.DecryptBlock(Plain, Theirs);
+                Grouped[i].DecryptBlock(Plain, Ours);
+                ASSERT_EQ(ToHex(Ours, 8), ToHex(Theirs, 8)) << Count << " keyed, cipher " << i;
+            }
+        }
+    }
+}
+
 // ---- small transforms -------------------------------------------------------
 
 TEST(MirrorChars, MapsPrintableCodesAndKeepsControlCodes) {
@@ -384,4 +420,41 @@ TEST(LineCipher, RandomInputDecodesOrRaisesExactlyAsTheReference) {
     }
     EXPECT_GT(Decoded, 1000);
     EXPECT_GT(Rejected, 1000);
+}
+
+TEST(LineCipher, LinesDecipheredTogetherReadAsEachAlone) {
+    std::mt19937 Random(3406);
+    for (size_t Count = 0; Count <= 11; ++Count) {
+        std::vector<std::string> Texts(Count);
+        std::vector<TLineToDecode> Lines(Count);
+        for (size_t i = 0; i < Count; ++i) {
+            const int Index = int(Random() % 100000);
+            switch (Random() % 4) {
+            case 0:
+                Texts[i] = ""; // an empty line deciphers to nothing
+                break;
+            case 1:
+                Texts[i] = EncodeLine(Pattern(Random() % 40), Index) + "!"; // damaged
+                break;
+            default:
+                Texts[i] = EncodeLine(Pattern(1 + Random() % 3000), Index);
+                break;
+            }
+            Lines[i].Text = &Texts[i];
+            Lines[i].LineIndex = Index;
+            Lines[i].Plain = "left over";
+        }
+        DecodeLines(Lines.data(), Lines.size());
+        for (size_t i = 0; i < Count; ++i) {
+            try {
+                const std::string Alone = DecodeLine(Texts[i], Lines[i].LineIndex);
+                EXPECT_FALSE(Lines[i].Error) << Count << " lines, line " << i;
+                EXPECT_EQ(Lines[i].Plain, Alone) << Count << " lines, line " << i;
+            } catch (const ETxError& E) {
+                ASSERT_TRUE(Lines[i].Error) << Count << " lines, line " << i;
+                EXPECT_THROW(std::rethrow_exception(Lines[i].Error), ETxError);
+                EXPECT_TRUE(Lines[i].Plain.empty());
+            }
+        }
+    }
 }

@@ -212,6 +212,45 @@ TEST_F(ParallelSearch, MemoryHoldsOnlyTheCollectionSearchedLast) {
     EXPECT_EQ(Asked, 2 * Records);
 }
 
+TEST_F(ParallelSearch, MemoryKeepsWithinItsBudgetAndGivesWayWhenMemoryRunsLow) {
+    auto A = Load(Numbered("A", "PLAIN", NoWord));
+    const TSearchOptions O{"pray", false, true};
+    const TOutcome Expected = Sequential(*A, O);
+    TSearchMemory Roomy;
+    EXPECT_EQ(RunParallel(*A, O, &Roomy), Expected);
+    ASSERT_NE(Roomy.TextsOf(*A), nullptr);
+    const size_t Total = Roomy.Bytes();
+    ASSERT_GT(Total, 0u);
+
+    // A budget one byte short: the run still finds everything, keeps nothing.
+    TSearchMemory Tight(Total - 1);
+    EXPECT_EQ(RunParallel(*A, O, &Tight), Expected);
+    EXPECT_TRUE(Tight.Empty());
+    EXPECT_EQ(Tight.Bytes(), 0u);
+    TSearchMemory Exact(Total);
+    EXPECT_EQ(RunParallel(*A, O, &Exact), Expected);
+    EXPECT_EQ(Exact.Bytes(), Total);
+
+    // Texts larger than a quarter of the free memory are not kept.
+    const std::vector<std::string> Texts = *Roomy.TextsOf(*A);
+    TSearchMemory Check;
+    Check.Keep(*A, Texts, Total * 4 - 4);
+    EXPECT_TRUE(Check.Empty());
+    Check.Keep(*A, Texts, Total * 4);
+    EXPECT_FALSE(Check.Empty());
+
+    // Free memory falling low gives the texts back; unknown keeps them.
+    EXPECT_FALSE(Roomy.ReleaseIfMemoryLow(0));
+    EXPECT_FALSE(Roomy.ReleaseIfMemoryLow(TSearchMemory::LowMemory));
+    EXPECT_NE(Roomy.TextsOf(*A), nullptr);
+    EXPECT_TRUE(Roomy.ReleaseIfMemoryLow(TSearchMemory::LowMemory - 1));
+    EXPECT_EQ(Roomy.TextsOf(*A), nullptr);
+    EXPECT_EQ(Roomy.Bytes(), 0u);
+    EXPECT_EQ(RunParallel(*A, O, &Roomy), Expected);
+    EXPECT_NE(Roomy.TextsOf(*A), nullptr);
+    EXPECT_GT(AvailableMemoryBytes(), 0u);
+}
+
 TEST_F(ParallelSearch, NoWorkerOutlivesAStoppedFailedOrAbandonedRun) {
     auto C = Load(Numbered("Plain", "PLAIN", NoWord));
     auto Damaged = Load(Numbered("Damaged", "PLAIN", NoWord), 700);

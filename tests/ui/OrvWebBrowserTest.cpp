@@ -5,6 +5,7 @@
 #include "windows/ui/FontSupport.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
@@ -304,4 +305,69 @@ TEST(OrvWebBrowser, LineBreaksAddNoRoomABrowserDoesNotShow) {
             EXPECT_LE(Line.height(), QFontMetricsF(Cursor.charFormat().font()).height() + 1);
         }
     }
+}
+
+namespace {
+
+// Counts the view's width changes made while it holds a page with Marker.
+class TWidthWatch : public QObject {
+public:
+    TWidthWatch(TOrvWebBrowser& Browser, const QString& Marker)
+        : FBrowser(Browser), FMarker(Marker) {
+        Browser.viewport()->installEventFilter(this);
+    }
+    int ChangesWithThePage = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override {
+        if (Event->type() == QEvent::Resize && FBrowser.document()->toPlainText().contains(FMarker))
+            ++ChangesWithThePage;
+        return false;
+    }
+
+private:
+    TOrvWebBrowser& FBrowser;
+    QString FMarker;
+};
+
+} // namespace
+
+TEST(OrvWebBrowser, ALongPageIsLaidOutOnceAtTheWidthItKeeps) {
+    std::string Long = "<BODY><P>first</P>";
+    for (int i = 0; i < 3000; ++i) {
+        if (i == 2900)
+            Long += "<A NAME=\"HCOLL_LATE_2900\"></A>";
+        Long += "<P>Hadith " + std::to_string(i) + " he said, <I>the deeds</I> are judged.</P>";
+    }
+    Long += "</BODY>";
+    // Long in characters, yet one line on screen: the guess proves wrong.
+    const std::string LongButShort =
+        "<BODY><!--" + std::string(70000, 'x') + "--><P>one line</P></BODY>";
+
+    TOrvWebBrowser Browser;
+    Browser.resize(400, 300);
+    Browser.show();
+    QApplication::processEvents();
+    const int FullWidth = Browser.viewport()->width();
+    TWidthWatch Watch(Browser, "Hadith 2999");
+    Browser.LoadHtml(Long);
+    QApplication::processEvents();
+    EXPECT_EQ(Watch.ChangesWithThePage, 0);
+    EXPECT_TRUE(Browser.verticalScrollBar()->isVisible());
+    EXPECT_EQ(Browser.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_LT(Browser.viewport()->width(), FullWidth);
+    EXPECT_EQ(Browser.document()->pageSize().width(), Browser.viewport()->width());
+    // Anchors near the end are reached as before.
+    Browser.ScrollToAnchor("HCOLL_LATE");
+    EXPECT_GT(Browser.verticalScrollBar()->value(), 0);
+    const QPoint Middle(5, Browser.viewport()->height() / 2);
+    EXPECT_NE(Browser.cursorForPosition(Middle).block().text().indexOf("Hadith 29"), -1);
+
+    // The page that fits gives the bar back, and is laid out at the full width.
+    Browser.LoadHtml(LongButShort);
+    QApplication::processEvents();
+    EXPECT_FALSE(Browser.verticalScrollBar()->isVisible());
+    EXPECT_EQ(Browser.viewport()->width(), FullWidth);
+    EXPECT_EQ(Browser.document()->pageSize().width(), FullWidth);
+    EXPECT_EQ(Browser.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 }

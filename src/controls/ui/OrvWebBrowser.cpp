@@ -43,11 +43,27 @@ TOrvWebBrowser::TOrvWebBrowser(QWidget* Parent) : QTextBrowser(Parent) {
     });
 }
 
+namespace {
+
+// A page this long (in characters of HTML) is taken to need the scroll bar.
+constexpr qsizetype LongPageChars = 64 * 1024;
+
+} // namespace
+
 void TOrvWebBrowser::LoadHtml(const std::string& Html) {
     Writing = true;
     FHtml = Html;
     bool AsksCellHeights = false;
     const QString Page = ViewHtml(ToQString(Html), &AsksCellHeights);
+    // A long page will show the scroll bar: show it before the page is laid
+    // out, so the page is laid out once at the width it keeps rather than
+    // again when the bar appears. A guess that proves wrong costs what the
+    // bar appearing did before.
+    const bool Long = Page.size() > LongPageChars &&
+                      verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
+                      !verticalScrollBar()->isVisible();
+    if (Long)
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // No layout while the page is put together: each format adjustment would
     // otherwise lay a long page out up to the place it touches.
     QTextDocument* Doc = document();
@@ -59,6 +75,11 @@ void TOrvWebBrowser::LoadHtml(const std::string& Html) {
     Doc->setPageSize(PageSize);
     if (AsksCellHeights)
         ApplyCellHeights(*Doc);
+    if (Long) {
+        // The first screenful laid out tells the bar whether it stays.
+        cursorForPosition(QPoint(0, viewport()->height()));
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
     Writing = false;
 }
 

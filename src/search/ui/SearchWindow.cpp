@@ -123,6 +123,14 @@ TfrmSearch::TfrmSearch(QWidget* Parent) : QDialog(Parent) {
                           QStringLiteral("Perform the search."), 326, 192, 99);
     btnSearch->setDefault(true);
     connect(btnSearch, &QPushButton::clicked, this, Guarded([this] { btnSearchClick(); }));
+    // The texts kept for repeated searches go when the system runs short.
+    auto* MemoryCheck = new QTimer(this);
+    MemoryCheck->setObjectName(QStringLiteral("tmrSearchMemory"));
+    connect(MemoryCheck, &QTimer::timeout, this, [this] {
+        if (!FSearching)
+            FMemory.ReleaseIfMemoryLow(AvailableMemoryBytes());
+    });
+    MemoryCheck->start(10000);
 
     QLabel* ResultsLabel = AddLabel(this, QStringLiteral("Search Results:"), 8, 224, 120);
     lblResults = new QLabel(this);
