@@ -7,6 +7,7 @@
 #include "app/Shell.h"
 #include "hadith/HadithHelper.h"
 #include "scripture/VerseTags.h"
+#include "search/SearchMatch.h"
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
@@ -97,12 +98,16 @@ TStringList BuildSearchReportLines(const THadithHelper& Collection, const std::s
         Lines.push_back("<FONT FACE=Verdana SIZE=1>");
         Lines.push_back("<B><A HREF=\"" + Link + "\"><FONT COLOR=" + Colour + ">Hadith # " +
                         std::to_string(N) + "</FONT></A></B><BR> ");
+        if (!Entry.Spelling.empty())
+            Lines.push_back("<I>" + HtmlEscape(Entry.Spelling) + "</I>");
         Lines.push_back("</FONT>");
         Lines.push_back("</TD>");
         Lines.push_back("<TD>");
         Lines.push_back(Collection.FontTag());
-        Lines.push_back(
-            HighlightSearchText(ExpandVerseTags(Collection.GetHadithText(N)), SearchText, Colour));
+        const std::string Text = ExpandVerseTags(Collection.GetHadithText(N));
+        const std::string& Shown = Entry.Spelling.empty() ? SearchText : Entry.Spelling;
+        Lines.push_back(Entry.IgnoreMarks ? HighlightFoldedText(Text, Shown, Colour)
+                                          : HighlightSearchText(Text, Shown, Colour));
         Lines.push_back("</FONT>");
         Lines.push_back("<BR><BR>");
         Lines.push_back("<HR SIZE=1 NOSHADE COLOR=SILVER>");

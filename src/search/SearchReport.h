@@ -6,14 +6,23 @@
 #include "data/TextUtils.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class THadithHelper;
 
 // One entry of the search window's result list.
 struct TSearchResultEntry {
+    TSearchResultEntry() = default;
+    TSearchResultEntry(std::string Text, int N) : Caption(std::move(Text)), Number(N) {}
+
     std::string Caption; // "Hadith # N"
     int Number = 0;      // the hadith number the entry carries
+    // Set by a search that looked for other spellings: the one found here;
+    // shown under the link and highlighted in place of the search text.
+    std::string Spelling;
+    // Found after Arabic folding: highlighted the same way.
+    bool IgnoreMarks = false;
 };
 
 inline const std::string SearchReportCaption = "Hadith Search Report";

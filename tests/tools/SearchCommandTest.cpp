@@ -25,7 +25,10 @@ TCollectionSource Collection(const std::string& Name, const std::string& Format)
     S.Records = {{"A chain with pray", "They pray."},
                  {"", "prayer time"},
                  {"", "nothing"},
-                 {"", "Pray <<QVERSE:1:3>>"}};
+                 {"", "Pray <<QVERSE:1:3>>"},
+                 // "qala innama", vocalised
+                 {"", "\u0642\u064E\u0627\u0644\u064E \u0625\u0650\u0646\u0651\u064E"
+                      "\u0645\u064E\u0627"}};
     return S;
 }
 
@@ -72,6 +75,10 @@ TEST_F(SearchCommandTest, PrintsTheNumbersTheWindowLists) {
         {{File, "chain"}, ""},
         {{"Plain One", "pray", "--dir", ProgDir, "--whole-word"}, "1\n4\n"},
         {{"GROUP::Plain One", "pray", "--dir", ProgDir}, "1\n2\n4\n"},
+        // Arabic folding only when asked for; the output stays one number a line.
+        {{File, "\u0627\u0646\u0645\u0627", "--whole-word"}, ""},
+        {{File, "\u0627\u0646\u0645\u0627", "--whole-word", "--ignore-marks"}, "5\n"},
+        {{File, "PRAY", "--ignore-marks", "--whole-word"}, "1\n4\n"},
     };
     for (const TCase& C : Cases) {
         const TRun R = Run(C.Args);

@@ -17,18 +17,20 @@
 namespace {
 
 const char* const SearchUsage =
-    "search COLLECTION TEXT [--dir DIR] [--case-sensitive] [--whole-word]  "
+    "search COLLECTION TEXT [--dir DIR] [--case-sensitive] [--whole-word] [--ignore-marks]  "
     "(COLLECTION: a .dbh file, or with --dir a collection name or view key of that folder)";
 
 int RunSearch(const TArgs& Given) {
     TArgs Args = Given;
     const bool CaseSensitive = TakeFlag(Args, "--case-sensitive");
     const bool WholeWord = TakeFlag(Args, "--whole-word");
+    const bool IgnoreMarks = TakeFlag(Args, "--ignore-marks");
     const std::string Dir = TakeOption(Args, "--dir", "\x01");
     if (Args.size() != 2)
         throw EUsage{"expected COLLECTION and TEXT"};
     const std::string& Wanted = Args[0];
-    const TSearchOptions Options{Args[1], CaseSensitive, WholeWord};
+    TSearchOptions Options{Args[1], CaseSensitive, WholeWord};
+    Options.IgnoreMarks = IgnoreMarks;
 
     // Kept alive while the search runs: the scripture modules and the file.
     TLoadReport Report;

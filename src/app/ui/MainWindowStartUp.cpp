@@ -20,6 +20,7 @@
 #include "scripture/MainDocManager.h"
 #include "scripture/QuranDLLHelper.h"
 #include "scripture/TransManager.h"
+#include "search/SearchChoices.h"
 
 namespace {
 
@@ -96,6 +97,7 @@ void TfrmMain::FormCreate() {
 
 void TfrmMain::FormShow() {
     LoadPrefs();
+    LoadSearchChoices();
     ApplyPrefs(AppPrefs);
     TTarvixApplication::ShowHints = true;
     if (!VerificationHasFailed) {

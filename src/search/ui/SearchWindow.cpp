@@ -9,6 +9,7 @@
 #include "controls/ui/WidgetHelpers.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
+#include "search/SearchChoices.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +21,9 @@
 namespace {
 
 constexpr int ClientWidth = 433;
-constexpr int ClientHeight = 436;
+constexpr int ClientHeight = 480;
+// Room for the two boxes of folding and other spellings under "Whole word/phrase".
+constexpr int Below = 44;
 
 void SetTextColour(QWidget* W, const QColor& C) {
     QPalette P = W->palette();
@@ -112,48 +115,56 @@ TfrmSearch::TfrmSearch(QWidget* Parent) : QDialog(Parent) {
         AddCheckBox(this, "chkWhole", QStringLiteral("Whole word/phrase"),
                     QStringLiteral("Search for whole words only, not\r\na partial word."), 8, 148);
     chkWhole->setChecked(true);
+    chkIgnoreMarks = AddCheckBox(
+        this, "chkIgnoreMarks", QStringLiteral("Ignore Arabic vowel marks and letter forms"),
+        QStringLiteral("Find a word whatever its vowel marks, and whichever form of alef,\r\n"
+                       "yeh, teh marbuta or hamza it is written with."),
+        8, 170);
+    chkIgnoreMarks->setGeometry(8, 170, ClientWidth - 16, 20);
+    connect(chkIgnoreMarks, &QCheckBox::clicked, this, [this] { chkIgnoreMarksClick(); });
 
-    QLabel* SearchLabel = AddLabel(this, QStringLiteral("Search for:"), 8, 176, 120);
+    QLabel* SearchLabel = AddLabel(this, QStringLiteral("Search for:"), 8, 176 + Below, 120);
     txtSearch = new QLineEdit(this);
     SearchLabel->setBuddy(txtSearch);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     txtSearch->setToolTip(QStringLiteral("Enter the word/phrase you wish to search for."));
-    txtSearch->setGeometry(8, 194, 310, 22);
+    txtSearch->setGeometry(8, 194 + Below, 310, 22);
     btnSearch = AddButton(this, "btnSearch", QStringLiteral("Search"),
-                          QStringLiteral("Perform the search."), 326, 192, 99);
+                          QStringLiteral("Perform the search."), 326, 192 + Below, 99);
     btnSearch->setDefault(true);
     connect(btnSearch, &QPushButton::clicked, this, [this] { btnSearchClick(); });
 
-    QLabel* ResultsLabel = AddLabel(this, QStringLiteral("Search Results:"), 8, 224, 120);
+    QLabel* ResultsLabel = AddLabel(this, QStringLiteral("Search Results:"), 8, 224 + Below, 120);
     lblResults = new QLabel(this);
     lblResults->setObjectName(QStringLiteral("lblResults"));
     SetTextColour(lblResults, Qt::white);
-    lblResults->setGeometry(130, 224, 188, 18);
+    lblResults->setGeometry(130, 224 + Below, 188, 18);
     lblResults->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lbxResults = new QListWidget(this);
     lbxResults->setObjectName(QStringLiteral("lbxResults"));
     ResultsLabel->setBuddy(lbxResults);
     lbxResults->setAccessibleName(ResultsLabel->text());
-    lbxResults->setGeometry(8, 242, 310, 186);
+    lbxResults->setGeometry(8, 242 + Below, 310, 186);
 
     btnSearchRpt = AddButton(
         this, "btnSearchRpt", QStringLiteral("Search Report"),
         QStringLiteral("View a report of the Search Results. This will\r\ndisplay the Verses that "
                        "contain the Search phrase."),
-        326, 242, 99);
+        326, 242 + Below, 99);
     connect(btnSearchRpt, &QPushButton::clicked, this, [this] { btnSearchRptClick(); });
     btnGoTo = AddButton(this, "btnGoTo", QStringLiteral("Goto..."),
-                        QStringLiteral("Go to the selected verse."), 326, 272, 99);
+                        QStringLiteral("Go to the selected verse."), 326, 272 + Below, 99);
     connect(btnGoTo, &QPushButton::clicked, this, [this] { btnGoToClick(); });
     btnBookmark = AddButton(this, "btnBookmark", QStringLiteral("B+"),
                             QStringLiteral("Add a Search Bookmark.\r\n(Bookmarks your Search)."),
-                            326, 302, 99);
+                            326, 302 + Below, 99);
     connect(btnBookmark, &QPushButton::clicked, this, [this] { btnBookmarkClick(); });
-    btnBookmarks = AddButton(this, "btnBookmarks", QStringLiteral("Bookmarks"),
-                             QStringLiteral("View your Bookmark collection."), 326, 332, 99);
+    btnBookmarks =
+        AddButton(this, "btnBookmarks", QStringLiteral("Bookmarks"),
+                  QStringLiteral("View your Bookmark collection."), 326, 332 + Below, 99);
     connect(btnBookmarks, &QPushButton::clicked, this, [this] { btnBookmarksClick(); });
     btnClose = AddButton(this, "btnClose", QStringLiteral("Close"),
-                         QStringLiteral("Close the search dialog."), 326, 403, 99);
+                         QStringLiteral("Close the search dialog."), 326, 403 + Below, 99);
     connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
 }
 
@@ -228,6 +239,17 @@ void TfrmSearch::SelectSearchColl() {
     SearchColl = cbxLang->currentIndex() < 0
                      ? nullptr
                      : HadithCollManager.FindCollection(Utf8(cbxLang->currentText()));
+    // Folding is remembered apart for right-to-left collections and others.
+    chkIgnoreMarks->setChecked(AppSearchChoices.IgnoreMarksFor(SearchRightToLeft()));
+}
+
+bool TfrmSearch::SearchRightToLeft() const {
+    return SearchColl && SearchColl->RightToLeftText();
+}
+
+void TfrmSearch::chkIgnoreMarksClick() {
+    AppSearchChoices.SetIgnoreMarksFor(SearchRightToLeft(), chkIgnoreMarks->isChecked());
+    SaveSearchChoices();
 }
 
 THadithHelper* TfrmSearch::ResultsCollection() const {
@@ -247,14 +269,19 @@ void TfrmSearch::SetSearchBusy(bool Busy) {
 }
 
 TSearchOptions TfrmSearch::CurrentOptions() const {
-    return TSearchOptions{Utf8(txtSearch->text()), chkCase->isChecked(), chkWhole->isChecked()};
+    TSearchOptions Options{Utf8(txtSearch->text()), chkCase->isChecked(), chkWhole->isChecked()};
+    Options.IgnoreMarks = chkIgnoreMarks->isChecked();
+    return Options;
 }
 
 std::vector<TSearchResultEntry> TfrmSearch::Results() const {
     std::vector<TSearchResultEntry> List;
     for (int I = 0; I < lbxResults->count(); ++I) {
         const QListWidgetItem* Item = lbxResults->item(I);
-        List.push_back({Utf8(Item->text()), Item->data(Qt::UserRole).toInt()});
+        TSearchResultEntry Entry{Utf8(Item->text()), Item->data(Qt::UserRole).toInt()};
+        Entry.Spelling = Utf8(Item->data(SpellingRole).toString());
+        Entry.IgnoreMarks = Item->data(IgnoreMarksRole).toBool();
+        List.push_back(Entry);
     }
     return List;
 }
@@ -286,13 +313,22 @@ void TfrmSearch::btnSearchClick() {
     FStopRun = false;
     if (const THadithHelper* Collection = SearchColl)
         RunHadithSearch(
-            *Collection, chkAll->isChecked(), [this] { return CurrentOptions(); },
-            [this](int N) {
-                auto* Item =
-                    new QListWidgetItem(QString::fromStdString(SearchResultCaption(N)), lbxResults);
-                Item->setData(Qt::UserRole, N);
-            },
-            &FMemory, [this] { return FStopRun; });
+            *Collection, chkAll->isChecked(), [this] { return CurrentOptions(); }, nullptr,
+            &FMemory, [this] { return FStopRun; },
+            [this](int N, const TSearchMatch& Match) { AddResult(N, Match); });
+}
+
+void TfrmSearch::AddResult(int N, const TSearchMatch& Match) {
+    const TSearchOptions Now = CurrentOptions();
+    const bool Spellings = !Now.OtherSpellings.empty();
+    auto* Item = new QListWidgetItem(
+        QString::fromStdString(Spellings ? SpellingResultCaption(N, Match.Spelling)
+                                         : SearchResultCaption(N)),
+        lbxResults);
+    Item->setData(Qt::UserRole, N);
+    if (Spellings)
+        Item->setData(SpellingRole, QString::fromStdString(Match.Spelling));
+    Item->setData(IgnoreMarksRole, Now.IgnoreMarks);
 }
 
 void TfrmSearch::btnGoToClick() {

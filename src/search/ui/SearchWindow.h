@@ -4,6 +4,7 @@
 #pragma once
 
 #include "search/HadithSearch.h"
+#include "search/SearchMatch.h"
 #include "search/SearchMemory.h"
 #include "search/SearchReport.h"
 
@@ -66,6 +67,7 @@ public:
     void btnBookmarksClick();
     void btnCloseClick();
     void cbxLangChange();
+    void chkIgnoreMarksClick();
     void chkAllClick() {}
     void cbxChapterChange() {}
     void FormShow();
@@ -77,6 +79,7 @@ public:
     QCheckBox* chkAll = nullptr;
     QCheckBox* chkCase = nullptr;
     QCheckBox* chkWhole = nullptr;
+    QCheckBox* chkIgnoreMarks = nullptr;
     QLineEdit* txtSearch = nullptr;
     TOrvButton* btnSearch = nullptr;
     QListWidget* lbxResults = nullptr;
@@ -103,6 +106,11 @@ private:
     void FillCollections();
     // Selects the built-in English collection's entry, else the first one.
     void SelectDefaultCollection();
+    bool SearchRightToLeft() const;
+    void AddResult(int N, const TSearchMatch& Match);
+    // What an entry of the result list carries besides its number.
+    static constexpr int SpellingRole = Qt::UserRole + 1;
+    static constexpr int IgnoreMarksRole = Qt::UserRole + 2;
 
     bool FSearching = false;
     bool FStopRun = false;
