@@ -10,6 +10,7 @@
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
 #include "scripture/MainDocManager.h"
+#include "scripture/VerseQuoteLinks.h"
 #include "scripture/VerseTags.h"
 
 bool PrefsWindowShowing = false;
@@ -18,6 +19,11 @@ namespace {
 
 const std::string CrLf = "\r\n";
 const std::string Rule = "<HR SIZE=1 NOSHADE COLOR=SILVER>";
+
+// The links to other hadiths quoting a verse go in only when switched on.
+std::string WithQuoteLinks(const std::string& Text) {
+    return VerseQuoteLinksShown() ? AddVerseQuoteLinks(Text) : Text;
+}
 
 // The page text: each line followed by CR LF. A line may hold several.
 class TPageLines {
@@ -122,7 +128,7 @@ std::string BuildMainDocPage(int Index) {
     L << "</TABLE></BODY>";
     L << "</CENTER>";
     L << "<FONT FACE=Verdana SIZE=2>";
-    L << RenderVerseTags(ExpandAppMacros(D.BodyText()), AppPrefs.EnableRemoteAudio);
+    L << RenderVerseTags(WithQuoteLinks(ExpandAppMacros(D.BodyText())), AppPrefs.EnableRemoteAudio);
     L << "</FONT>";
     return L.Text();
 }
@@ -154,7 +160,7 @@ std::string BuildCategoryPage(const std::string& Category) {
         L << "</FONT>";
         L << "<TABLE BORDER=0><TR><TD ALIGN=\"" + H.TextAlign() + "\">";
         L << H.FontTag();
-        L << RenderVerseTags(H.GetHadithText(N), WithAudio);
+        L << RenderVerseTags(WithQuoteLinks(H.GetHadithText(N)), WithAudio);
         L << "</FONT>";
         L << "</TD></TR></TABLE>";
         L << "<BR>";
@@ -205,7 +211,7 @@ std::string BuildHadithPage(int N) {
     }
     L << "<TABLE BORDER=0 WIDTH=100%><TR><TD ALIGN=\"" + A + "\">";
     L << H.FontTag();
-    L << RenderVerseTags(H.GetHadithText(N), AppPrefs.EnableRemoteAudio);
+    L << RenderVerseTags(WithQuoteLinks(H.GetHadithText(N)), AppPrefs.EnableRemoteAudio);
     L << "</FONT>";
     L << "</TD></TR></TABLE>";
     L << "<BR><BR>";
@@ -235,4 +241,5 @@ std::string BuildHadithPage(int N) {
 
 void ResetPageBuilderState() {
     PrefsWindowShowing = false;
+    SetVerseQuoteLinksShown(false);
 }

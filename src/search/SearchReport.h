@@ -42,6 +42,11 @@ std::string HighlightSearchText(const std::string& Text, const std::string& Sear
 TStringList BuildSearchReportLines(const THadithHelper& Collection, const std::string& SearchText,
                                    const std::vector<TSearchResultEntry>& Results);
 
+// The rows of one hadith in a report page: its link ("Hadith # N") with
+// Note under it when not empty, and Body, in the collection's font.
+void AppendReportEntry(TStringList& Lines, const THadithHelper& Collection, int N,
+                       const std::string& Colour, const std::string& Note, const std::string& Body);
+
 // A navigation target of the report's page as the link key it names: upper
 // case (a-z) and without any "ABOUT:BLANK"; empty when nothing is left.
 std::string ReportLinkTarget(const std::string& Address);

@@ -1,6 +1,8 @@
 // The search command of tarvix-pack, run as the built tool: it prints the
 // hadith numbers the search window lists, one per line.
+#include "data/LineCipher.h"
 #include "hadith/CollectionWriter.h"
+#include "scripture/GlossaryWriter.h"
 #include "support/TempDir.h"
 #include "support/ToolRun.h"
 
@@ -85,6 +87,24 @@ TEST_F(SearchCommandTest, PrintsTheNumbersTheWindowLists) {
         EXPECT_EQ(R.Status, 0) << C.Args[0] << " " << C.Args[1];
         EXPECT_EQ(R.Out, C.Out) << C.Args[0] << " " << C.Args[1];
     }
+}
+
+TEST_F(SearchCommandTest, OtherSpellingsComeFromTheFoldersGlossaryAndAreNamed) {
+    InitLineCipher();
+    TGlossaryTerm Term;
+    Term.Term = "Salah";
+    Term.AlternateSpellings = "pray, Salat";
+    Term.Meaning = "Prayer";
+    WriteGlossaryFile(ProgDir + "Gloss.dbx", {Term});
+    TRun R = Run({"Plain One", "Salah", "--dir", ProgDir, "--whole-word", "--spellings"});
+    EXPECT_EQ(R.Status, 0);
+    EXPECT_EQ(R.Out, "1\tpray\n4\tpray\n");
+    R = Run({"Plain One", "Salah", "--dir", ProgDir, "--whole-word"});
+    EXPECT_EQ(R.Out, "");
+    // Without a program folder there is no glossary to ask.
+    R = Run({ProgDir + "Plain.dbh", "Salah", "--spellings"});
+    EXPECT_NE(R.Status, 0);
+    EXPECT_EQ(R.Out, "");
 }
 
 TEST_F(SearchCommandTest, RefusesWhatTheWindowWouldNotSearch) {

@@ -24,6 +24,8 @@
 #include "scripture/GlossaryHelper.h"
 #include "scripture/MainDocManager.h"
 #include "scripture/QuranDLLHelper.h"
+#include "scripture/VerseQuoteLinks.h"
+#include "search/SearchChoices.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -260,6 +262,10 @@ void TfrmMain::BuildMenu() {
     mnuTools = mnuMain->addMenu("&Tools");
     mnuTools->setObjectName("mnuTools");
     mnuiSearch = MenuItem(mnuTools, "mnuiSearch", "&Search The Hadith");
+    mnuiVerseQuotes = MenuItem(mnuTools, "mnuiVerseQuotes", "Hadiths &Quoting a Verse...");
+    mnuiVerseQuoteLinks =
+        MenuItem(mnuTools, "mnuiVerseQuoteLinks", "&Links Under Verses to Hadiths Quoting Them");
+    mnuiVerseQuoteLinks->setCheckable(true);
     mnuTools->addSeparator();
     mnuiGlossary =
         MenuItem(mnuTools, "mnuiGlossary", "&Glossary of Islamic Terms", QKeySequence("Ctrl+G"));
@@ -290,6 +296,10 @@ void TfrmMain::BuildMenu() {
             F();
     };
     connect(mnuiSearch, &QAction::triggered, this, [this, Call] { Call(Links.ShowSearch); });
+    connect(mnuiVerseQuotes, &QAction::triggered, this,
+            [this, Call] { Call(Links.PickVerseQuotes); });
+    connect(mnuiVerseQuoteLinks, &QAction::toggled, this,
+            [this](bool Shown) { SetVerseQuoteLinks(Shown); });
     connect(mnuiGlossary, &QAction::triggered, this, [this, Call] { Call(Links.ShowGlossary); });
     connect(mnuiBookmarks, &QAction::triggered, this, [this, Call] { Call(Links.ShowBookmarks); });
     connect(mnuiTips, &QAction::triggered, this, [this, Call] { Call(Links.ShowTips); });
@@ -637,6 +647,21 @@ void TfrmMain::SetInfo(const QString& Caption, const QString& Info1, const QStri
 
 void TfrmMain::ShowPageHtml(const std::string& Html) {
     Browser->LoadHtml(Html);
+}
+
+void TfrmMain::SetVerseQuoteLinks(bool Shown) {
+    if (mnuiVerseQuoteLinks->isChecked() != Shown) {
+        mnuiVerseQuoteLinks->setChecked(Shown); // comes back here through toggled
+        return;
+    }
+    const bool Changed = VerseQuoteLinksShown() != Shown;
+    SetVerseQuoteLinksShown(Shown);
+    if (AppSearchChoices.VerseQuoteLinks != Shown) {
+        AppSearchChoices.VerseQuoteLinks = Shown;
+        SaveSearchChoices();
+    }
+    if (Changed)
+        ShowCurrentPage();
 }
 
 void TfrmMain::ShowCurrentPage() {
@@ -992,6 +1017,10 @@ void TfrmMain::ProcessLink(const std::string& Link) {
             break;
         case TLinkActionKind::ShowSearch:
             Call(Links.ShowSearch);
+            break;
+        case TLinkActionKind::ShowVerseQuotes:
+            if (Links.ShowVerseQuotes)
+                Links.ShowVerseQuotes(A.Text);
             break;
         case TLinkActionKind::ShowBookmarks:
             Call(Links.ShowBookmarks);

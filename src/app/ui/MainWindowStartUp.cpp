@@ -20,7 +20,11 @@
 #include "scripture/MainDocManager.h"
 #include "scripture/QuranDLLHelper.h"
 #include "scripture/TransManager.h"
+#include "scripture/VerseQuoteLinks.h"
 #include "search/SearchChoices.h"
+
+#include <QAction>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -98,6 +102,11 @@ void TfrmMain::FormCreate() {
 void TfrmMain::FormShow() {
     LoadPrefs();
     LoadSearchChoices();
+    {
+        const QSignalBlocker Quiet(mnuiVerseQuoteLinks);
+        mnuiVerseQuoteLinks->setChecked(AppSearchChoices.VerseQuoteLinks);
+    }
+    SetVerseQuoteLinksShown(AppSearchChoices.VerseQuoteLinks);
     ApplyPrefs(AppPrefs);
     TTarvixApplication::ShowHints = true;
     if (!VerificationHasFailed) {

@@ -7,8 +7,11 @@
 #include "controls/ui/OrvButton.h"
 #include "controls/ui/SchemePanel.h"
 #include "controls/ui/WidgetHelpers.h"
+#include "data/TxError.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
+#include "scripture/GlossaryHelper.h"
+#include "search/GlossarySpellings.h"
 #include "search/SearchChoices.h"
 
 #include <QCheckBox>
@@ -122,6 +125,14 @@ TfrmSearch::TfrmSearch(QWidget* Parent) : QDialog(Parent) {
         8, 170);
     chkIgnoreMarks->setGeometry(8, 170, ClientWidth - 16, 20);
     connect(chkIgnoreMarks, &QCheckBox::clicked, this, [this] { chkIgnoreMarksClick(); });
+    chkSpellings = AddCheckBox(
+        this, "chkSpellings", QStringLiteral("Include other spellings (Glossary)"),
+        QStringLiteral("When the word is a term of the glossary, also find the other\r\n"
+                       "spellings the glossary lists for it."),
+        8, 192);
+    chkSpellings->setGeometry(8, 192, ClientWidth - 16, 20);
+    chkSpellings->setChecked(AppSearchChoices.OtherSpellings);
+    connect(chkSpellings, &QCheckBox::clicked, this, [this] { chkSpellingsClick(); });
 
     QLabel* SearchLabel = AddLabel(this, QStringLiteral("Search for:"), 8, 176 + Below, 120);
     txtSearch = new QLineEdit(this);
@@ -188,6 +199,8 @@ void TfrmSearch::SelectDefaultCollection() {
 
 void TfrmSearch::PrepareSearch() {
     spnlBanner->SetScheme(AppPrefs.ColorScheme);
+    chkSpellings->setChecked(AppSearchChoices.OtherSpellings);
+    FSpellingsKnown = false; // the glossary may have been loaded since
     FillCollections();
     SelectDefaultCollection();
     SelectSearchColl();
@@ -205,6 +218,8 @@ void TfrmSearch::PrepareBookmarkedSearch(const std::string& SearchText, int Chap
                                          bool Restricted, const std::string& Key) {
     (void)Chapter; // stored with the bookmark; a search is never restricted to it
     spnlBanner->SetScheme(AppPrefs.ColorScheme);
+    chkSpellings->setChecked(AppSearchChoices.OtherSpellings);
+    FSpellingsKnown = false;
     FillCollections();
     txtSearch->setText(QString::fromStdString(SearchText));
     chkAll->setChecked(!Restricted);
@@ -247,6 +262,29 @@ bool TfrmSearch::SearchRightToLeft() const {
     return SearchColl && SearchColl->RightToLeftText();
 }
 
+void TfrmSearch::chkSpellingsClick() {
+    AppSearchChoices.OtherSpellings = chkSpellings->isChecked();
+    SaveSearchChoices();
+}
+
+const std::vector<std::string>& TfrmSearch::OtherSpellingsOf(const std::string& Word) const {
+    if (Word != FSpellingsWord || !FSpellingsKnown) {
+        FSpellingsWord = Word;
+        FSpellingsKnown = true;
+        FSpellings.clear();
+        if (GlossaryHelper) {
+            try {
+                if (!GlossaryHelper->Loaded())
+                    GlossaryHelper->LoadGlossary();
+                FSpellings = GlossarySpellings(*GlossaryHelper, Word);
+            } catch (const ETxError&) {
+                // Without a readable glossary only the typed text is looked for.
+            }
+        }
+    }
+    return FSpellings;
+}
+
 void TfrmSearch::chkIgnoreMarksClick() {
     AppSearchChoices.SetIgnoreMarksFor(SearchRightToLeft(), chkIgnoreMarks->isChecked());
     SaveSearchChoices();
@@ -271,6 +309,8 @@ void TfrmSearch::SetSearchBusy(bool Busy) {
 TSearchOptions TfrmSearch::CurrentOptions() const {
     TSearchOptions Options{Utf8(txtSearch->text()), chkCase->isChecked(), chkWhole->isChecked()};
     Options.IgnoreMarks = chkIgnoreMarks->isChecked();
+    if (chkSpellings->isChecked())
+        Options.OtherSpellings = OtherSpellingsOf(Options.SearchText);
     return Options;
 }
 

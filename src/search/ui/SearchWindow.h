@@ -68,6 +68,7 @@ public:
     void btnCloseClick();
     void cbxLangChange();
     void chkIgnoreMarksClick();
+    void chkSpellingsClick();
     void chkAllClick() {}
     void cbxChapterChange() {}
     void FormShow();
@@ -80,6 +81,7 @@ public:
     QCheckBox* chkCase = nullptr;
     QCheckBox* chkWhole = nullptr;
     QCheckBox* chkIgnoreMarks = nullptr;
+    QCheckBox* chkSpellings = nullptr;
     QLineEdit* txtSearch = nullptr;
     TOrvButton* btnSearch = nullptr;
     QListWidget* lbxResults = nullptr;
@@ -107,6 +109,11 @@ private:
     // Selects the built-in English collection's entry, else the first one.
     void SelectDefaultCollection();
     bool SearchRightToLeft() const;
+    // The glossary's other spellings of Word, asked once per word.
+    const std::vector<std::string>& OtherSpellingsOf(const std::string& Word) const;
+    mutable std::string FSpellingsWord;
+    mutable bool FSpellingsKnown = false;
+    mutable std::vector<std::string> FSpellings;
     void AddResult(int N, const TSearchMatch& Match);
     // What an entry of the result list carries besides its number.
     static constexpr int SpellingRole = Qt::UserRole + 1;
