@@ -4,7 +4,7 @@
 // the run when the budget is exceeded.
 #include "hadith/CollectionWriter.h"
 #include "hadith/HadithHelper.h"
-#include "search/BookmarkList.h"
+#include "bookmarks/BookmarkList.h"
 #include "support/BenchFolder.h"
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 // Building the page of a large category: 1,000 hadiths of about 1 KB each,
 // every record deciphered and written into one page.
-#include "app/AppGlobals.h"
-#include "app/PageBuilder.h"
-#include "app/Prefs.h"
+#include "base/AppGlobals.h"
+#include "reader/PageBuilder.h"
+#include "base/Prefs.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/CollectionWriter.h"
 #include "hadith/HadithHelper.h"

@@ -1,9 +1,9 @@
 #include "FuzzSupport.h"
 
-#include "app/AppGlobals.h"
-#include "app/Shell.h"
+#include "base/AppGlobals.h"
+#include "base/Shell.h"
 #include "data/LineCipher.h"
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 
 #include <cstdlib>
 #include <filesystem>

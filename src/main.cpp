@@ -1,7 +1,7 @@
 // Tarvix: a reader of hadith collections.
-#include "app/AppGlobals.h"
-#include "app/CommandLine.h"
-#include "app/UserFolders.h"
+#include "base/AppGlobals.h"
+#include "reader/CommandLine.h"
+#include "base/UserFolders.h"
 #include "app/ui/Program.h"
 #include "app/ui/ProgramRequests.h"
 #include "app/ui/SingleInstance.h"

@@ -2,9 +2,9 @@
 // program's creation to the welcome page on screen, and a category page of
 // 1,000 hadiths built and shown in the main window; the same with the
 // 20,000-hadith library collection installed, and its all-hadiths page.
-#include "app/AppGlobals.h"
+#include "base/AppGlobals.h"
 #include "app/ui/MainWindow.h"
-#include "app/ui/MsgDlg.h"
+#include "controls/ui/MsgDlg.h"
 #include "app/ui/Program.h"
 #include "app/ui/TarvixApplication.h"
 #include "controls/TreeHelpers.h"

@@ -1,8 +1,8 @@
 // The bookmarks file as the program reads it at its first use, and the
 // promise that writing the list back loses nothing of what was read.
 #include "FuzzSupport.h"
-#include "data/TxError.h"
-#include "search/BookmarkList.h"
+#include "base/TxError.h"
+#include "bookmarks/BookmarkList.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 // The categories file (HIndex.dbx): reading it and building the main tree.
 #include "FuzzSupport.h"
 #include "controls/MemoryTree.h"
-#include "data/TxError.h"
+#include "base/TxError.h"
 #include "hadith/CategoryFillers.h"
 #include "hadith/CategoryHelper.h"
 

@@ -2,7 +2,7 @@
 // record operation a page asks for. The record operations run whatever the
 // fingerprint says: a file made to match its fingerprint can hold anything.
 #include "FuzzSupport.h"
-#include "data/TxError.h"
+#include "base/TxError.h"
 #include "data/Verification.h"
 #include "hadith/HadithHelper.h"
 #include "scripture/VerseTags.h"

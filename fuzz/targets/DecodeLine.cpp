@@ -2,7 +2,7 @@
 // the Base64 error, and both directions give back what they were given.
 #include "FuzzSupport.h"
 #include "data/LineCipher.h"
-#include "data/TxError.h"
+#include "base/TxError.h"
 
 #include <cstdlib>
 #include <cstring>

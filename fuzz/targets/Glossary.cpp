@@ -1,9 +1,9 @@
 // The glossary (Gloss.dbx): reading the terms, looking words up and building
 // every term's page.
 #include "FuzzSupport.h"
-#include "data/TxError.h"
+#include "base/TxError.h"
 #include "data/Verification.h"
-#include "scripture/GlossaryHelper.h"
+#include "glossary/GlossaryHelper.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     FuzzSetUp();

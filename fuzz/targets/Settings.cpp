@@ -1,7 +1,7 @@
 // The settings file: read into the settings record, written back, and read
 // again: a save must keep every value it was given.
 #include "FuzzSupport.h"
-#include "app/Prefs.h"
+#include "base/Prefs.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 // Back/forward cursor.
 #include "controls/NavPointer.h"
 
-#include "data/TxError.h"
+#include "base/TxError.h"
 
 TOrvNavPointer::TOrvNavPointer(int ACount) : FCount(ACount) {
     UpdateState();

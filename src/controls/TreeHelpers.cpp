@@ -1,6 +1,6 @@
 #include "controls/TreeHelpers.h"
 
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // written together with the remainder's length in four number bases.
 #include "data/Fingerprint.h"
 
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 
 #include <zlib.h>
 

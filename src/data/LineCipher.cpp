@@ -3,8 +3,8 @@
 #include "data/LineCipher.h"
 
 #include "data/OrvEncDec.h"
-#include "data/TextUtils.h"
-#include "data/TxError.h"
+#include "base/TextUtils.h"
+#include "base/TxError.h"
 
 #include <array>
 #include <cstdint>

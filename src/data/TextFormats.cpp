@@ -2,8 +2,8 @@
 // numeric character references, and the macros of the page templates.
 #include "data/TextFormats.h"
 
-#include "app/AppGlobals.h"
-#include "data/TextUtils.h"
+#include "base/AppGlobals.h"
+#include "base/TextUtils.h"
 
 #include <unicode/ucnv.h>
 

@@ -2,11 +2,11 @@
 // message and the program's self-check.
 #include "data/Verification.h"
 
-#include "app/MsgDlgTypes.h"
-#include "app/Shell.h"
+#include "base/MsgDlgTypes.h"
+#include "base/Shell.h"
 #include "data/Fingerprint.h"
 #include "data/LineCipher.h"
-#include "data/TxError.h"
+#include "base/TxError.h"
 
 TVerificationManager VerificationManager;
 bool VerificationHasFailed = false;

@@ -2,7 +2,7 @@
 #include "hadith/CategoriesWriter.h"
 
 #include "data/LineCipher.h"
-#include "data/TxError.h"
+#include "base/TxError.h"
 
 std::string CategoryEntryLine(const TCategoryEntrySource& Entry) {
     const std::string& Caption = Entry.Caption;

@@ -2,7 +2,7 @@
 // per category, each enciphered with its file line number.
 #pragma once
 
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "controls/TreeAccess.h"
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 #include "hadith/CategoryHelper.h"
 
 #include <string>

@@ -1,11 +1,11 @@
 // Reading the categories file and building the category tree from it.
 #include "hadith/CategoryHelper.h"
 
-#include "app/AppGlobals.h"
-#include "app/Shell.h"
+#include "base/AppGlobals.h"
+#include "base/Shell.h"
 #include "data/Fingerprint.h"
 #include "data/LineCipher.h"
-#include "data/TxError.h"
+#include "base/TxError.h"
 
 THadithCatHelper HadithCatHelper;
 

@@ -2,7 +2,7 @@
 #include "hadith/Classification.h"
 
 #include "data/TextFormats.h"
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 #include "hadith/HadithHelper.h"
 
 const std::array<TClassificationRow, 21> ClassificationTable = {{

@@ -1,10 +1,10 @@
 // Collection registry, groups, Active View and installation.
 #include "hadith/CollectionManager.h"
 
-#include "app/AppGlobals.h"
-#include "app/ProgramFiles.h"
-#include "app/Shell.h"
-#include "data/TxError.h"
+#include "base/AppGlobals.h"
+#include "base/ProgramFiles.h"
+#include "base/Shell.h"
+#include "base/TxError.h"
 
 #include <cerrno>
 #include <fcntl.h>

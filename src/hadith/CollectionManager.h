@@ -6,7 +6,7 @@
 #pragma once
 
 #include "controls/TreeAccess.h"
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 #include "data/Verification.h"
 #include "hadith/HadithHelper.h"
 

@@ -3,7 +3,7 @@
 
 #include "data/Fingerprint.h"
 #include "data/LineCipher.h"
-#include "data/TxError.h"
+#include "base/TxError.h"
 
 #include <zlib.h>
 

@@ -3,7 +3,7 @@
 // after the header in the header's first line.
 #pragma once
 
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 
 #include <string>
 #include <utility>

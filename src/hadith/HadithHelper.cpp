@@ -1,11 +1,11 @@
 // Loading and reading one hadith collection file.
 #include "hadith/HadithHelper.h"
 
-#include "app/Shell.h"
+#include "base/Shell.h"
 #include "data/Fingerprint.h"
 #include "data/LineCipher.h"
 #include "data/TextFormats.h"
-#include "data/TxError.h"
+#include "base/TxError.h"
 #include "data/WorkAhead.h"
 
 #include <atomic>

@@ -3,7 +3,7 @@
 // deciphered one at a time. Also the link keys that name a hadith in pages.
 #pragma once
 
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 #include "data/Verification.h"
 #include "hadith/HadithMetaData.h"
 

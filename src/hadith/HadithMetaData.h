@@ -2,7 +2,7 @@
 // additional information): "N=value" entries with a default text for blanks.
 #pragma once
 
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 #include "data/Verification.h"
 
 #include <string>

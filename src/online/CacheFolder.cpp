@@ -1,10 +1,10 @@
 // The rules of the recitation cache folder.
 #include "online/CacheFolder.h"
 
-#include "app/AppGlobals.h"
-#include "app/Prefs.h"
-#include "app/UserFolders.h"
-#include "data/TextUtils.h"
+#include "base/AppGlobals.h"
+#include "base/Prefs.h"
+#include "base/UserFolders.h"
+#include "base/TextUtils.h"
 
 #include <cstdlib>
 #include <filesystem>

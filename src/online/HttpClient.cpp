@@ -1,7 +1,7 @@
 // Address and proxy helpers shared by the online services.
 #include "online/HttpClient.h"
 
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 
 namespace {
 

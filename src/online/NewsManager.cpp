@@ -1,7 +1,7 @@
 // The news service's replies, tree and links.
 #include "online/NewsManager.h"
 
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The remote recitation module.
 #include "online/RemoteAudio.h"
 
-#include "app/AppGlobals.h"
-#include "app/MsgDlgTypes.h"
-#include "app/Shell.h"
+#include "base/AppGlobals.h"
+#include "base/MsgDlgTypes.h"
+#include "base/Shell.h"
 #include "data/LineCipher.h"
-#include "data/TextUtils.h"
-#include "data/TxError.h"
+#include "base/TextUtils.h"
+#include "base/TxError.h"
 #include "online/CacheFolder.h"
 #include "scripture/AudioIndexWriter.h"
 

@@ -3,7 +3,7 @@
 // the verse's recitation file; every line enciphered with its 0-based index.
 #pragma once
 
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // The chapter table and the chapter routines.
 #include "scripture/ChapterTable.h"
 
-#include "data/TextUtils.h"
-#include "data/TxError.h"
+#include "base/TextUtils.h"
+#include "base/TxError.h"
 
 // Name, short name, English meaning, Medinan flag, verse count, line offset.
 const std::array<TChapterRow, ChapterCount> ChapterTable = {{

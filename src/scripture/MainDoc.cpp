@@ -2,7 +2,7 @@
 #include "scripture/MainDoc.h"
 
 #include "data/LineCipher.h"
-#include "data/TxError.h"
+#include "base/TxError.h"
 
 TMainDoc::TMainDoc(const std::string& FileName) : FFileName(FileName) {
     LoadDocument();

@@ -2,7 +2,7 @@
 // HTML body, with the fingerprint of its body written into its own header.
 #pragma once
 
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 #include "data/Verification.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 // Loading, ordering and verifying the main documents.
 #include "scripture/MainDocManager.h"
 
-#include "app/AppGlobals.h"
-#include "app/Shell.h"
-#include "data/TxError.h"
+#include "base/AppGlobals.h"
+#include "base/Shell.h"
+#include "base/TxError.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // valid *.dbi file of the program folder, ordered by their priority.
 #pragma once
 
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 #include "data/Verification.h"
 #include "scripture/MainDoc.h"
 

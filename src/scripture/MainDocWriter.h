@@ -2,7 +2,7 @@
 // line as the loader reads them, with the body's fingerprint in the header.
 #pragma once
 
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The tree item store.
 #include "scripture/OrvTreeItems.h"
 
-#include "data/TxError.h"
+#include "base/TxError.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // on its way in or out (the enciphered files of TBasicTreeManager).
 #pragma once
 
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 
 #include <functional>
 #include <memory>

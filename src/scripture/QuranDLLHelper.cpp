@@ -1,7 +1,7 @@
 // The scripture text module read from a module file.
 #include "scripture/QuranDLLHelper.h"
 
-#include "app/Shell.h"
+#include "base/Shell.h"
 #include "data/LineCipher.h"
 #include "scripture/ChapterTable.h"
 #include "scripture/ResourceFile.h"

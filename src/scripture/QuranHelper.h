@@ -2,7 +2,7 @@
 // language, kept in its stored (scrambled) lines.
 #pragma once
 
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 #include "data/Verification.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 // The scripture index module.
 #include "scripture/QuranIndexHelper.h"
 
-#include "app/AppGlobals.h"
+#include "base/AppGlobals.h"
 
 TQuranIndexHelper::TQuranIndexHelper() : TBasicTreeManager(AppPath + "QIndex.dbx", 0) {}
 

@@ -1,7 +1,7 @@
 // Reading and writing the resource container of the module files.
 #include "scripture/ResourceFile.h"
 
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 
 #include <cerrno>
 #include <cstdint>

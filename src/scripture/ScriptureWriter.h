@@ -2,7 +2,7 @@
 // resource and the module file that holds it. The reader is TQuranDLLHelper.
 #pragma once
 
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 
 #include <string>
 #include <vector>

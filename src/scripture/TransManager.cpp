@@ -1,8 +1,8 @@
 // The registry of scripture text modules.
 #include "scripture/TransManager.h"
 
-#include "app/Shell.h"
-#include "data/TxError.h"
+#include "base/Shell.h"
+#include "base/TxError.h"
 
 TQTransManager TransManager;
 

@@ -1,7 +1,7 @@
 // Verse tags read as ranges, and the links under verse tables.
 #include "scripture/VerseQuoteLinks.h"
 
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 
 #include <algorithm>
 

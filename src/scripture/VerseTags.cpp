@@ -1,10 +1,10 @@
 // Rendering and expansion of verse-reference tags.
 #include "scripture/VerseTags.h"
 
-#include "app/AppGlobals.h"
-#include "app/HtmlHelpers.h"
-#include "data/TextUtils.h"
-#include "data/TxError.h"
+#include "base/AppGlobals.h"
+#include "base/HtmlHelpers.h"
+#include "base/TextUtils.h"
+#include "base/TxError.h"
 #include "scripture/QuranHelper.h"
 #include "scripture/TransManager.h"
 

@@ -1,7 +1,7 @@
 // Arabic-aware folding and matching (see ArabicFold.h).
 #include "search/ArabicFold.h"
 
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>

@@ -1,8 +1,8 @@
 // The text search over one hadith collection.
 #include "search/HadithSearch.h"
 
-#include "app/Shell.h"
-#include "data/TextUtils.h"
+#include "base/Shell.h"
+#include "base/TextUtils.h"
 #include "data/WorkAhead.h"
 #include "hadith/HadithHelper.h"
 #include "scripture/VerseTags.h"

@@ -1,8 +1,8 @@
 // The remembered search choices (see SearchChoices.h).
 #include "search/SearchChoices.h"
 
-#include "app/IniFile.h"
-#include "app/Prefs.h"
+#include "base/IniFile.h"
+#include "base/Prefs.h"
 
 #include <filesystem>
 

@@ -1,7 +1,7 @@
 // Matching a prepared hadith text (see SearchMatch.h).
 #include "search/SearchMatch.h"
 
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 #include "search/ArabicFold.h"
 #include "search/HadithSearch.h"
 

@@ -1,10 +1,10 @@
 // The search report page.
 #include "search/SearchReport.h"
 
-#include "app/HtmlHelpers.h"
-#include "app/PageBuilder.h"
-#include "app/Prefs.h"
-#include "app/Shell.h"
+#include "base/HtmlHelpers.h"
+#include "base/PageFrame.h"
+#include "base/Prefs.h"
+#include "base/Shell.h"
 #include "hadith/HadithHelper.h"
 #include "scripture/VerseTags.h"
 #include "search/SearchMatch.h"

@@ -3,7 +3,7 @@
 // hadith back to the main window.
 #pragma once
 
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 
 #include <string>
 #include <utility>

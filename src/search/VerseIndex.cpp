@@ -1,7 +1,7 @@
 // The index of verses quoted by hadiths (see VerseIndex.h).
 #include "search/VerseIndex.h"
 
-#include "data/TxError.h"
+#include "base/TxError.h"
 #include "hadith/HadithHelper.h"
 #include "scripture/VerseQuoteLinks.h"
 

@@ -1,11 +1,11 @@
 // The report of the hadiths quoting a verse (see VerseReport.h).
 #include "search/VerseReport.h"
 
-#include "app/HtmlHelpers.h"
-#include "app/PageBuilder.h"
-#include "app/Prefs.h"
-#include "app/Shell.h"
-#include "data/TxError.h"
+#include "base/HtmlHelpers.h"
+#include "base/PageFrame.h"
+#include "base/Prefs.h"
+#include "base/Shell.h"
+#include "base/TxError.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
 #include "scripture/VerseTags.h"

@@ -4,7 +4,7 @@
 // so; the window shows it again once the index is there.
 #pragma once
 
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 #include "scripture/ChapterTable.h"
 
 #include <string>

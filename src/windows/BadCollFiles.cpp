@@ -1,7 +1,7 @@
 // Damaged collection files.
 #include "windows/BadCollFiles.h"
 
-#include "app/AppGlobals.h"
+#include "base/AppGlobals.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,7 +1,7 @@
 // Deleting the damaged collection files the damaged collections window lists.
 #pragma once
 
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 
 #include <string>
 

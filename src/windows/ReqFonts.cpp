@@ -1,8 +1,8 @@
 // Required fonts check.
 #include "windows/ReqFonts.h"
 
-#include "app/AppGlobals.h"
-#include "app/Shell.h"
+#include "base/AppGlobals.h"
+#include "base/Shell.h"
 
 const std::vector<TFontSubstitute>& FontSubstitutes() {
     static const std::vector<TFontSubstitute> Table = {

@@ -3,7 +3,7 @@
 // platform does not have under their usual names.
 #pragma once
 
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 
 #include <functional>
 #include <string>

@@ -1,5 +1,5 @@
 // The command line: options are never taken for a collection file.
-#include "app/CommandLine.h"
+#include "reader/CommandLine.h"
 
 #include <gtest/gtest.h>
 

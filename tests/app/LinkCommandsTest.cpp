@@ -1,6 +1,6 @@
-#include "app/LinkCommands.h"
+#include "reader/LinkCommands.h"
 
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 #include "support/FakeShell.h"
 
 #include <gtest/gtest.h>

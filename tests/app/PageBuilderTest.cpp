@@ -1,12 +1,12 @@
 // The pages of the main window, compared whole, built from a program folder
 // of fixture content read the way the start-up reads it.
-#include "app/PageBuilder.h"
+#include "reader/PageBuilder.h"
 
-#include "app/AppGlobals.h"
-#include "app/ContentLoader.h"
-#include "app/Prefs.h"
-#include "data/TextUtils.h"
-#include "data/TxError.h"
+#include "base/AppGlobals.h"
+#include "reader/ContentLoader.h"
+#include "base/Prefs.h"
+#include "base/TextUtils.h"
+#include "base/TxError.h"
 #include "data/Verification.h"
 #include "hadith/CategoryHelper.h"
 #include "hadith/CollectionManager.h"

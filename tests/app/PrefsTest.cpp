@@ -1,7 +1,7 @@
-#include "app/Prefs.h"
+#include "base/Prefs.h"
 
-#include "app/AppGlobals.h"
-#include "data/TextUtils.h"
+#include "base/AppGlobals.h"
+#include "base/TextUtils.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -3,11 +3,11 @@
 // the version before or after the cut save, and the next start clears the
 // temporary file it left; a full disk or an unwritable folder makes every
 // save report failure and keeps the old file.
-#include "app/AppGlobals.h"
-#include "app/IniFile.h"
-#include "app/Prefs.h"
-#include "data/TxError.h"
-#include "search/BookmarkList.h"
+#include "base/AppGlobals.h"
+#include "base/IniFile.h"
+#include "base/Prefs.h"
+#include "base/TxError.h"
+#include "bookmarks/BookmarkList.h"
 #include "support/FakeShell.h"
 #include "support/TempDir.h"
 

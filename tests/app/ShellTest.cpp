@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/AppGlobals.h"
-#include "app/Shell.h"
+#include "base/AppGlobals.h"
+#include "base/Shell.h"
 #include "support/FakeShell.h"
 
 TEST(Shell, MessagesReachTheInstalledShellAndItsAnswerComesBack) {

@@ -1,9 +1,9 @@
 // The user's folders after the XDG rules, and the one-time copy of the
 // bookmarks an older run kept in the program folder.
-#include "app/UserFolders.h"
+#include "base/UserFolders.h"
 
-#include "app/AppGlobals.h"
-#include "app/Prefs.h"
+#include "base/AppGlobals.h"
+#include "base/Prefs.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 

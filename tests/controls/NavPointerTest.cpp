@@ -1,6 +1,6 @@
 #include "controls/NavPointer.h"
 
-#include "data/TxError.h"
+#include "base/TxError.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "data/Blowfish.h"
 #include "data/OrvEncDec.h"
-#include "data/TxError.h"
+#include "base/TxError.h"
 #include "support/ReferenceCipher.h"
 
 #include <cryptopp/blowfish.h>

@@ -2,7 +2,7 @@
 // character references and the page-template macros.
 #include "data/TextFormats.h"
 
-#include "app/AppGlobals.h"
+#include "base/AppGlobals.h"
 
 #include <gtest/gtest.h>
 

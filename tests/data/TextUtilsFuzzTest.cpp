@@ -1,7 +1,7 @@
 // Randomised tests of the text utilities: random byte strings (fixed seed)
 // go through the primitives, and each result is checked against properties
 // that must hold for any input, not only against "no crash".
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Tests of the text utilities: the tagged-field extraction the data files rely
 // on, word search, splitting, conversions and the file helpers.
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 
-#include "data/TxError.h"
+#include "base/TxError.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // message, and the program's self-check.
 #include "data/Verification.h"
 
-#include "app/MsgDlgTypes.h"
+#include "base/MsgDlgTypes.h"
 #include "support/FakeShell.h"
 #include "support/TempDir.h"
 

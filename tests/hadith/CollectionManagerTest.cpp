@@ -1,8 +1,8 @@
 #include "hadith/CollectionManager.h"
 
-#include "app/AppGlobals.h"
+#include "base/AppGlobals.h"
 #include "controls/MemoryTree.h"
-#include "data/TxError.h"
+#include "base/TxError.h"
 #include "data/Verification.h"
 #include "hadith/CollectionWriter.h"
 #include "support/FakeShell.h"

@@ -1,8 +1,8 @@
 // The categories module: reading its file, entry lines, branches and the
 // category tree, and its verification.
-#include "app/AppGlobals.h"
+#include "base/AppGlobals.h"
 #include "controls/MemoryTree.h"
-#include "data/TxError.h"
+#include "base/TxError.h"
 #include "hadith/CategoriesWriter.h"
 #include "hadith/CategoryHelper.h"
 #include "hadith/CollectionWriter.h"

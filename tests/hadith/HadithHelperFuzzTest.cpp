@@ -2,7 +2,7 @@
 // crashes, hangs or raises, and what loads can be read.
 #include "HadithHelperSamples.h"
 #include "data/LineCipher.h"
-#include "data/TxError.h"
+#include "base/TxError.h"
 #include "hadith/HadithHelper.h"
 #include "support/FakeShell.h"
 #include "support/TempDir.h"

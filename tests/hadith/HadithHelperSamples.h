@@ -1,7 +1,7 @@
 // Small collections for the hadith tests, built with the collection writer.
 #pragma once
 
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 #include "hadith/CollectionWriter.h"
 
 #include <string>

@@ -5,7 +5,7 @@
 #include "HadithHelperSamples.h"
 #include "data/LineCipher.h"
 #include "data/TextFormats.h"
-#include "data/TxError.h"
+#include "base/TxError.h"
 #include "support/FakeShell.h"
 #include "support/TempDir.h"
 

@@ -2,10 +2,10 @@
 // names, the cache, downloads and their failures, and the HTTP helpers.
 #include "online/RemoteAudio.h"
 
-#include "app/AppGlobals.h"
+#include "base/AppGlobals.h"
 #include "data/Fingerprint.h"
 #include "data/LineCipher.h"
-#include "data/TxError.h"
+#include "base/TxError.h"
 #include "scripture/AudioIndexWriter.h"
 #include "support/FakeShell.h"
 #include "support/ScopedEnv.h"

@@ -1,7 +1,7 @@
 // The chapter table's data and the chapter and verse reference routines.
 #include "scripture/ChapterTable.h"
 
-#include "data/TxError.h"
+#include "base/TxError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Damaged glossary files: the loader either reads them or raises ETxError,
 // never crashes or runs away, and every look-up on what it read stays safe.
-#include "data/TxError.h"
-#include "scripture/GlossaryHelper.h"
-#include "scripture/GlossaryWriter.h"
+#include "base/TxError.h"
+#include "glossary/GlossaryHelper.h"
+#include "glossary/GlossaryWriter.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The glossary module: reading term and meaning lines, the look-ups by word,
 // the preferred spelling, the term page, verification, and the writer.
 #include "data/Fingerprint.h"
-#include "data/TxError.h"
+#include "base/TxError.h"
 #include "data/Verification.h"
-#include "scripture/GlossaryHelper.h"
-#include "scripture/GlossaryWriter.h"
+#include "glossary/GlossaryHelper.h"
+#include "glossary/GlossaryWriter.h"
 #include "support/FakeShell.h"
 #include "support/TempDir.h"
 

@@ -2,10 +2,10 @@
 // document invalid, and the registry's loading, duplicates and order.
 #include "scripture/MainDoc.h"
 
-#include "app/AppGlobals.h"
+#include "base/AppGlobals.h"
 #include "data/Fingerprint.h"
 #include "data/LineCipher.h"
-#include "data/TxError.h"
+#include "base/TxError.h"
 #include "data/Verification.h"
 #include "scripture/MainDocManager.h"
 #include "scripture/MainDocWriter.h"

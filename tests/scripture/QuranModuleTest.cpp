@@ -2,7 +2,7 @@
 // registry of modules.
 #include "ScriptureFixture.h"
 #include "data/LineCipher.h"
-#include "data/TxError.h"
+#include "base/TxError.h"
 #include "data/Verification.h"
 #include "scripture/ResourceFile.h"
 #include "scripture/TransManager.h"

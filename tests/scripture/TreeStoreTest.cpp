@@ -1,8 +1,8 @@
 // The tree item store: reading and writing indented lines, navigation, and
 // the enciphered store of one file.
-#include "app/AppGlobals.h"
+#include "base/AppGlobals.h"
 #include "data/LineCipher.h"
-#include "data/TxError.h"
+#include "base/TxError.h"
 #include "scripture/BasicTreeManager.h"
 #include "scripture/QuranIndexHelper.h"
 #include "support/TempDir.h"

@@ -3,8 +3,8 @@
 #include "scripture/VerseTags.h"
 
 #include "ScriptureFixture.h"
-#include "app/AppGlobals.h"
-#include "data/TxError.h"
+#include "base/AppGlobals.h"
+#include "base/TxError.h"
 #include "data/Verification.h"
 #include "scripture/TransManager.h"
 #include "support/FakeShell.h"

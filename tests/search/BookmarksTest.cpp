@@ -2,10 +2,10 @@
 // import; damaged and unreadable files; the main file guarded against
 // imports and against being written over after a failed reading; Clear All
 // with its backup; atomic saving.
-#include "app/AppGlobals.h"
+#include "base/AppGlobals.h"
 #include "data/LineCipher.h"
-#include "data/TxError.h"
-#include "search/BookmarkList.h"
+#include "base/TxError.h"
+#include "bookmarks/BookmarkList.h"
 #include "support/FakeShell.h"
 #include "support/TempDir.h"
 

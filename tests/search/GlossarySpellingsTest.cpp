@@ -1,11 +1,11 @@
 // Searching with the glossary's other spellings: which spellings a word
 // brings in, the hadiths they find, and which spelling each hit says.
-#include "search/GlossarySpellings.h"
+#include "glossary/GlossarySpellings.h"
 
 #include "SearchTestSupport.h"
 #include "data/LineCipher.h"
-#include "scripture/GlossaryHelper.h"
-#include "scripture/GlossaryWriter.h"
+#include "glossary/GlossaryHelper.h"
+#include "glossary/GlossaryWriter.h"
 #include "search/HadithSearch.h"
 #include "search/SearchMatch.h"
 #include "search/SearchReport.h"

@@ -2,7 +2,7 @@
 // and the scripture list must give exactly what reading the hadiths one by
 // one in order gives, errors included, and no worker may outlive a run.
 #include "SearchTestSupport.h"
-#include "data/TxError.h"
+#include "base/TxError.h"
 #include "data/Verification.h"
 #include "data/WorkAhead.h"
 #include "search/HadithSearch.h"

@@ -3,9 +3,9 @@
 #include "search/SearchReport.h"
 
 #include "SearchTestSupport.h"
-#include "app/HtmlHelpers.h"
-#include "app/PageBuilder.h"
-#include "app/Prefs.h"
+#include "base/HtmlHelpers.h"
+#include "reader/PageBuilder.h"
+#include "base/Prefs.h"
 #include "data/Verification.h"
 #include "search/HadithSearch.h"
 #include "support/FakeShell.h"

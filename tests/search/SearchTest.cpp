@@ -1,8 +1,8 @@
 // The search over a collection: the match of one hadith on its prepared
 // text, the run over a collection, and the rules around them.
 #include "SearchTestSupport.h"
-#include "data/TextUtils.h"
-#include "data/TxError.h"
+#include "base/TextUtils.h"
+#include "base/TxError.h"
 #include "data/Verification.h"
 #include "search/HadithSearch.h"
 #include "support/FakeShell.h"

@@ -4,7 +4,7 @@
 #include "search/VerseIndex.h"
 
 #include "SearchTestSupport.h"
-#include "app/PageBuilder.h"
+#include "reader/PageBuilder.h"
 #include "hadith/CollectionManager.h"
 #include "scripture/VerseQuoteLinks.h"
 #include "search/VerseReport.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Shell.h"
+#include "base/Shell.h"
 
 struct TRecordedMessage {
     uint8_t Kind;

@@ -2,7 +2,7 @@
 #include "support/ReferenceCipher.h"
 
 #include "data/LineCipher.h"
-#include "data/TxError.h"
+#include "base/TxError.h"
 
 #include <cryptopp/blowfish.h>
 #include <cryptopp/ripemd.h>

@@ -1,8 +1,8 @@
 // The page command of tarvix-pack, run as the built tool: it must print
 // exactly the page the library builds from the same program folder.
-#include "app/ContentLoader.h"
-#include "app/PageBuilder.h"
-#include "app/Prefs.h"
+#include "reader/ContentLoader.h"
+#include "reader/PageBuilder.h"
+#include "base/Prefs.h"
 #include "data/Verification.h"
 #include "hadith/CategoryHelper.h"
 #include "hadith/CollectionManager.h"

@@ -2,7 +2,7 @@
 // hadith numbers the search window lists, one per line.
 #include "data/LineCipher.h"
 #include "hadith/CollectionWriter.h"
-#include "scripture/GlossaryWriter.h"
+#include "glossary/GlossaryWriter.h"
 #include "support/TempDir.h"
 #include "support/ToolRun.h"
 

@@ -1,9 +1,9 @@
-#include "app/AppGlobals.h"
+#include "base/AppGlobals.h"
 #include "app/ui/InitWindow.h"
-#include "app/ui/MsgDlg.h"
-#include "app/ui/QtShell.h"
+#include "controls/ui/MsgDlg.h"
+#include "controls/ui/QtShell.h"
 #include "app/ui/TarvixApplication.h"
-#include "data/TxError.h"
+#include "base/TxError.h"
 
 #include <QEventLoop>
 #include <QTimer>

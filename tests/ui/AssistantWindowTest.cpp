@@ -2,8 +2,8 @@
 // the collection trees, collection information and installing a file.
 #include "windows/ui/AssistantWindow.h"
 
-#include "app/AppGlobals.h"
-#include "app/MsgDlgTypes.h"
+#include "base/AppGlobals.h"
+#include "base/MsgDlgTypes.h"
 #include "controls/ui/OrvButton.h"
 #include "controls/ui/OrvHotList.h"
 #include "controls/ui/OrvPanel.h"

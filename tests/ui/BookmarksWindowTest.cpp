@@ -1,13 +1,13 @@
 // The bookmarks window: adding, renaming in place, deleting with its
 // question and with the Delete key, opening each kind, the file buttons, and
 // a damaged main file met at the first showing.
-#include "search/ui/BookmarksWindow.h"
+#include "bookmarks/ui/BookmarksWindow.h"
 
 #include "ModalRun.h"
-#include "app/AppGlobals.h"
-#include "app/Shell.h"
-#include "app/ui/MsgDlg.h"
-#include "app/ui/QtShell.h"
+#include "base/AppGlobals.h"
+#include "base/Shell.h"
+#include "controls/ui/MsgDlg.h"
+#include "controls/ui/QtShell.h"
 #include "controls/ui/OrvButton.h"
 #include "controls/ui/OrvListView.h"
 #include "data/LineCipher.h"

@@ -1,16 +1,16 @@
 // The glossary window over the built glossary: showing, back and forward,
 // the word spelling query, words double-clicked in a page, links inside term
 // pages and the bookmark buttons.
-#include "scripture/ui/GlossaryWindow.h"
+#include "glossary/ui/GlossaryWindow.h"
 
 #include "BuiltInFingerprints.h"
-#include "app/HtmlHelpers.h"
-#include "app/ui/FormBases.h"
-#include "app/ui/OrvWebBrowser.h"
+#include "base/HtmlHelpers.h"
+#include "controls/ui/FormBases.h"
+#include "controls/ui/OrvWebBrowser.h"
 #include "controls/ui/OrvButton.h"
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 #include "data/Verification.h"
-#include "scripture/GlossaryHelper.h"
+#include "glossary/GlossaryHelper.h"
 #include "scripture/ui/OrvHTML.h"
 #include "support/FakeShell.h"
 

@@ -2,9 +2,9 @@
 // Escape in the windows that are not dialogs, and the first typed letters
 // going where the user types.
 #include "ProgramFixture.h"
-#include "app/Shell.h"
-#include "scripture/ui/GlossaryWindow.h"
-#include "search/ui/BookmarksWindow.h"
+#include "base/Shell.h"
+#include "glossary/ui/GlossaryWindow.h"
+#include "bookmarks/ui/BookmarksWindow.h"
 #include "search/ui/SearchWindow.h"
 
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "app/ui/MsgDlg.h"
+#include "controls/ui/MsgDlg.h"
 
-#include "app/Shell.h"
-#include "app/ui/QtShell.h"
+#include "base/Shell.h"
+#include "controls/ui/QtShell.h"
 
 #include <QLabel>
 #include <QTest>

@@ -4,7 +4,7 @@
 #include "online/ui/NewsWindow.h"
 
 #include "LocalHttpServer.h"
-#include "app/HtmlHelpers.h"
+#include "base/HtmlHelpers.h"
 #include "controls/ui/OrvButton.h"
 #include "controls/ui/OrvTreeView.h"
 #include "controls/ui/SchemePanel.h"

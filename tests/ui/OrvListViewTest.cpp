@@ -1,6 +1,6 @@
 #include "controls/ui/OrvListView.h"
 
-#include "data/TxError.h"
+#include "base/TxError.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "app/ui/OrvWebBrowser.h"
+#include "controls/ui/OrvWebBrowser.h"
 
-#include "app/AppGlobals.h"
-#include "app/PageBuilder.h"
+#include "base/AppGlobals.h"
+#include "reader/PageBuilder.h"
 #include "windows/ui/FontSupport.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -1,6 +1,6 @@
 // What a screen reader gets from a page view: a named document whose text has
 // no table markers or picture place holders, and links it can announce.
-#include "app/ui/OrvWebBrowser.h"
+#include "controls/ui/OrvWebBrowser.h"
 #include "controls/ui/PageViewAccessible.h"
 
 #include <QAccessible>

@@ -2,8 +2,8 @@
 // preview, and what OK, Cancel and Defaults leave in AppPrefs and the file.
 #include "app/ui/PrefsWindow.h"
 
-#include "app/IniFile.h"
-#include "app/PageBuilder.h"
+#include "base/IniFile.h"
+#include "reader/PageBuilder.h"
 #include "support/FakeShell.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"

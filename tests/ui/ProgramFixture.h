@@ -3,9 +3,9 @@
 // from the queue and every other modal window closed by a watchdog.
 #pragma once
 
-#include "app/AppGlobals.h"
+#include "base/AppGlobals.h"
 #include "app/ui/MainWindow.h"
-#include "app/ui/MsgDlg.h"
+#include "controls/ui/MsgDlg.h"
 #include "app/ui/Program.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"

@@ -1,10 +1,10 @@
 // The program's windows as the entry creates them: class, object name and
 // caption of each.
-#include "app/AppGlobals.h"
+#include "base/AppGlobals.h"
 #include "online/ui/NewsWindow.h"
 #include "online/ui/RemoteAudioWindow.h"
-#include "scripture/ui/GlossaryWindow.h"
-#include "search/ui/BookmarksWindow.h"
+#include "glossary/ui/GlossaryWindow.h"
+#include "bookmarks/ui/BookmarksWindow.h"
 #include "search/ui/SearchReportWindow.h"
 #include "search/ui/SearchWindow.h"
 #include "windows/ui/AboutWindow.h"

@@ -3,7 +3,7 @@
 // recitation fetched into the cache.
 #include "online/ui/QtHttpClient.h"
 
-#include "app/AppGlobals.h"
+#include "base/AppGlobals.h"
 #include "data/Verification.h"
 #include "online/RemoteAudio.h"
 #include "scripture/AudioIndexWriter.h"

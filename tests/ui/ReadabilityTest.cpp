@@ -7,8 +7,8 @@
 #include "controls/ui/WidgetHelpers.h"
 #include "hadith/HadithHelper.h"
 #include "online/ui/RemoteAudioWindow.h"
-#include "scripture/ui/GlossaryWindow.h"
-#include "search/ui/BookmarksWindow.h"
+#include "glossary/ui/GlossaryWindow.h"
+#include "bookmarks/ui/BookmarksWindow.h"
 #include "search/ui/SearchWindow.h"
 
 #include <QAbstractItemView>

@@ -3,8 +3,8 @@
 // folder chooser and the cache buttons acting on the recitation module.
 #include "online/ui/RemoteAudioWindow.h"
 
-#include "app/AppGlobals.h"
-#include "app/MsgDlgTypes.h"
+#include "base/AppGlobals.h"
+#include "base/MsgDlgTypes.h"
 #include "controls/ui/OrvButton.h"
 #include "online/RemoteAudio.h"
 #include "scripture/AudioIndexWriter.h"

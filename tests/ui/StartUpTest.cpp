@@ -2,11 +2,11 @@
 // settings file, a collection file named on the command line, and a missing
 // built-in collection that ends the program.
 #include "ProgramFixture.h"
-#include "app/HtmlHelpers.h"
-#include "app/PageBuilder.h"
-#include "app/Prefs.h"
+#include "base/HtmlHelpers.h"
+#include "reader/PageBuilder.h"
+#include "base/Prefs.h"
 #include "app/ui/InitWindow.h"
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 #include "data/Verification.h"
 #include "data/ui/VerifyWindow.h"
 #include "hadith/CollectionManager.h"

@@ -1,12 +1,12 @@
 // The tips window (paging, the shuffled first tip, the start-up box that
 // saves the settings at once) and the about window.
 #include "ModalRun.h"
-#include "app/AppGlobals.h"
-#include "app/Prefs.h"
+#include "base/AppGlobals.h"
+#include "base/Prefs.h"
 #include "controls/ui/OrvButton.h"
 #include "controls/ui/OrvTextStore.h"
 #include "controls/ui/OrvURLLabel.h"
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 #include "support/FakeShell.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"

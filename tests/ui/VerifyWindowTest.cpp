@@ -1,7 +1,7 @@
 #include "data/ui/VerifyWindow.h"
 
-#include "app/Shell.h"
-#include "app/ui/QtShell.h"
+#include "base/Shell.h"
+#include "controls/ui/QtShell.h"
 #include "controls/ui/OrvButton.h"
 
 #include <QLabel>

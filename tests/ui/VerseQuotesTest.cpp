@@ -4,9 +4,9 @@
 // while it is off.
 #include "search/ui/VerseQuotes.h"
 
-#include "app/ContentLoader.h"
-#include "app/PageBuilder.h"
-#include "app/ui/OrvWebBrowser.h"
+#include "reader/ContentLoader.h"
+#include "reader/PageBuilder.h"
+#include "controls/ui/OrvWebBrowser.h"
 #include "app/ui/Program.h"
 #include "hadith/CollectionManager.h"
 #include "scripture/VerseQuoteLinks.h"

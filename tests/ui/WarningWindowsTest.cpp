@@ -2,7 +2,7 @@
 // collection files and their deletion, collections left out for a missing
 // font, and the fonts the program draws with in place of the ones it asks for.
 #include "ModalRun.h"
-#include "app/AppGlobals.h"
+#include "base/AppGlobals.h"
 #include "controls/ui/OrvButton.h"
 #include "data/Verification.h"
 #include "hadith/CollectionManager.h"

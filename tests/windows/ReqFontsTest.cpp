@@ -2,7 +2,7 @@
 // of the warnings, and the notes of collections whose font is missing.
 #include "windows/ReqFonts.h"
 
-#include "app/AppGlobals.h"
+#include "base/AppGlobals.h"
 #include "support/FakeShell.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // folder and, on request, the header of the fingerprints the program expects.
 #include "ContentBuild.h"
 #include "PackCommand.h"
-#include "data/TextUtils.h"
-#include "data/TxError.h"
+#include "base/TextUtils.h"
+#include "base/TxError.h"
 
 #include <filesystem>
 #include <iostream>

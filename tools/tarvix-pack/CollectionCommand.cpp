@@ -2,7 +2,7 @@
 #include "ContentBuild.h"
 #include "ContentSources.h"
 #include "PackCommand.h"
-#include "data/TxError.h"
+#include "base/TxError.h"
 
 #include <iostream>
 

@@ -3,7 +3,7 @@
 // problems "verify" reports.
 #pragma once
 
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 
 #include <QJsonObject>
 

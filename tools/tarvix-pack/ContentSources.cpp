@@ -3,7 +3,7 @@
 
 #include "JsonFields.h"
 #include "MonajatDatabase.h"
-#include "data/TxError.h"
+#include "base/TxError.h"
 #include "hadith/CategoriesWriter.h"
 #include "hadith/Classification.h"
 #include "scripture/ChapterTable.h"

@@ -3,10 +3,10 @@
 // ETxError naming the file and the field at the first thing it cannot use.
 #pragma once
 
-#include "app/HtmlHelpers.h"
-#include "data/TextUtils.h"
+#include "base/HtmlHelpers.h"
+#include "base/TextUtils.h"
 #include "hadith/CollectionWriter.h"
-#include "scripture/GlossaryHelper.h"
+#include "glossary/GlossaryHelper.h"
 #include "scripture/MainDocWriter.h"
 
 #include <string>

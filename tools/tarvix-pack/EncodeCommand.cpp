@@ -2,8 +2,8 @@
 #include "PackCommand.h"
 #include "PackNumbers.h"
 #include "data/LineCipher.h"
-#include "data/TextUtils.h"
-#include "data/TxError.h"
+#include "base/TextUtils.h"
+#include "base/TxError.h"
 
 #include <iostream>
 

@@ -2,7 +2,7 @@
 #include "PackCommand.h"
 #include "PackNumbers.h"
 #include "data/Fingerprint.h"
-#include "data/TxError.h"
+#include "base/TxError.h"
 
 #include <iostream>
 

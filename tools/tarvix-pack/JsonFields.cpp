@@ -1,8 +1,8 @@
 // Strict reading of JSON source files.
 #include "JsonFields.h"
 
-#include "data/TextUtils.h"
-#include "data/TxError.h"
+#include "base/TextUtils.h"
+#include "base/TxError.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>

@@ -1,8 +1,8 @@
 // Read access to the monajat database.
 #include "MonajatDatabase.h"
 
-#include "data/TextUtils.h"
-#include "data/TxError.h"
+#include "base/TextUtils.h"
+#include "base/TxError.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // Whole-number arguments of the pack commands.
 #include "PackNumbers.h"
 
-#include "data/TextUtils.h"
-#include "data/TxError.h"
+#include "base/TextUtils.h"
+#include "base/TxError.h"
 
 int NumberArgument(const std::string& Text, const std::string& What, int Minimum) {
     int Value = 0;

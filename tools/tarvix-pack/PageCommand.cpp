@@ -2,11 +2,11 @@
 // content of a program folder with the default settings.
 #include "PackCommand.h"
 #include "PackNumbers.h"
-#include "app/ContentLoader.h"
-#include "app/PageBuilder.h"
-#include "app/Prefs.h"
-#include "data/TextUtils.h"
-#include "data/TxError.h"
+#include "reader/ContentLoader.h"
+#include "reader/PageBuilder.h"
+#include "base/Prefs.h"
+#include "base/TextUtils.h"
+#include "base/TxError.h"
 #include "hadith/CollectionManager.h"
 #include "scripture/MainDocManager.h"
 

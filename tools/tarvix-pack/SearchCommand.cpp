@@ -2,14 +2,14 @@
 // text, one per line, searching one collection file or a collection of a
 // program folder.
 #include "PackCommand.h"
-#include "app/ContentLoader.h"
+#include "reader/ContentLoader.h"
 #include "data/LineCipher.h"
-#include "data/TextUtils.h"
-#include "data/TxError.h"
+#include "base/TextUtils.h"
+#include "base/TxError.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
-#include "scripture/GlossaryHelper.h"
-#include "search/GlossarySpellings.h"
+#include "glossary/GlossaryHelper.h"
+#include "glossary/GlossarySpellings.h"
 #include "search/HadithSearch.h"
 #include "search/SearchMatch.h"
 

@@ -2,8 +2,8 @@
 // verse, one line each: collection name, a tab, the hadith number; by
 // collection name, then number.
 #include "PackCommand.h"
-#include "app/ContentLoader.h"
-#include "data/TxError.h"
+#include "reader/ContentLoader.h"
+#include "base/TxError.h"
 #include "hadith/CollectionManager.h"
 #include "scripture/VerseQuoteLinks.h"
 #include "search/VerseIndex.h"

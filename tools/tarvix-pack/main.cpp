@@ -1,7 +1,7 @@
 // tarvix-pack: builds, checks and inspects Tarvix content files.
 #include "PackCommand.h"
-#include "app/AppGlobals.h"
-#include "data/TxError.h"
+#include "base/AppGlobals.h"
+#include "base/TxError.h"
 
 #include <exception>
 #include <iostream>

@@ -2,16 +2,16 @@
 // the main window on a category page and on a hadith page with a verse table,
 // and of the glossary, preferences and search windows.
 // scripts/screenshot runs it under a virtual display.
-#include "app/AppGlobals.h"
+#include "base/AppGlobals.h"
 #include "app/ui/MainWindow.h"
-#include "app/ui/MsgDlg.h"
+#include "controls/ui/MsgDlg.h"
 #include "app/ui/PrefsWindow.h"
 #include "app/ui/Program.h"
 #include "app/ui/TarvixApplication.h"
 #include "controls/TreeHelpers.h"
 #include "online/ui/RemoteAudioWindow.h"
-#include "scripture/ui/GlossaryWindow.h"
-#include "search/ui/BookmarksWindow.h"
+#include "glossary/ui/GlossaryWindow.h"
+#include "bookmarks/ui/BookmarksWindow.h"
 #include "search/ui/SearchReportWindow.h"
 #include "search/ui/SearchWindow.h"
 #include "search/ui/VerseQuotes.h"

@@ -1,6 +1,6 @@
 #include "app/ui/InitWindow.h"
 
-#include "app/AppGlobals.h"
+#include "base/AppGlobals.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -2,7 +2,7 @@
 // content loaders update while the program loads.
 #pragma once
 
-#include "app/ui/FormBases.h"
+#include "controls/ui/FormBases.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -2,9 +2,9 @@
 // list, jumping by number, category counts and the collections manager.
 #pragma once
 
-#include "app/Prefs.h"
-#include "app/ui/FormBases.h"
-#include "app/ui/OrvWebBrowser.h"
+#include "base/Prefs.h"
+#include "controls/ui/FormBases.h"
+#include "controls/ui/OrvWebBrowser.h"
 #include "controls/ui/OrvButton.h"
 #include "controls/ui/OrvListView.h"
 #include "controls/ui/OrvTreeView.h"

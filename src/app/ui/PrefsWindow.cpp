@@ -1,7 +1,7 @@
 #include "app/ui/PrefsWindow.h"
 
-#include "app/PageBuilder.h"
-#include "app/Shell.h"
+#include "reader/PageBuilder.h"
+#include "base/Shell.h"
 
 #include <QButtonGroup>
 #include <QFrame>

@@ -2,7 +2,7 @@
 // tried live on the program's windows while it is open and saved on OK.
 #pragma once
 
-#include "app/Prefs.h"
+#include "base/Prefs.h"
 #include "controls/ui/OrvButton.h"
 
 #include <QDialog>

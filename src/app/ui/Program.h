@@ -3,7 +3,7 @@
 // a test program folder.
 #pragma once
 
-#include "app/ui/QtShell.h"
+#include "controls/ui/QtShell.h"
 
 #include <memory>
 #include <string>

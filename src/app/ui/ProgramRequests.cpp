@@ -2,7 +2,7 @@
 
 #include "app/ui/MainWindow.h"
 #include "app/ui/Program.h"
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 #include "hadith/CollectionManager.h"
 
 #include <QApplication>

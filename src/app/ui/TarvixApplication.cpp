@@ -1,6 +1,6 @@
 #include "app/ui/TarvixApplication.h"
 
-#include "app/Shell.h"
+#include "base/Shell.h"
 #include "controls/ui/PageViewAccessible.h"
 
 #include <QPalette>

@@ -1,13 +1,13 @@
 #include "app/ui/TestActions.h"
 
 #include "app/ui/MainWindow.h"
-#include "app/ui/MsgDlg.h"
+#include "controls/ui/MsgDlg.h"
 #include "app/ui/Program.h"
 #include "controls/ui/OrvButton.h"
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 #include "hadith/CollectionManager.h"
 #include "online/RemoteAudio.h"
-#include "search/ui/BookmarksWindow.h"
+#include "bookmarks/ui/BookmarksWindow.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

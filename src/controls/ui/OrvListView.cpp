@@ -1,7 +1,7 @@
 #include "controls/ui/OrvListView.h"
 
-#include "data/TextUtils.h"
-#include "data/TxError.h"
+#include "base/TextUtils.h"
+#include "base/TxError.h"
 
 #include <QHeaderView>
 #include <QPainter>

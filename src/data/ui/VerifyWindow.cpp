@@ -1,8 +1,8 @@
 #include "data/ui/VerifyWindow.h"
 
-#include "app/Prefs.h"
-#include "app/Shell.h"
-#include "app/ui/QtShell.h"
+#include "base/Prefs.h"
+#include "base/Shell.h"
+#include "controls/ui/QtShell.h"
 #include "controls/ui/OrvButton.h"
 #include "controls/ui/SchemePanel.h"
 

@@ -1,7 +1,7 @@
 // The news window.
 #include "online/ui/NewsWindow.h"
 
-#include "app/HtmlHelpers.h"
+#include "base/HtmlHelpers.h"
 #include "controls/ui/OrvButton.h"
 #include "controls/ui/OrvTreeView.h"
 #include "controls/ui/SchemePanel.h"

@@ -3,7 +3,7 @@
 // its timer runs; a clicked entry opens its page in the user's browser.
 #pragma once
 
-#include "app/Prefs.h"
+#include "base/Prefs.h"
 #include "online/NewsManager.h"
 
 #include <QWidget>

@@ -1,11 +1,11 @@
 // The remote recitation settings window.
 #include "online/ui/RemoteAudioWindow.h"
 
-#include "app/MsgDlgTypes.h"
-#include "app/Shell.h"
+#include "base/MsgDlgTypes.h"
+#include "base/Shell.h"
 #include "controls/ui/OrvButton.h"
 #include "controls/ui/WidgetHelpers.h"
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 #include "online/CacheFolder.h"
 #include "online/RemoteAudio.h"
 

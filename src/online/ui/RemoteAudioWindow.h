@@ -3,7 +3,7 @@
 // working copy of the settings, taken from AppPrefs each time it opens.
 #pragma once
 
-#include "app/Prefs.h"
+#include "base/Prefs.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "scripture/ui/OrvHTML.h"
 
-#include "app/HtmlHelpers.h"
+#include "base/HtmlHelpers.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

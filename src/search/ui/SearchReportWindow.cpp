@@ -1,9 +1,9 @@
 #include "search/ui/SearchReportWindow.h"
 
-#include "app/Prefs.h"
-#include "app/Shell.h"
-#include "app/ui/FormBases.h"
-#include "app/ui/OrvWebBrowser.h"
+#include "base/Prefs.h"
+#include "base/Shell.h"
+#include "controls/ui/FormBases.h"
+#include "controls/ui/OrvWebBrowser.h"
 #include "controls/ui/OrvButton.h"
 #include "controls/ui/SchemePanel.h"
 

@@ -4,7 +4,7 @@
 // page itself is built by search/SearchReport.
 #pragma once
 
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 #include "search/SearchReport.h"
 
 #include <QDialog>

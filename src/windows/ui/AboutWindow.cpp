@@ -1,7 +1,7 @@
 #include "windows/ui/AboutWindow.h"
 
-#include "app/AppGlobals.h"
-#include "app/Prefs.h"
+#include "base/AppGlobals.h"
+#include "base/Prefs.h"
 #include "controls/ui/OrvButton.h"
 #include "controls/ui/OrvURLLabel.h"
 #include "controls/ui/SchemePanel.h"

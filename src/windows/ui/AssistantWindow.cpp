@@ -3,7 +3,7 @@
 // trees of installed collections.
 #include "windows/ui/AssistantWindow.h"
 
-#include "app/MsgDlgTypes.h"
+#include "base/MsgDlgTypes.h"
 #include "controls/ui/OrvButton.h"
 #include "controls/ui/OrvHotList.h"
 #include "controls/ui/OrvTextStore.h"

@@ -1,7 +1,7 @@
 #include "windows/ui/BadCollsWindow.h"
 
-#include "app/AppGlobals.h"
-#include "app/Prefs.h"
+#include "base/AppGlobals.h"
+#include "base/Prefs.h"
 #include "controls/ui/OrvButton.h"
 #include "controls/ui/SchemePanel.h"
 #include "hadith/CollectionManager.h"

@@ -1,6 +1,6 @@
 #include "windows/ui/CollInfoWindow.h"
 
-#include "app/Prefs.h"
+#include "base/Prefs.h"
 #include "controls/ui/OrvButton.h"
 #include "controls/ui/SchemePanel.h"
 #include "hadith/HadithHelper.h"

@@ -1,6 +1,6 @@
 #include "windows/ui/DialogLook.h"
 
-#include "app/Prefs.h"
+#include "base/Prefs.h"
 #include "controls/ui/OrvButton.h"
 #include "controls/ui/SchemePanel.h"
 

@@ -3,7 +3,7 @@
 // platform does not have.
 #pragma once
 
-#include "data/TextUtils.h"
+#include "base/TextUtils.h"
 
 // Registers FontSubstitutes() with Qt; call once at start, before any window
 // draws text. Later calls do nothing.

@@ -1,7 +1,7 @@
 #include "windows/ui/TipsWindow.h"
 
-#include "app/Prefs.h"
-#include "app/Shell.h"
+#include "base/Prefs.h"
+#include "base/Shell.h"
 #include "controls/ui/OrvButton.h"
 #include "controls/ui/OrvTextStore.h"
 #include "controls/ui/SchemePanel.h"

@@ -1,5 +1,0 @@
-#include "app/ui/FormBases.h"
-
-TfrmMainBase* MainWindow = nullptr;
-TfrmInitBase* InitWindow = nullptr;
-TfrmBookmarksBase* BookmarksWindow = nullptr;
