@@ -48,6 +48,11 @@ TLinkActions ProcessLinkActions(const std::string& Link, const TLinkQueries& Que
         Actions.push_back({TLinkActionKind::OpenCollectionLink, L});
         return Actions;
     }
+    // The link under a verse table: the report of the hadiths quoting it.
+    if (ContainsText("QREFS_", L)) {
+        Actions.push_back({TLinkActionKind::ShowVerseQuotes, L});
+        return Actions;
+    }
     // Every one of the following tests is made; more than one may act.
     if (ContainsText("MDOC_", L)) {
         const int Index = Queries.IndexOfDocument ? Queries.IndexOfDocument(L) : -1;

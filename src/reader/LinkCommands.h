@@ -23,6 +23,7 @@ enum class TLinkActionKind {
     ShowRemoteAudio,
     ShowPrefs,
     ShowTips,
+    ShowVerseQuotes, // Text: the "QREFS_" link of the verses
 };
 
 struct TLinkAction {

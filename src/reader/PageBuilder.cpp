@@ -12,12 +12,18 @@
 #include "hadith/HadithHelper.h"
 #include "notes/HadithNotes.h"
 #include "scripture/MainDocManager.h"
+#include "scripture/VerseQuoteLinks.h"
 #include "scripture/VerseTags.h"
 
 namespace {
 
 const std::string CrLf = "\r\n";
 const std::string Rule = "<HR SIZE=1 NOSHADE COLOR=SILVER>";
+
+// The links to other hadiths quoting a verse go in only when switched on.
+std::string WithQuoteLinks(const std::string& Text) {
+    return VerseQuoteLinksShown() ? AddVerseQuoteLinks(Text) : Text;
+}
 
 THadithHelper& ActiveCollection() {
     THadithHelper* H = HadithCollManager.ActiveView();
@@ -72,7 +78,7 @@ std::string BuildMainDocPage(int Index) {
     L << "</TABLE></BODY>";
     L << "</CENTER>";
     L << "<FONT FACE=Verdana SIZE=2>";
-    L << RenderVerseTags(ExpandAppMacros(D.BodyText()), AppPrefs.EnableRemoteAudio);
+    L << RenderVerseTags(WithQuoteLinks(ExpandAppMacros(D.BodyText())), AppPrefs.EnableRemoteAudio);
     L << "</FONT>";
     return L.Text();
 }
@@ -104,7 +110,7 @@ std::string BuildCategoryPage(const std::string& Category) {
         L << "</FONT>";
         L << "<TABLE BORDER=0><TR><TD ALIGN=\"" + H.TextAlign() + "\">";
         L << H.FontTag();
-        L << RenderVerseTags(H.GetHadithText(N), WithAudio);
+        L << RenderVerseTags(WithQuoteLinks(H.GetHadithText(N)), WithAudio);
         L << "</FONT>";
         L << "</TD></TR></TABLE>";
         L << "<BR>";
@@ -155,7 +161,7 @@ std::string BuildHadithPage(int N) {
     }
     L << "<TABLE BORDER=0 WIDTH=100%><TR><TD ALIGN=\"" + A + "\">";
     L << H.FontTag();
-    L << RenderVerseTags(H.GetHadithText(N), AppPrefs.EnableRemoteAudio);
+    L << RenderVerseTags(WithQuoteLinks(H.GetHadithText(N)), AppPrefs.EnableRemoteAudio);
     L << "</FONT>";
     L << "</TD></TR></TABLE>";
     // The user's note, kept for the whole group; a hadith without one gets

@@ -6,6 +6,7 @@
 #include "data/WorkAhead.h"
 #include "hadith/HadithHelper.h"
 #include "scripture/VerseTags.h"
+#include "search/SearchMatch.h"
 #include "search/SearchMemory.h"
 
 #include <algorithm>
@@ -50,7 +51,8 @@ void PrepareSearchTexts(const THadithHelper& Collection, int First, size_t Count
 std::vector<int> RunHadithSearch(const THadithHelper& Collection, bool ScanAll,
                                  const TSearchOptionsProvider& Options,
                                  const std::function<void(int)>& OnHit, TSearchMemory* Memory,
-                                 const std::function<bool()>& Stopped) {
+                                 const std::function<bool()>& Stopped,
+                                 const std::function<void(int, const TSearchMatch&)>& OnMatch) {
     std::vector<int> Hits;
     if (!ScanAll || !Options)
         return Hits;
@@ -104,11 +106,15 @@ std::vector<int> RunHadithSearch(const THadithHelper& Collection, bool ScanAll,
                 Text = &Own;
             }
         }
-        if (Text && !Now.SearchText.empty() &&
-            FindTextFrom(Now.SearchText, *Text, 0, Now.CaseSensitive, Now.WholeWord) != -1) {
+        if (!Text || Now.SearchText.empty())
+            continue;
+        const TSearchMatch Match = MatchSearchText(Now, *Text);
+        if (Match.Found()) {
             Hits.push_back(N);
             if (OnHit)
                 OnHit(N);
+            if (OnMatch)
+                OnMatch(N, Match);
         }
     }
     if (Keeping && EveryTextRead)
@@ -118,6 +124,10 @@ std::vector<int> RunHadithSearch(const THadithHelper& Collection, bool ScanAll,
 
 std::string SearchResultCaption(int N) {
     return "Hadith # " + std::to_string(N);
+}
+
+std::string SpellingResultCaption(int N, const std::string& Spelling) {
+    return SearchResultCaption(N) + " [" + Spelling + "]";
 }
 
 bool ReportNeedsConfirmation(int ResultCount) {

@@ -7,10 +7,12 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class THadithHelper;
 class TSearchMemory;
+struct TSearchMatch;
 
 // The text a search looks at: the hadith text (markup and right-to-left
 // wrapper included) with every verse tag written out as "[Al-Qur'an ...]".
@@ -23,9 +25,17 @@ int SearchHadith(const THadithHelper& Collection, int N, const std::string& Sear
 
 // What the window holds in its controls while a run goes on.
 struct TSearchOptions {
+    TSearchOptions() = default;
+    TSearchOptions(std::string Text, bool Case, bool Whole)
+        : SearchText(std::move(Text)), CaseSensitive(Case), WholeWord(Whole) {}
+
     std::string SearchText;
     bool CaseSensitive = false;
     bool WholeWord = true;
+    // Compare after Arabic folding (search/ArabicFold.h).
+    bool IgnoreMarks = false;
+    // Also look for these (the glossary's other spellings of the text).
+    std::vector<std::string> OtherSpellings;
 };
 
 // Asked once per hadith, after pending events ran, so a change made during
@@ -41,15 +51,19 @@ using TSearchOptionsProvider = std::function<TSearchOptions()>;
 // on the calling thread, in hadith order. With Memory, a collection it holds
 // is only matched, and a run that read every hadith leaves its texts there.
 // Stopped, asked after pending events ran, ends the run early (the window
-// was closed); the hits found so far are returned.
-std::vector<int> RunHadithSearch(const THadithHelper& Collection, bool ScanAll,
-                                 const TSearchOptionsProvider& Options,
-                                 const std::function<void(int)>& OnHit = nullptr,
-                                 TSearchMemory* Memory = nullptr,
-                                 const std::function<bool()>& Stopped = nullptr);
+// was closed); the hits found so far are returned. OnMatch gets each hit
+// with what matched in it (which spelling, where).
+std::vector<int>
+RunHadithSearch(const THadithHelper& Collection, bool ScanAll,
+                const TSearchOptionsProvider& Options,
+                const std::function<void(int)>& OnHit = nullptr, TSearchMemory* Memory = nullptr,
+                const std::function<bool()>& Stopped = nullptr,
+                const std::function<void(int, const TSearchMatch&)>& OnMatch = nullptr);
 
 // "Hadith # N": the entry of the result list.
 std::string SearchResultCaption(int N);
+// "Hadith # N [Spelling]": the entry when other spellings were looked for.
+std::string SpellingResultCaption(int N, const std::string& Spelling);
 
 // A report of this many results or more is built only after the user agrees.
 inline constexpr int LargeReportResults = 1000;

@@ -7,6 +7,7 @@
 #include "base/Shell.h"
 #include "hadith/HadithHelper.h"
 #include "scripture/VerseTags.h"
+#include "search/SearchMatch.h"
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
@@ -81,6 +82,27 @@ std::string HighlightSearchText(const std::string& Text, const std::string& Sear
     return Result;
 }
 
+void AppendReportEntry(TStringList& Lines, const THadithHelper& Collection, int N,
+                       const std::string& Colour, const std::string& Note,
+                       const std::string& Body) {
+    const std::string Link = CollectionLinkKey(Collection.CollectionName(), N);
+    Lines.push_back("<TR><TD WIDTH=42 VALIGN=TOP>");
+    Lines.push_back("<FONT FACE=Verdana SIZE=1>");
+    Lines.push_back("<B><A HREF=\"" + Link + "\"><FONT COLOR=" + Colour + ">Hadith # " +
+                    std::to_string(N) + "</FONT></A></B><BR> ");
+    if (!Note.empty())
+        Lines.push_back(Note);
+    Lines.push_back("</FONT>");
+    Lines.push_back("</TD>");
+    Lines.push_back("<TD>");
+    Lines.push_back(Collection.FontTag());
+    Lines.push_back(Body);
+    Lines.push_back("</FONT>");
+    Lines.push_back("<BR><BR>");
+    Lines.push_back("<HR SIZE=1 NOSHADE COLOR=SILVER>");
+    Lines.push_back("</TD></TR>");
+}
+
 TStringList BuildSearchReportLines(const THadithHelper& Collection, const std::string& SearchText,
                                    const std::vector<TSearchResultEntry>& Results) {
     TStringList Lines;
@@ -91,22 +113,13 @@ TStringList BuildSearchReportLines(const THadithHelper& Collection, const std::s
     const std::string Colour = ColorToHtml(SchemeColour(AppPrefs.ColorWordHL));
     for (const TSearchResultEntry& Entry : Results) {
         Shell().ProcessEvents();
-        const int N = Entry.Number;
-        const std::string Link = CollectionLinkKey(Collection.CollectionName(), N);
-        Lines.push_back("<TR><TD WIDTH=42 VALIGN=TOP>");
-        Lines.push_back("<FONT FACE=Verdana SIZE=1>");
-        Lines.push_back("<B><A HREF=\"" + Link + "\"><FONT COLOR=" + Colour + ">Hadith # " +
-                        std::to_string(N) + "</FONT></A></B><BR> ");
-        Lines.push_back("</FONT>");
-        Lines.push_back("</TD>");
-        Lines.push_back("<TD>");
-        Lines.push_back(Collection.FontTag());
-        Lines.push_back(
-            HighlightSearchText(ExpandVerseTags(Collection.GetHadithText(N)), SearchText, Colour));
-        Lines.push_back("</FONT>");
-        Lines.push_back("<BR><BR>");
-        Lines.push_back("<HR SIZE=1 NOSHADE COLOR=SILVER>");
-        Lines.push_back("</TD></TR>");
+        const std::string Text = ExpandVerseTags(Collection.GetHadithText(Entry.Number));
+        const std::string& Shown = Entry.Spelling.empty() ? SearchText : Entry.Spelling;
+        AppendReportEntry(Lines, Collection, Entry.Number, Colour,
+                          Entry.Spelling.empty() ? std::string()
+                                                 : "<I>" + HtmlEscape(Entry.Spelling) + "</I>",
+                          Entry.IgnoreMarks ? HighlightFoldedText(Text, Shown, Colour)
+                                            : HighlightSearchText(Text, Shown, Colour));
     }
     Lines.push_back("</TABLE>");
     Lines.push_back("</BODY>");

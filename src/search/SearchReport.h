@@ -6,14 +6,23 @@
 #include "base/TextUtils.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class THadithHelper;
 
 // One entry of the search window's result list.
 struct TSearchResultEntry {
+    TSearchResultEntry() = default;
+    TSearchResultEntry(std::string Text, int N) : Caption(std::move(Text)), Number(N) {}
+
     std::string Caption; // "Hadith # N"
     int Number = 0;      // the hadith number the entry carries
+    // Set by a search that looked for other spellings: the one found here;
+    // shown under the link and highlighted in place of the search text.
+    std::string Spelling;
+    // Found after Arabic folding: highlighted the same way.
+    bool IgnoreMarks = false;
 };
 
 inline const std::string SearchReportCaption = "Hadith Search Report";
@@ -32,6 +41,11 @@ std::string HighlightSearchText(const std::string& Text, const std::string& Sear
 // The colour is that of the saved highlight scheme.
 TStringList BuildSearchReportLines(const THadithHelper& Collection, const std::string& SearchText,
                                    const std::vector<TSearchResultEntry>& Results);
+
+// The rows of one hadith in a report page: its link ("Hadith # N") with
+// Note under it when not empty, and Body, in the collection's font.
+void AppendReportEntry(TStringList& Lines, const THadithHelper& Collection, int N,
+                       const std::string& Colour, const std::string& Note, const std::string& Body);
 
 // A navigation target of the report's page as the link key it names: upper
 // case (a-z) and without any "ABOUT:BLANK"; empty when nothing is left.

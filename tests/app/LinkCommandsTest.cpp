@@ -85,6 +85,8 @@ TEST(LinkCommands, CommandTable) {
         // A collection link stops the table.
         {"HCOLL_MDOC_INTRODUCTION_1", {{K::OpenCollectionLink, "HCOLL_MDOC_INTRODUCTION_1"}}},
         {"RAUDIO_002.255", {{K::PlayVerseRef, "002.255"}}},
+        // The link under a verse table.
+        {"QREFS_001.001-007", {{K::ShowVerseQuotes, "QREFS_001.001-007"}}},
         // The recitation goes on with the shortened link.
         {"RAUDIO_HCOLL_X_5",
          {{K::PlayVerseRef, "HCOLL_X_5"}, {K::OpenCollectionLink, "HCOLL_X_5"}}},

@@ -1,6 +1,8 @@
 // The search command of tarvix-pack, run as the built tool: it prints the
 // hadith numbers the search window lists, one per line.
+#include "data/LineCipher.h"
 #include "hadith/CollectionWriter.h"
+#include "glossary/GlossaryWriter.h"
 #include "support/TempDir.h"
 #include "support/ToolRun.h"
 
@@ -25,7 +27,10 @@ TCollectionSource Collection(const std::string& Name, const std::string& Format)
     S.Records = {{"A chain with pray", "They pray."},
                  {"", "prayer time"},
                  {"", "nothing"},
-                 {"", "Pray <<QVERSE:1:3>>"}};
+                 {"", "Pray <<QVERSE:1:3>>"},
+                 // "qala innama", vocalised
+                 {"", "\u0642\u064E\u0627\u0644\u064E \u0625\u0650\u0646\u0651\u064E"
+                      "\u0645\u064E\u0627"}};
     return S;
 }
 
@@ -72,12 +77,34 @@ TEST_F(SearchCommandTest, PrintsTheNumbersTheWindowLists) {
         {{File, "chain"}, ""},
         {{"Plain One", "pray", "--dir", ProgDir, "--whole-word"}, "1\n4\n"},
         {{"GROUP::Plain One", "pray", "--dir", ProgDir}, "1\n2\n4\n"},
+        // Arabic folding only when asked for; the output stays one number a line.
+        {{File, "\u0627\u0646\u0645\u0627", "--whole-word"}, ""},
+        {{File, "\u0627\u0646\u0645\u0627", "--whole-word", "--ignore-marks"}, "5\n"},
+        {{File, "PRAY", "--ignore-marks", "--whole-word"}, "1\n4\n"},
     };
     for (const TCase& C : Cases) {
         const TRun R = Run(C.Args);
         EXPECT_EQ(R.Status, 0) << C.Args[0] << " " << C.Args[1];
         EXPECT_EQ(R.Out, C.Out) << C.Args[0] << " " << C.Args[1];
     }
+}
+
+TEST_F(SearchCommandTest, OtherSpellingsComeFromTheFoldersGlossaryAndAreNamed) {
+    InitLineCipher();
+    TGlossaryTerm Term;
+    Term.Term = "Salah";
+    Term.AlternateSpellings = "pray, Salat";
+    Term.Meaning = "Prayer";
+    WriteGlossaryFile(ProgDir + "Gloss.dbx", {Term});
+    TRun R = Run({"Plain One", "Salah", "--dir", ProgDir, "--whole-word", "--spellings"});
+    EXPECT_EQ(R.Status, 0);
+    EXPECT_EQ(R.Out, "1\tpray\n4\tpray\n");
+    R = Run({"Plain One", "Salah", "--dir", ProgDir, "--whole-word"});
+    EXPECT_EQ(R.Out, "");
+    // Without a program folder there is no glossary to ask.
+    R = Run({ProgDir + "Plain.dbh", "Salah", "--spellings"});
+    EXPECT_NE(R.Status, 0);
+    EXPECT_EQ(R.Out, "");
 }
 
 TEST_F(SearchCommandTest, RefusesWhatTheWindowWouldNotSearch) {

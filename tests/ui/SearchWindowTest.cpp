@@ -16,6 +16,7 @@
 #include "reader/ContentLoader.h"
 #include "scripture/VerseTags.h"
 #include "search/HadithSearch.h"
+#include "search/SearchChoices.h"
 #include "search/ui/SearchReportWindow.h"
 #include "support/BuiltContent.h"
 #include "support/FakeShell.h"
@@ -471,6 +472,41 @@ TEST_F(SearchWindowTest, ReportHighlightsEveryOccurrenceAndItsLinkOpensTheHadith
         EXPECT_NE(Html.find("<A HREF=\"" + CollectionLinkKey(English.CollectionName(), N) + "\""),
                   std::string::npos)
             << N;
+}
+
+TEST_F(SearchWindowTest, FoldingBoxFollowsTheCollectionsDirectionAndIsRemembered) {
+    AppSearchChoices = TSearchChoices();
+    Window.PrepareSearch();
+    // As it starts: off for the English collection, so its search is as before.
+    EXPECT_FALSE(Window.chkIgnoreMarks->isChecked());
+    const int Arabic = Window.cbxLang->findText(QStringLiteral("Arabic"), Qt::MatchContains);
+    ASSERT_GE(Arabic, 0);
+    Window.cbxLang->setCurrentIndex(Arabic);
+    Window.cbxLangChange();
+    ASSERT_TRUE(Window.SearchColl->RightToLeftText());
+    EXPECT_TRUE(Window.chkIgnoreMarks->isChecked());
+
+    // "inni" typed without its hamza finds the hadiths written with it only
+    // when folding.
+    Search("\u0627\u0646\u064A", true);
+    const std::vector<int> Folded = Listed();
+    EXPECT_FALSE(Folded.empty());
+    QTest::mouseClick(Window.chkIgnoreMarks, Qt::LeftButton);
+    EXPECT_FALSE(Window.chkIgnoreMarks->isChecked());
+    Search("\u0627\u0646\u064A", true);
+    EXPECT_TRUE(Listed().empty());
+
+    // The choice is kept for right-to-left collections, in the settings too.
+    EXPECT_FALSE(AppSearchChoices.IgnoreMarksRightToLeft);
+    EXPECT_FALSE(AppSearchChoices.IgnoreMarksLeftToRight);
+    AppSearchChoices = TSearchChoices();
+    LoadSearchChoices();
+    EXPECT_FALSE(AppSearchChoices.IgnoreMarksRightToLeft);
+    Window.PrepareSearch();
+    Window.cbxLang->setCurrentIndex(Arabic);
+    Window.cbxLangChange();
+    EXPECT_FALSE(Window.chkIgnoreMarks->isChecked());
+    AppSearchChoices = TSearchChoices();
 }
 
 } // namespace

@@ -8,7 +8,10 @@
 #include "base/TxError.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
+#include "glossary/GlossaryHelper.h"
+#include "glossary/GlossarySpellings.h"
 #include "search/HadithSearch.h"
+#include "search/SearchMatch.h"
 
 #include <filesystem>
 #include <iostream>
@@ -17,18 +20,23 @@
 namespace {
 
 const char* const SearchUsage =
-    "search COLLECTION TEXT [--dir DIR] [--case-sensitive] [--whole-word]  "
-    "(COLLECTION: a .dbh file, or with --dir a collection name or view key of that folder)";
+    "search COLLECTION TEXT [--dir DIR] [--case-sensitive] [--whole-word] [--ignore-marks] "
+    "[--spellings]  "
+    "(COLLECTION: a .dbh file, or with --dir a collection name or view key of that folder; "
+    "--spellings uses the glossary of --dir and prints NUMBER<TAB>SPELLING)";
 
 int RunSearch(const TArgs& Given) {
     TArgs Args = Given;
     const bool CaseSensitive = TakeFlag(Args, "--case-sensitive");
     const bool WholeWord = TakeFlag(Args, "--whole-word");
+    const bool IgnoreMarks = TakeFlag(Args, "--ignore-marks");
+    const bool Spellings = TakeFlag(Args, "--spellings");
     const std::string Dir = TakeOption(Args, "--dir", "\x01");
     if (Args.size() != 2)
         throw EUsage{"expected COLLECTION and TEXT"};
     const std::string& Wanted = Args[0];
-    const TSearchOptions Options{Args[1], CaseSensitive, WholeWord};
+    TSearchOptions Options{Args[1], CaseSensitive, WholeWord};
+    Options.IgnoreMarks = IgnoreMarks;
 
     // Kept alive while the search runs: the scripture modules and the file.
     TLoadReport Report;
@@ -58,6 +66,19 @@ int RunSearch(const TArgs& Given) {
         throw ETxError("\"" + Collection->CollectionName() +
                        "\" is not stored as plain text and cannot be searched");
 
+    if (Spellings) {
+        if (Dir == "\x01")
+            throw EUsage{"--spellings needs the program folder given with --dir"};
+        TGlossaryHelper Glossary((std::filesystem::path(Dir) / "Gloss.dbx").string(), "");
+        Glossary.LoadGlossary();
+        Options.OtherSpellings = GlossarySpellings(Glossary, Options.SearchText);
+        RunHadithSearch(
+            *Collection, true, [&] { return Options; }, nullptr, nullptr, nullptr,
+            [](int N, const TSearchMatch& Match) {
+                std::cout << N << '\t' << Match.Spelling << '\n';
+            });
+        return 0;
+    }
     for (const int N : RunHadithSearch(*Collection, true, [&] { return Options; }))
         std::cout << N << '\n';
     return 0;

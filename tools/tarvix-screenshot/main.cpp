@@ -17,11 +17,14 @@
 #include "glossary/ui/GlossaryWindow.h"
 #include "search/ui/SearchReportWindow.h"
 #include "search/ui/SearchWindow.h"
+#include "search/ui/VerseQuotes.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -136,6 +139,39 @@ int main(int argc, char** argv) {
     Ok &= SaveModal(
         *Program.SearchReport, [&] { FindProgramWindow("search report")->Open(Program); },
         Out + "/search-report.png", 600);
+    // The Arabic collection: the box of vowel marks and letter forms ticked,
+    // a word typed without its hamza found.
+    {
+        TfrmSearch& S = *Program.Search;
+        S.PrepareSearch();
+        S.cbxLang->setCurrentIndex(
+            S.cbxLang->findText(QStringLiteral("Arabic"), Qt::MatchContains));
+        S.cbxLangChange();
+        S.txtSearch->setText(QString::fromUtf8("\u0627\u0646\u064A"));
+        QTimer::singleShot(0, &S, [&] {
+            S.btnSearchClick();
+            Ok &= Save(S, Out + "/search-arabic.png");
+            S.reject();
+        });
+        S.exec();
+    }
+    // A verse quoted by hadiths: the link under its table, and the report.
+    Main.ChangeActiveView("Fenwir (English)");
+    Main.SetVerseQuoteLinks(true);
+    Main.ShowHadith(39);
+    Ok &= Save(Main, Out + "/hadith-page-verse-link.png");
+    Main.SetVerseQuoteLinks(false);
+    RunEvents(1000); // the index is made in the background meanwhile
+    {
+        // Building the page lets pending events run: the picture waits until
+        // the window is up.
+        TfrmSearchReportDlg& R = *Program.VerseQuotes->Report;
+        QTimer::singleShot(800, &R, [&] {
+            Ok &= Save(R, Out + "/verse-report.png");
+            R.reject();
+        });
+        Main.Links.ShowVerseQuotes("QREFS_040.060");
+    }
     TfrmMsgDlg::AnswerQueue().push_back(mrOk); // "Bookmark Added!"
     Main.Links.AddHadithBookmark("HGROUP_FENWIR_34");
     Program.Bookmarks->show();

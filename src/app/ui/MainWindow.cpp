@@ -1,23 +1,20 @@
 #include "app/ui/MainWindow.h"
 
+#include "app/ui/TarvixApplication.h"
 #include "base/AppGlobals.h"
 #include "base/HtmlHelpers.h"
-#include "reader/ContentLoader.h"
-#include "reader/LinkCommands.h"
-#include "reader/PageBuilder.h"
-#include "reader/ReaderModel.h"
 #include "base/Prefs.h"
 #include "base/Shell.h"
-#include "app/ui/TarvixApplication.h"
+#include "base/TextUtils.h"
+#include "base/TxError.h"
 #include "controls/TreeHelpers.h"
 #include "controls/ui/OrvMainMenuStyle.h"
 #include "controls/ui/QtText.h"
 #include "controls/ui/SchemePanel.h"
 #include "controls/ui/SlotGuard.h"
 #include "controls/ui/WidgetHelpers.h"
-#include "base/TextUtils.h"
-#include "base/TxError.h"
 #include "data/Verification.h"
+#include "glossary/GlossaryHelper.h"
 #include "hadith/CategoryFillers.h"
 #include "hadith/CategoryHelper.h"
 #include "hadith/Classification.h"
@@ -25,9 +22,14 @@
 #include "hadith/HadithHelper.h"
 #include "online/HttpClient.h"
 #include "online/RemoteAudio.h"
-#include "glossary/GlossaryHelper.h"
+#include "reader/ContentLoader.h"
+#include "reader/LinkCommands.h"
+#include "reader/PageBuilder.h"
+#include "reader/ReaderModel.h"
 #include "scripture/MainDocManager.h"
 #include "scripture/QuranDLLHelper.h"
+#include "scripture/VerseQuoteLinks.h"
+#include "search/SearchChoices.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -264,6 +266,10 @@ void TfrmMain::BuildMenu() {
     mnuTools = mnuMain->addMenu("&Tools");
     mnuTools->setObjectName("mnuTools");
     mnuiSearch = MenuItem(mnuTools, "mnuiSearch", "&Search The Hadith");
+    mnuiVerseQuotes = MenuItem(mnuTools, "mnuiVerseQuotes", "Hadiths &Quoting a Verse...");
+    mnuiVerseQuoteLinks =
+        MenuItem(mnuTools, "mnuiVerseQuoteLinks", "&Links Under Verses to Hadiths Quoting Them");
+    mnuiVerseQuoteLinks->setCheckable(true);
     mnuTools->addSeparator();
     mnuiGlossary =
         MenuItem(mnuTools, "mnuiGlossary", "&Glossary of Islamic Terms", QKeySequence("Ctrl+G"));
@@ -295,6 +301,10 @@ void TfrmMain::BuildMenu() {
     };
     connect(mnuiSearch, &QAction::triggered, this,
             Guarded([this, Call] { Call(Links.ShowSearch); }));
+    connect(mnuiVerseQuotes, &QAction::triggered, this,
+            Guarded([this, Call] { Call(Links.PickVerseQuotes); }));
+    connect(mnuiVerseQuoteLinks, &QAction::toggled, this,
+            Guarded([this](bool Shown) { SetVerseQuoteLinks(Shown); }));
     connect(mnuiGlossary, &QAction::triggered, this,
             Guarded([this, Call] { Call(Links.ShowGlossary); }));
     connect(mnuiBookmarks, &QAction::triggered, this,
@@ -646,6 +656,21 @@ void TfrmMain::ShowPageHtml(const std::string& Html) {
     Browser->LoadHtml(Html);
 }
 
+void TfrmMain::SetVerseQuoteLinks(bool Shown) {
+    if (mnuiVerseQuoteLinks->isChecked() != Shown) {
+        mnuiVerseQuoteLinks->setChecked(Shown); // comes back here through toggled
+        return;
+    }
+    const bool Changed = VerseQuoteLinksShown() != Shown;
+    SetVerseQuoteLinksShown(Shown);
+    if (AppSearchChoices.VerseQuoteLinks != Shown) {
+        AppSearchChoices.VerseQuoteLinks = Shown;
+        SaveSearchChoices();
+    }
+    if (Changed)
+        ShowCurrentPage();
+}
+
 void TfrmMain::ShowCurrentPage() {
     TTreeNodeRef Node = trvHadithCat->Selected();
     if (!Node)
@@ -978,6 +1003,10 @@ void TfrmMain::ProcessLink(const std::string& Link) {
             break;
         case TLinkActionKind::ShowSearch:
             Call(Links.ShowSearch);
+            break;
+        case TLinkActionKind::ShowVerseQuotes:
+            if (Links.ShowVerseQuotes)
+                Links.ShowVerseQuotes(A.Text);
             break;
         case TLinkActionKind::ShowBookmarks:
             Call(Links.ShowBookmarks);

@@ -37,6 +37,8 @@ class TStatusIcon;
 // replace them.
 struct TMainWindowLinks {
     std::function<void()> ShowSearch;
+    std::function<void(const std::string&)> ShowVerseQuotes; // a "QREFS_" link
+    std::function<void()> PickVerseQuotes;
     std::function<void()> ShowBookmarks;
     std::function<void()> ShowGlossary;
     std::function<void()> ShowWordQuery;
@@ -88,6 +90,9 @@ public:
     void DisableUI(bool Flag);
 
     void ShowCurrentPage();
+    // Links under verse tables to the hadiths quoting them: on or off,
+    // remembered, and the page shown again with or without them.
+    void SetVerseQuoteLinks(bool Shown);
     void ShowWelcome();
     void ShowHadith(int N);
     void ShowMainDoc(const std::string& Key);
@@ -118,6 +123,8 @@ public:
     QMenuBar* mnuMain = nullptr;
     QAction* mnuiExit = nullptr;
     QAction* mnuiSearch = nullptr;
+    QAction* mnuiVerseQuotes = nullptr;
+    QAction* mnuiVerseQuoteLinks = nullptr; // checkable, off as the program starts
     QAction* mnuiGlossary = nullptr;
     QAction* mnuiBookmarks = nullptr;
     QAction* mnuiTips = nullptr;

@@ -22,6 +22,11 @@
 #include "scripture/MainDocManager.h"
 #include "scripture/QuranDLLHelper.h"
 #include "scripture/TransManager.h"
+#include "scripture/VerseQuoteLinks.h"
+#include "search/SearchChoices.h"
+
+#include <QAction>
+#include <QSignalBlocker>
 
 // The content checks of the program: each module against the fingerprint the
 // program was built with.
@@ -61,6 +66,12 @@ void TfrmMain::FormCreate() {
 
 void TfrmMain::FormShow() {
     LoadPrefs();
+    LoadSearchChoices();
+    {
+        const QSignalBlocker Quiet(mnuiVerseQuoteLinks);
+        mnuiVerseQuoteLinks->setChecked(AppSearchChoices.VerseQuoteLinks);
+    }
+    SetVerseQuoteLinksShown(AppSearchChoices.VerseQuoteLinks);
     ApplyPrefs(AppPrefs);
     LoadPageZoom();
     TTarvixApplication::ShowHints = true;

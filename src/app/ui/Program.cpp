@@ -28,6 +28,7 @@
 #include "scripture/TransManager.h"
 #include "search/ui/SearchReportWindow.h"
 #include "search/ui/SearchWindow.h"
+#include "search/ui/VerseQuotes.h"
 #include "windows/ReqFonts.h"
 #include "windows/ui/AboutWindow.h"
 #include "windows/ui/AssistantWindow.h"
@@ -40,6 +41,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QTimer>
 #include <QUrl>
 
 TTarvixProgram::TTarvixProgram(const std::string& FirstArgument) {
@@ -109,6 +111,15 @@ TTarvixProgram::TTarvixProgram(const std::string& FirstArgument) {
     About = std::make_unique<TfrmAboutDlg>();
     BadColls = std::make_unique<TfrmBadCollsDlg>();
     MissingFonts = std::make_unique<TfrmMissingFontsDlg>();
+    VerseQuotes = std::make_unique<TVerseQuotes>();
+    VerseQuotes->OpenCollectionLink = [this](const std::string& Link) {
+        Main->OpenCollectionLink(Link);
+    };
+    VerseQuotes->SetBusyState = [this](uint8_t State) { Main->SetBusyState(State); };
+    Main->Links.ShowVerseQuotes = [this](const std::string& Link) {
+        VerseQuotes->ShowReportOfLink(Link);
+    };
+    Main->Links.PickVerseQuotes = [this] { VerseQuotes->PickAndShowReport(); };
 }
 
 void TTarvixProgram::CreateMainWindow() {
@@ -203,10 +214,18 @@ void TTarvixProgram::WireSearchAndBookmarks() {
 
 void TTarvixProgram::Show() {
     Main->show();
+    // Once the first page is up and the loop is free, the verse index is
+    // made on a worker thread.
+    QTimer::singleShot(0, Main.get(), [this] {
+        if (VerseQuotes && HadithCollManager.CollectionCount() > 0)
+            VerseQuotes->StartIndex();
+    });
 }
 
 TTarvixProgram::~TTarvixProgram() {
-    // Windows go before the registries they refer to are reset.
+    // Windows go before the registries they refer to are reset; the verse
+    // index worker first of all, as it reads the collections.
+    VerseQuotes.reset();
     MissingFonts.reset();
     BadColls.reset();
     About.reset();

@@ -27,6 +27,7 @@ class TfrmTipsDlg;
 class TfrmAboutDlg;
 class TfrmBadCollsDlg;
 class TfrmMissingFontsDlg;
+class TVerseQuotes;
 
 class TTarvixProgram {
 public:
@@ -57,6 +58,8 @@ public:
     std::unique_ptr<TfrmAboutDlg> About;
     std::unique_ptr<TfrmBadCollsDlg> BadColls;
     std::unique_ptr<TfrmMissingFontsDlg> MissingFonts;
+    // The index of quoted verses, built in the background, and its report.
+    std::unique_ptr<TVerseQuotes> VerseQuotes;
 
 private:
     void CreateMainWindow();

@@ -136,6 +136,30 @@ void TfrmSearchReportDlg::ShowSearchReport(const THadithHelper& Collection,
         exec();
 }
 
+void TfrmSearchReportDlg::PrepareReportPage(const std::string& Caption, const std::string& Banner,
+                                            const TStringList& Lines) {
+    spnlBanner->SetScheme(AppPrefs.ColorScheme);
+    setWindowTitle(QString::fromStdString(Caption));
+    lblSrchReport->setText(QString::fromStdString(Banner));
+    ReportLines = Lines;
+    Browser->LoadHtml(ReportText());
+    Shell().ProcessEvents();
+}
+
+void TfrmSearchReportDlg::ShowReportPage(const std::string& Caption, const std::string& Banner,
+                                         const TStringList& Lines) {
+    PrepareReportPage(Caption, Banner, Lines);
+    if (isVisible())
+        FormShow();
+    else
+        exec();
+}
+
+void TfrmSearchReportDlg::ReplaceReportPage(const TStringList& Lines) {
+    ReportLines = Lines;
+    Browser->LoadHtml(ReportText());
+}
+
 void TfrmSearchReportDlg::showEvent(QShowEvent* Event) {
     QDialog::showEvent(Event);
     // FormShow lets events through; run inside show() they could close the

@@ -38,6 +38,15 @@ public:
     void PrepareSearchReport(const THadithHelper& Collection, const std::string& SearchText,
                              const std::vector<TSearchResultEntry>& Results);
 
+    // Another report in this window's style: caption, banner and page, then
+    // (Show...) the modal showing.
+    void PrepareReportPage(const std::string& Caption, const std::string& Banner,
+                           const TStringList& Lines);
+    void ShowReportPage(const std::string& Caption, const std::string& Banner,
+                        const TStringList& Lines);
+    // A new page in place of the one shown (a report that filled in).
+    void ReplaceReportPage(const TStringList& Lines);
+
     // Event handlers.
     void FormShow();
     void tmrShowTimer();

@@ -3,15 +3,19 @@
 #include "base/MsgDlgTypes.h"
 #include "base/Prefs.h"
 #include "base/Shell.h"
+#include "base/TxError.h"
 #include "controls/ui/FormBases.h"
 #include "controls/ui/OrvButton.h"
 #include "controls/ui/QtText.h"
 #include "controls/ui/SchemePanel.h"
 #include "controls/ui/SlotGuard.h"
 #include "controls/ui/WidgetHelpers.h"
+#include "glossary/GlossaryHelper.h"
+#include "glossary/GlossarySpellings.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
 #include "notes/HadithNotes.h"
+#include "search/SearchChoices.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,11 +26,14 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 
 namespace {
 
 constexpr int ClientWidth = 433;
-constexpr int ClientHeight = 436;
+constexpr int ClientHeight = 480;
+// Room for the two boxes of folding and other spellings under "Whole word/phrase".
+constexpr int Below = 44;
 
 QLabel* AddLabel(QWidget* Parent, const QString& Text, int X, int Y, int W) {
     auto* Label = new QLabel(Text, Parent);
@@ -112,15 +119,30 @@ TfrmSearch::TfrmSearch(QWidget* Parent) : QDialog(Parent) {
                            200, 148);
     chkNotes->setGeometry(200, 148, ClientWidth - 208, 20);
     chkNotes->setChecked(false);
+    chkIgnoreMarks = AddCheckBox(
+        this, "chkIgnoreMarks", QStringLiteral("Ignore Arabic vowel marks and letter forms"),
+        QStringLiteral("Find a word whatever its vowel marks, and whichever form of alef,\r\n"
+                       "yeh, teh marbuta or hamza it is written with."),
+        8, 170);
+    chkIgnoreMarks->setGeometry(8, 170, ClientWidth - 16, 20);
+    connect(chkIgnoreMarks, &QCheckBox::clicked, this, Guarded([this] { chkIgnoreMarksClick(); }));
+    chkSpellings = AddCheckBox(
+        this, "chkSpellings", QStringLiteral("Include other spellings (Glossary)"),
+        QStringLiteral("When the word is a term of the glossary, also find the other\r\n"
+                       "spellings the glossary lists for it."),
+        8, 192);
+    chkSpellings->setGeometry(8, 192, ClientWidth - 16, 20);
+    chkSpellings->setChecked(AppSearchChoices.OtherSpellings);
+    connect(chkSpellings, &QCheckBox::clicked, this, Guarded([this] { chkSpellingsClick(); }));
 
-    QLabel* SearchLabel = AddLabel(this, QStringLiteral("Search for:"), 8, 176, 120);
+    QLabel* SearchLabel = AddLabel(this, QStringLiteral("Search for:"), 8, 176 + Below, 120);
     txtSearch = new QLineEdit(this);
     SearchLabel->setBuddy(txtSearch);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     txtSearch->setToolTip(QStringLiteral("Enter the word/phrase you wish to search for."));
-    txtSearch->setGeometry(8, 194, 310, 22);
+    txtSearch->setGeometry(8, 194 + Below, 310, 22);
     btnSearch = AddButton(this, "btnSearch", QStringLiteral("Search"),
-                          QStringLiteral("Perform the search."), 326, 192, 99);
+                          QStringLiteral("Perform the search."), 326, 192 + Below, 99);
     btnSearch->setDefault(true);
     connect(btnSearch, &QPushButton::clicked, this, Guarded([this] { btnSearchClick(); }));
     // The texts kept for repeated searches go when the system runs short.
@@ -132,36 +154,37 @@ TfrmSearch::TfrmSearch(QWidget* Parent) : QDialog(Parent) {
     });
     MemoryCheck->start(10000);
 
-    QLabel* ResultsLabel = AddLabel(this, QStringLiteral("Search Results:"), 8, 224, 120);
+    QLabel* ResultsLabel = AddLabel(this, QStringLiteral("Search Results:"), 8, 224 + Below, 120);
     lblResults = new QLabel(this);
     lblResults->setObjectName(QStringLiteral("lblResults"));
     SetTextColour(lblResults, Qt::white);
-    lblResults->setGeometry(130, 224, 188, 18);
+    lblResults->setGeometry(130, 224 + Below, 188, 18);
     lblResults->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lbxResults = new QListWidget(this);
     lbxResults->setObjectName(QStringLiteral("lbxResults"));
     ResultsLabel->setBuddy(lbxResults);
     lbxResults->setAccessibleName(ResultsLabel->text());
-    lbxResults->setGeometry(8, 242, 310, 186);
+    lbxResults->setGeometry(8, 242 + Below, 310, 186);
 
     btnSearchRpt = AddButton(
         this, "btnSearchRpt", QStringLiteral("Search Report"),
         QStringLiteral("View a report of the Search Results. This will\r\ndisplay the Verses that "
                        "contain the Search phrase."),
-        326, 242, 99);
+        326, 242 + Below, 99);
     connect(btnSearchRpt, &QPushButton::clicked, this, Guarded([this] { btnSearchRptClick(); }));
     btnGoTo = AddButton(this, "btnGoTo", QStringLiteral("Goto..."),
-                        QStringLiteral("Go to the selected verse."), 326, 272, 99);
+                        QStringLiteral("Go to the selected verse."), 326, 272 + Below, 99);
     connect(btnGoTo, &QPushButton::clicked, this, Guarded([this] { btnGoToClick(); }));
     btnBookmark = AddButton(this, "btnBookmark", QStringLiteral("B+"),
                             QStringLiteral("Add a Search Bookmark.\r\n(Bookmarks your Search)."),
-                            326, 302, 99);
+                            326, 302 + Below, 99);
     connect(btnBookmark, &QPushButton::clicked, this, Guarded([this] { btnBookmarkClick(); }));
-    btnBookmarks = AddButton(this, "btnBookmarks", QStringLiteral("Bookmarks"),
-                             QStringLiteral("View your Bookmark collection."), 326, 332, 99);
+    btnBookmarks =
+        AddButton(this, "btnBookmarks", QStringLiteral("Bookmarks"),
+                  QStringLiteral("View your Bookmark collection."), 326, 332 + Below, 99);
     connect(btnBookmarks, &QPushButton::clicked, this, Guarded([this] { btnBookmarksClick(); }));
     btnClose = AddButton(this, "btnClose", QStringLiteral("Close"),
-                         QStringLiteral("Close the search dialog."), 326, 403, 99);
+                         QStringLiteral("Close the search dialog."), 326, 403 + Below, 99);
     connect(btnClose, &QPushButton::clicked, this, Guarded([this] { btnCloseClick(); }));
 }
 
@@ -185,6 +208,8 @@ void TfrmSearch::SelectDefaultCollection() {
 
 void TfrmSearch::PrepareSearch() {
     spnlBanner->SetScheme(AppPrefs.ColorScheme);
+    chkSpellings->setChecked(AppSearchChoices.OtherSpellings);
+    FSpellingsKnown = false; // the glossary may have been loaded since
     FillCollections();
     SelectDefaultCollection();
     SelectSearchColl();
@@ -202,6 +227,8 @@ void TfrmSearch::PrepareBookmarkedSearch(const std::string& SearchText, int Chap
                                          bool Restricted, const std::string& Key) {
     (void)Chapter; // stored with the bookmark; a search is never restricted to it
     spnlBanner->SetScheme(AppPrefs.ColorScheme);
+    chkSpellings->setChecked(AppSearchChoices.OtherSpellings);
+    FSpellingsKnown = false;
     FillCollections();
     txtSearch->setText(QString::fromStdString(SearchText));
     chkAll->setChecked(!Restricted);
@@ -236,6 +263,40 @@ void TfrmSearch::SelectSearchColl() {
     SearchColl = cbxLang->currentIndex() < 0
                      ? nullptr
                      : HadithCollManager.FindCollection(ToStdString(cbxLang->currentText()));
+    // Folding is remembered apart for right-to-left collections and others.
+    chkIgnoreMarks->setChecked(AppSearchChoices.IgnoreMarksFor(SearchRightToLeft()));
+}
+
+bool TfrmSearch::SearchRightToLeft() const {
+    return SearchColl && SearchColl->RightToLeftText();
+}
+
+void TfrmSearch::chkSpellingsClick() {
+    AppSearchChoices.OtherSpellings = chkSpellings->isChecked();
+    SaveSearchChoices();
+}
+
+const std::vector<std::string>& TfrmSearch::OtherSpellingsOf(const std::string& Word) const {
+    if (Word != FSpellingsWord || !FSpellingsKnown) {
+        FSpellingsWord = Word;
+        FSpellingsKnown = true;
+        FSpellings.clear();
+        if (GlossaryHelper) {
+            try {
+                if (!GlossaryHelper->Loaded())
+                    GlossaryHelper->LoadGlossary();
+                FSpellings = GlossarySpellings(*GlossaryHelper, Word);
+            } catch (const ETxError&) {
+                // Without a readable glossary only the typed text is looked for.
+            }
+        }
+    }
+    return FSpellings;
+}
+
+void TfrmSearch::chkIgnoreMarksClick() {
+    AppSearchChoices.SetIgnoreMarksFor(SearchRightToLeft(), chkIgnoreMarks->isChecked());
+    SaveSearchChoices();
 }
 
 THadithHelper* TfrmSearch::ResultsCollection() const {
@@ -255,15 +316,22 @@ void TfrmSearch::SetSearchBusy(bool Busy) {
 }
 
 TSearchOptions TfrmSearch::CurrentOptions() const {
-    return TSearchOptions{ToStdString(txtSearch->text()), chkCase->isChecked(),
-                          chkWhole->isChecked()};
+    TSearchOptions Options{ToStdString(txtSearch->text()), chkCase->isChecked(),
+                           chkWhole->isChecked()};
+    Options.IgnoreMarks = chkIgnoreMarks->isChecked();
+    if (chkSpellings->isChecked())
+        Options.OtherSpellings = OtherSpellingsOf(Options.SearchText);
+    return Options;
 }
 
 std::vector<TSearchResultEntry> TfrmSearch::Results() const {
     std::vector<TSearchResultEntry> List;
     for (int I = 0; I < lbxResults->count(); ++I) {
         const QListWidgetItem* Item = lbxResults->item(I);
-        List.push_back({ToStdString(Item->text()), Item->data(Qt::UserRole).toInt()});
+        TSearchResultEntry Entry{ToStdString(Item->text()), Item->data(Qt::UserRole).toInt()};
+        Entry.Spelling = ToStdString(Item->data(SpellingRole).toString());
+        Entry.IgnoreMarks = Item->data(IgnoreMarksRole).toBool();
+        List.push_back(Entry);
     }
     return List;
 }
@@ -296,13 +364,10 @@ void TfrmSearch::btnSearchClick() {
     const THadithHelper* Collection = SearchColl;
     if (!Collection)
         return;
-    auto AddResult = [this](int N) {
-        auto* Item = new QListWidgetItem(QString::fromStdString(SearchResultCaption(N)), lbxResults);
-        Item->setData(Qt::UserRole, N);
-    };
-    std::vector<int> Hits = RunHadithSearch(
-        *Collection, chkAll->isChecked(), [this] { return CurrentOptions(); }, AddResult,
-        &FMemory, [this] { return FStopRun; });
+    const std::vector<int> Hits = RunHadithSearch(
+        *Collection, chkAll->isChecked(), [this] { return CurrentOptions(); }, nullptr, &FMemory,
+        [this] { return FStopRun; },
+        [this](int N, const TSearchMatch& Match) { AddResult(N, Match); });
     if (chkNotes->isChecked() && chkAll->isChecked() && !FStopRun) {
         // Hadiths found through their notes join the list in number order.
         const TSearchOptions O = CurrentOptions();
@@ -312,11 +377,34 @@ void TfrmSearch::btnSearchClick() {
         std::set_union(Hits.begin(), Hits.end(), Noted.begin(), Noted.end(),
                        std::back_inserter(All));
         if (All.size() != Hits.size()) {
-            lbxResults->clear();
-            for (int N : All)
-                AddResult(N);
+            // The entries found in the texts keep what they say of the match.
+            std::map<int, QListWidgetItem*> Found;
+            while (lbxResults->count() > 0) {
+                QListWidgetItem* Item = lbxResults->takeItem(0);
+                Found[Item->data(Qt::UserRole).toInt()] = Item;
+            }
+            for (int N : All) {
+                const auto It = Found.find(N);
+                if (It != Found.end())
+                    lbxResults->addItem(It->second);
+                else
+                    AddResult(N, TSearchMatch{});
+            }
         }
     }
+}
+
+void TfrmSearch::AddResult(int N, const TSearchMatch& Match) {
+    const TSearchOptions Now = CurrentOptions();
+    const bool Spellings = !Now.OtherSpellings.empty() && !Match.Spelling.empty();
+    auto* Item = new QListWidgetItem(
+        QString::fromStdString(Spellings ? SpellingResultCaption(N, Match.Spelling)
+                                         : SearchResultCaption(N)),
+        lbxResults);
+    Item->setData(Qt::UserRole, N);
+    if (Spellings)
+        Item->setData(SpellingRole, QString::fromStdString(Match.Spelling));
+    Item->setData(IgnoreMarksRole, Now.IgnoreMarks);
 }
 
 void TfrmSearch::btnGoToClick() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "search/HadithSearch.h"
+#include "search/SearchMatch.h"
 #include "search/SearchMemory.h"
 #include "search/SearchReport.h"
 
@@ -66,6 +67,8 @@ public:
     void btnBookmarksClick();
     void btnCloseClick();
     void cbxLangChange();
+    void chkIgnoreMarksClick();
+    void chkSpellingsClick();
     void chkAllClick() {}
     void cbxChapterChange() {}
     void FormShow();
@@ -78,6 +81,8 @@ public:
     QCheckBox* chkCase = nullptr;
     QCheckBox* chkWhole = nullptr;
     QCheckBox* chkNotes = nullptr; // "Search my notes too"; off: the notes are not searched
+    QCheckBox* chkIgnoreMarks = nullptr;
+    QCheckBox* chkSpellings = nullptr;
     QLineEdit* txtSearch = nullptr;
     TOrvButton* btnSearch = nullptr;
     QListWidget* lbxResults = nullptr;
@@ -104,6 +109,16 @@ private:
     void FillCollections();
     // Selects the built-in English collection's entry, else the first one.
     void SelectDefaultCollection();
+    bool SearchRightToLeft() const;
+    // The glossary's other spellings of Word, asked once per word.
+    const std::vector<std::string>& OtherSpellingsOf(const std::string& Word) const;
+    mutable std::string FSpellingsWord;
+    mutable bool FSpellingsKnown = false;
+    mutable std::vector<std::string> FSpellings;
+    void AddResult(int N, const TSearchMatch& Match);
+    // What an entry of the result list carries besides its number.
+    static constexpr int SpellingRole = Qt::UserRole + 1;
+    static constexpr int IgnoreMarksRole = Qt::UserRole + 2;
 
     bool FSearching = false;
     bool FStopRun = false;

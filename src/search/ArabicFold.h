@@ -1,0 +1,58 @@
+// Arabic-aware matching: a text and a search text are compared after their
+// vowel marks, Qur'anic annotation signs and tatweel are dropped and the
+// letter forms a keyboard may type differently are made one. The folded
+// text keeps, per character, the byte span it came from, so a match can be
+// shown on the original text, marks included.
+//
+// The scripture's own spelling writes some long vowels as small letters
+// (a superscript alef, a small waw or yeh) where a keyboard types the full
+// letter. Such a small letter is kept as an optional letter: it matches the
+// full letter typed in its place, or nothing. A waw or alef maksura carrying
+// a superscript alef (as in the scripture's spelling of salah, zakah,
+// tawrah) also matches a typed alef.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// One character of folded text.
+struct TFoldedChar {
+    char32_t Code = 0; // folded code; bytes that are not UTF-8 get codes above U+10FFFF
+    size_t Start = 0;  // original bytes [Start, End), the marks that follow included
+    size_t End = 0;
+    bool Optional = false; // a small letter: may match nothing
+    bool AlefToo = false;  // also matches a typed alef
+};
+
+using TFoldedText = std::vector<TFoldedChar>;
+
+TFoldedText FoldArabicText(const std::string& Text);
+// The folded text as UTF-8 (optional letters left out): what a pattern
+// becomes before it is compared.
+std::string ArabicFolded(const std::string& Text);
+
+// A match in the original text: bytes [Start, End); Start is -1 when none.
+struct TFoldMatch {
+    int Start = -1;
+    int End = -1;
+    size_t EndChar = 0; // folded character after the match
+    bool Found() const { return Start >= 0; }
+};
+
+enum class TFoldCase {
+    Exact,      // codes compared as they are
+    AsciiUpper, // a-z taken as A-Z, as the plain search does
+    Unicode     // Unicode case folding, as the report's highlight does
+};
+
+// First match of Pattern in Text at or after byte From, both folded. With
+// WholeWord the characters either side of the match (in the folded text)
+// must be word delimiters, as in the plain whole-word search. An empty
+// pattern, or one that folds to nothing, never matches.
+TFoldMatch FindFolded(const std::string& Pattern, const std::string& Text, TFoldCase Case,
+                      bool WholeWord, size_t From = 0);
+// Same over a pattern and a text folded already (repeated matching).
+std::u32string FoldedPattern(const std::string& Pattern);
+TFoldMatch FindFolded(const std::u32string& Pattern, const TFoldedText& Text, TFoldCase Case,
+                      bool WholeWord, size_t FromChar = 0);
