@@ -22,7 +22,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <string>#include <vector>
+#include <string>
+#include <vector>
 
 namespace {
 

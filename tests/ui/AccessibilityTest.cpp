@@ -167,7 +167,7 @@ struct TWindowCase {
     std::function<int(QWidget*)> Views = [](QWidget*) { return 1; };
     std::function<void(QWidget*, int)> GoToView = [](QWidget*, int) {};
     // Opens it otherwise than the program's list does.
-    std::function<void(TTarvixProgram&)> Open;
+    std::function<void(TTarvixProgram&)> Open = nullptr;
 };
 
 } // namespace

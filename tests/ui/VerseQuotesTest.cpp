@@ -75,8 +75,9 @@ TEST_F(VerseQuotesTest, ReportFillsInOnceTheIndexIsReady) {
     Quotes.ShowReportOfLink("QREFS_040.060");
     // Either the index was quick enough to be in the first page, or the page
     // said it was coming and then filled in.
-    if (First.find("HCOLL_") == std::string::npos)
+    if (First.find("HCOLL_") == std::string::npos) {
         EXPECT_NE(First.find(VerseReportNotReady), std::string::npos);
+    }
     ASSERT_FALSE(Filled.empty()) << "the report never filled in";
     EXPECT_NE(Filled.find("\"" + CollectionLinkKey("Fenwir (English)", 39) + "\""),
               std::string::npos);
