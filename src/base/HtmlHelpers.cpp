@@ -1,6 +1,8 @@
 // Small HTML routines and the colour scheme table.
 #include "base/HtmlHelpers.h"
 
+#include "base/TextUtils.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -90,24 +92,11 @@ std::string SchemeHeaderPicture(int Scheme) {
 
 namespace {
 
-void AppendUtf8(std::string& Out, uint32_t Code) {
+// A character reference to nothing printable stands for U+FFFD.
+void AppendCharacter(std::string& Out, uint32_t Code) {
     if (Code == 0 || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF))
         Code = 0xFFFD;
-    if (Code < 0x80) {
-        Out += static_cast<char>(Code);
-    } else if (Code < 0x800) {
-        Out += static_cast<char>(0xC0 | (Code >> 6));
-        Out += static_cast<char>(0x80 | (Code & 0x3F));
-    } else if (Code < 0x10000) {
-        Out += static_cast<char>(0xE0 | (Code >> 12));
-        Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
-        Out += static_cast<char>(0x80 | (Code & 0x3F));
-    } else {
-        Out += static_cast<char>(0xF0 | (Code >> 18));
-        Out += static_cast<char>(0x80 | ((Code >> 12) & 0x3F));
-        Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
-        Out += static_cast<char>(0x80 | (Code & 0x3F));
-    }
+    AppendUtf8(Out, Code);
 }
 
 // The character a reference at Text[Pos] ("&...;") stands for, appended to
@@ -132,7 +121,7 @@ size_t DecodeReference(const std::string& Text, size_t Pos, std::string& Out) {
                 return 0;
             Code = std::min<uint32_t>(Code * (Hex ? 16 : 10) + static_cast<uint32_t>(D), 0x110000);
         }
-        AppendUtf8(Out, Code);
+        AppendCharacter(Out, Code);
         return End - Pos + 1;
     }
     static const struct {

@@ -92,3 +92,7 @@ bool IsAtomicTempName(const std::string& Name, const std::string& Target);
 // Removes the temporary files that saves of FileName left behind when their
 // process died mid-write (its writer no longer runs); returns how many.
 int RemoveStaleSaveFiles(const std::string& FileName);
+
+// Appends the UTF-8 bytes of Code, which the caller has checked is a code
+// point (at most 0x10FFFF).
+void AppendUtf8(std::string& Out, uint32_t Code);

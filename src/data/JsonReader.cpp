@@ -1,6 +1,7 @@
 // Reading JSON text into TJsonValue trees.
 #include "data/JsonReader.h"
 
+#include "base/TextUtils.h"
 #include "base/TxError.h"
 
 #include <cmath>
@@ -10,23 +11,6 @@ namespace {
 
 const int MaxDepth = 256;
 
-void AppendUtf8(std::string& Out, unsigned long Code) {
-    if (Code < 0x80) {
-        Out += static_cast<char>(Code);
-    } else if (Code < 0x800) {
-        Out += static_cast<char>(0xC0 | (Code >> 6));
-        Out += static_cast<char>(0x80 | (Code & 0x3F));
-    } else if (Code < 0x10000) {
-        Out += static_cast<char>(0xE0 | (Code >> 12));
-        Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
-        Out += static_cast<char>(0x80 | (Code & 0x3F));
-    } else {
-        Out += static_cast<char>(0xF0 | (Code >> 18));
-        Out += static_cast<char>(0x80 | ((Code >> 12) & 0x3F));
-        Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
-        Out += static_cast<char>(0x80 | (Code & 0x3F));
-    }
-}
 
 // Length of the UTF-8 sequence starting at P (at most Left bytes), 0 when
 // it is not a well-formed one.

@@ -34,15 +34,6 @@ TConverter OpenCodePage(int CodePage) {
     return nullptr;
 }
 
-void AppendUtf8(std::string& Out, unsigned Unit) {
-    if (Unit < 0x80) {
-        Out += static_cast<char>(Unit);
-    } else {
-        Out += static_cast<char>(0xC0 | (Unit >> 6));
-        Out += static_cast<char>(0x80 | (Unit & 0x3F));
-    }
-}
-
 } // namespace
 
 uint8_t TextFormatOf(const std::string& Word) {

@@ -1,6 +1,7 @@
 #include "reader/ReaderModel.h"
 
 #include "base/AppGlobals.h"
+#include "base/ProgramState.h"
 #include "data/Verification.h"
 #include "hadith/CategoryFillers.h"
 #include "hadith/CollectionManager.h"
@@ -30,16 +31,10 @@ TCollectionSource Collection(const std::string& ID, const std::string& Name, int
 class ReaderModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetAppGlobals();
-        ResetVerification();
-        ResetHadithCollManager();
+        ResetProgramState();
         SetAppPath(Dir.Path());
     }
-    void TearDown() override {
-        ResetHadithCollManager();
-        ResetVerification();
-        ResetAppGlobals();
-    }
+    void TearDown() override { ResetProgramState(); }
 
     THadithHelper* Register(const TCollectionSource& S) {
         const std::string File = Dir.File(S.ID + ".dbh");
