@@ -4,9 +4,9 @@
 #include "base/AppGlobals.h"
 #include "base/MsgDlgTypes.h"
 #include "base/Shell.h"
-#include "data/LineCipher.h"
 #include "base/TextUtils.h"
 #include "base/TxError.h"
+#include "data/LineCipher.h"
 #include "online/CacheFolder.h"
 #include "scripture/AudioIndexWriter.h"
 
@@ -134,28 +134,40 @@ bool TQRemoteAudio::Verify() {
     return false;
 }
 
+TAudioIndexContent ReadAudioIndexFile(const std::string& FileName) {
+    TAudioIndexContent Index;
+    std::string Content;
+    if (!LoadFileText(FileName, Content))
+        return Index;
+    Index.Read = true;
+    const TStringList Stored = TextToLines(Content);
+    Index.StoredLines = Stored.size();
+    for (size_t I = 0; I < Stored.size(); ++I) {
+        try {
+            Index.Lines.push_back(DecodeLine(Stored[I], static_cast<int>(I)));
+        } catch (const ETxError& Error) {
+            Index.Problem = Error.what();
+            break;
+        }
+    }
+    return Index;
+}
+
 void TQRemoteAudio::LoadAudioIndex() {
     FIndexDeferred = false;
     if (VerificationHasFailed)
         return;
-    std::string Content;
-    if (!LoadFileText(IndexFileName(), Content))
+    const TAudioIndexContent Index = ReadAudioIndexFile(IndexFileName());
+    if (!Index.Read)
         return;
-    const TStringList Lines = TextToLines(Content);
-    for (size_t I = 0; I < Lines.size(); ++I) {
-        std::string Name;
-        try {
-            Name = DecodeLine(Lines[I], static_cast<int>(I));
-        } catch (const ETxError&) {
-            return; // a damaged line ends the load; the verses read before it stay
-        }
-        if (I < IndexHeaderLines)
-            continue;
-        const int Number = static_cast<int>(I) - IndexHeaderLines + 1;
-        if (Number > TotalVerseCount)
-            return; // more lines than verses: the verses are all read
-        SetVerseFile(Number, Name);
-    }
+    const size_t Verses =
+        Index.Lines.size() > IndexHeaderLines ? Index.Lines.size() - IndexHeaderLines : 0;
+    for (size_t I = 0; I < Verses && I < static_cast<size_t>(TotalVerseCount); ++I)
+        SetVerseFile(static_cast<int>(I) + 1, Index.Lines[IndexHeaderLines + I]);
+    // A damaged line ends the load (the verses read before it stay), as do
+    // more lines than verses: the cache folder is checked only after a whole index.
+    if (!Index.Problem.empty() || Verses > static_cast<size_t>(TotalVerseCount))
+        return;
     CheckCacheFolder();
 }
 

@@ -3,11 +3,23 @@
 // recitation server and the hand-over of a file to the desktop's opener.
 #pragma once
 
+#include "base/TextUtils.h"
 #include "online/HttpClient.h"
 #include "online/QuranAudio.h"
 
 #include <functional>
 #include <string>
+
+// What an audio index file holds as the recitation module reads it: the
+// deciphered lines up to the first that does not decipher, and why that one
+// did not. The module and the content tool both read through this.
+struct TAudioIndexContent {
+    bool Read = false;      // false: the file could not be read at all
+    size_t StoredLines = 0; // lines in the file, deciphered or not
+    TStringList Lines;      // header lines first, then one file name per verse
+    std::string Problem;    // why line Lines.size() did not decipher; empty when all did
+};
+TAudioIndexContent ReadAudioIndexFile(const std::string& FileName);
 
 // Codes of HttpGet and HttpStatusFromHeader.
 enum : int {

@@ -170,6 +170,12 @@ TEST_F(RemoteAudioTest, IncompleteOrDamagedIndexesLoadQuietly) {
     EXPECT_EQ(Damaged.VerseFileName(1, 1), "a.ram");
     EXPECT_EQ(Damaged.VerseFileName(1, 2), "b.ram");
     EXPECT_EQ(Damaged.VerseFileName(1, 3), "");
+    // The content tool reads through the same reader and is told where and why.
+    const TAudioIndexContent Read = ReadAudioIndexFile(IndexFile());
+    EXPECT_TRUE(Read.Read);
+    EXPECT_EQ(Read.Lines.size(), 6u);
+    EXPECT_FALSE(Read.Problem.empty());
+    EXPECT_EQ(Read.StoredLines, IndexLines.size());
     IndexLines[1] = "!!not base64!!";
     Dir.Write("QRemoteAud.dbx", LinesToText(IndexLines));
     TQRemoteAudio DamagedHeader;

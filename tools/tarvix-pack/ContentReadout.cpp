@@ -249,21 +249,16 @@ void InspectGlossary(const std::string& File, TInspection& R) {
 }
 
 void InspectAudioIndex(const std::string& File, TInspection& R) {
-    std::string Text;
-    if (!LoadFileText(File, Text)) {
+    const TAudioIndexContent Index = ReadAudioIndexFile(File);
+    if (!Index.Read) {
         Reject(R, "cannot read the file");
         return;
     }
-    const TStringList Stored = TextToLines(Text);
-    TStringList Lines;
-    try {
-        for (size_t I = 0; I < Stored.size(); ++I)
-            Lines.push_back(DecodeLine(Stored[I], static_cast<int>(I)));
-    } catch (const ETxError& Error) {
-        Reject(R, "line " + std::to_string(Lines.size()) + ": " + Error.what());
-    }
+    const TStringList& Lines = Index.Lines;
+    if (!Index.Problem.empty())
+        Reject(R, "line " + std::to_string(Lines.size()) + ": " + Index.Problem);
     const size_t HeaderCount = AudioIndexHeader().size();
-    R.Json["lineCount"] = static_cast<int>(Stored.size());
+    R.Json["lineCount"] = static_cast<int>(Index.StoredLines);
     R.Json["header"] =
         JsonList(TStringList(Lines.begin(), Lines.begin() + std::min(Lines.size(), HeaderCount)));
     QJsonArray Verses;
@@ -306,8 +301,8 @@ void InspectAudioIndex(const std::string& File, TInspection& R) {
             }
     }
     const size_t Expected = HeaderCount + TotalVerseCount;
-    if (Stored.size() != Expected)
-        R.Problems.push_back(std::to_string(Stored.size()) + " lines, expected " +
+    if (Index.StoredLines != Expected)
+        R.Problems.push_back(std::to_string(Index.StoredLines) + " lines, expected " +
                              std::to_string(Expected));
 }
 
