@@ -5,9 +5,9 @@
 #include "data/LineCipher.h"
 #include "hadith/CollectionWriter.h"
 #include "hadith/HadithHelper.h"
+#include "support/BuiltContent.h"
 #include "support/TempDir.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -37,15 +37,7 @@ inline std::unique_ptr<THadithHelper> LoadCollection(const TTempDir& Dir,
 // The folder of the built content, with a trailing "/": TARVIX_DIST_DIR,
 // else "dist" beside the tests folder; empty when it holds no collection.
 inline std::string BuiltContentDir() {
-    std::string Dir;
-    if (const char* Value = std::getenv("TARVIX_DIST_DIR"))
-        Dir = std::string(Value) + "/";
-    else {
-        std::error_code Error;
-        const auto Exe = std::filesystem::read_symlink("/proc/self/exe", Error);
-        if (!Error)
-            Dir = (Exe.parent_path().parent_path() / "dist").string() + "/";
-    }
+    const std::string Dir = BuiltProgramFolder();
     if (Dir.empty() || !std::filesystem::exists(Dir + "DorAnv_English.dbh"))
         return std::string();
     return Dir;

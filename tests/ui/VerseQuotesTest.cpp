@@ -13,6 +13,7 @@
 #include "search/VerseReport.h"
 #include "search/ui/SearchReportWindow.h"
 #include "search/ui/VersePickWindow.h"
+#include "support/BuiltContent.h"
 #include "support/FakeShell.h"
 
 #include <QComboBox>
@@ -23,24 +24,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace {
-
-std::string DistDir() {
-    if (const char* Value = std::getenv("TARVIX_DIST_DIR"))
-        return std::string(Value) + "/";
-    std::error_code Error;
-    const auto Exe = std::filesystem::read_symlink("/proc/self/exe", Error);
-    return Error ? std::string() : (Exe.parent_path().parent_path() / "dist").string() + "/";
-}
 
 class VerseQuotesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetProgramState();
-        const std::string Dist = DistDir();
+        const std::string Dist = BuiltProgramFolder();
         if (!std::filesystem::exists(Dist + "Fenwir_English.dbh"))
             GTEST_SKIP() << "no built content";
         LoadProgramFolder(Dist, Report);
