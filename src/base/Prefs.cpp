@@ -94,15 +94,6 @@ void ForEachPref(TRecordA& A, TRecordB& B, TFunc&& F, bool SavedOnly = false) {
     }
 }
 
-// Writes Ini to Name atomically, creating its folder when needed.
-bool SaveCreatingFolder(const TIniFile& Ini, const std::string& Name) {
-    const std::filesystem::path Folder = std::filesystem::path(Name).parent_path();
-    if (!Folder.empty()) {
-        std::error_code Ec;
-        std::filesystem::create_directories(Folder, Ec);
-    }
-    return Ini.SaveToFile(Name);
-}
 
 } // namespace
 
@@ -171,6 +162,15 @@ void LoadPrefs(const std::string& FileName) {
     ValidatePrefs(P);
 }
 
+bool SaveSettingsFile(const TIniFile& Ini, const std::string& Name) {
+    const std::filesystem::path Folder = std::filesystem::path(Name).parent_path();
+    if (!Folder.empty()) {
+        std::error_code Ec;
+        std::filesystem::create_directories(Folder, Ec);
+    }
+    return Ini.SaveToFile(Name);
+}
+
 bool SavePrefs(const std::string& FileName) {
     const std::string Name = FileName.empty() ? PrefsFileName() : FileName;
     // Start from the present file so that keys this program does not know
@@ -190,7 +190,7 @@ bool SavePrefs(const std::string& FileName) {
         },
         true);
 
-    return SaveCreatingFolder(Ini, Name);
+    return SaveSettingsFile(Ini, Name);
 }
 
 void ResetPrefsGlobals() {
@@ -237,7 +237,7 @@ bool SaveZoom(int Percent, const std::string& FileName) {
     TIniFile Ini;
     Ini.LoadFromFile(Name);
     Ini.WriteInteger(SecView, KeyZoom, ClampZoom(Percent));
-    return SaveCreatingFolder(Ini, Name);
+    return SaveSettingsFile(Ini, Name);
 }
 
 void WarnPrefsNotSaved() {

@@ -79,3 +79,8 @@ int LoadZoom(const std::string& FileName = std::string());
 // Writes the zoom key alone, keeping everything else in the file. False when
 // the file could not be written.
 bool SaveZoom(int Percent, const std::string& FileName = std::string());
+
+class TIniFile;
+// Writes Ini to the settings file Name atomically, creating its folder when
+// needed; false when it could not be written.
+[[nodiscard]] bool SaveSettingsFile(const TIniFile& Ini, const std::string& Name);

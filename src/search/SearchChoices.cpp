@@ -4,8 +4,6 @@
 #include "base/IniFile.h"
 #include "base/Prefs.h"
 
-#include <filesystem>
-
 TSearchChoices AppSearchChoices;
 
 namespace {
@@ -34,10 +32,5 @@ bool SaveSearchChoices(const std::string& FileName) {
     Ini.WriteBool(Section, "IgnoreArabicMarksLeftToRight", C.IgnoreMarksLeftToRight);
     Ini.WriteBool(Section, "OtherSpellings", C.OtherSpellings);
     Ini.WriteBool(Section, "VerseQuoteLinks", C.VerseQuoteLinks);
-    const std::filesystem::path Folder = std::filesystem::path(Name).parent_path();
-    if (!Folder.empty()) {
-        std::error_code Ec;
-        std::filesystem::create_directories(Folder, Ec);
-    }
-    return Ini.SaveToFile(Name);
+    return SaveSettingsFile(Ini, Name);
 }
