@@ -15,11 +15,16 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -134,8 +139,76 @@ void BM_StartToWelcomePage(benchmark::State& State) {
 }
 BENCHMARK(BM_StartToWelcomePage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// How a page arrives in the view, in milliseconds of the clock and of the
+// process's CPU: until its first screenful is drawn, the longest turn of the
+// event loop after that while the rest is laid out, and until the whole page
+// is laid out.
+struct TArrival {
+    double FirstMs = 0, FirstCpuMs = 0, LongestPauseMs = 0, WholeMs = 0, WholeCpuMs = 0;
+};
+
+double CpuMs() {
+    timespec T{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &T);
+    return T.tv_sec * 1e3 + T.tv_nsec / 1e6;
+}
+
+double ClockMs() {
+    return std::chrono::duration<double, std::milli>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The last block of the view's page with text has lines once the whole page
+// is laid out (an empty one after a table may never get any).
+bool WholePageLaidOut(const QTextEdit& View) {
+    QTextBlock Last = View.document()->lastBlock();
+    while (Last.isValid() && Last.length() <= 1 && Last.previous().isValid())
+        Last = Last.previous();
+    return Last.isValid() && Last.layout() && Last.layout()->lineCount() > 0;
+}
+
+// Runs Show (which puts a page into View), paints the view, then turns the
+// event loop until the page is laid out.
+template <class F>
+TArrival PageArrival(QTextEdit& View, F Show) {
+    TArrival A;
+    const double Clock0 = ClockMs();
+    const double Cpu0 = CpuMs();
+    Show();
+    View.viewport()->repaint();
+    A.FirstMs = ClockMs() - Clock0;
+    A.FirstCpuMs = CpuMs() - Cpu0;
+    while (!WholePageLaidOut(View)) {
+        const double Turn = ClockMs();
+        QApplication::processEvents();
+        A.LongestPauseMs = std::max(A.LongestPauseMs, ClockMs() - Turn);
+    }
+    A.WholeMs = ClockMs() - Clock0;
+    A.WholeCpuMs = CpuMs() - Cpu0;
+    return A;
+}
+
+void ReportArrival(benchmark::State& State, const TArrival& Sum) {
+    const auto Avg = benchmark::Counter::kAvgIterations;
+    State.counters["first_screen_ms"] = benchmark::Counter(Sum.FirstMs, Avg);
+    State.counters["first_screen_cpu_ms"] = benchmark::Counter(Sum.FirstCpuMs, Avg);
+    State.counters["longest_pause_ms"] = benchmark::Counter(Sum.LongestPauseMs, Avg);
+    State.counters["whole_page_ms"] = benchmark::Counter(Sum.WholeMs, Avg);
+    State.counters["whole_page_cpu_ms"] = benchmark::Counter(Sum.WholeCpuMs, Avg);
+}
+
+void Add(TArrival& Sum, const TArrival& A) {
+    Sum.FirstMs += A.FirstMs;
+    Sum.FirstCpuMs += A.FirstCpuMs;
+    Sum.LongestPauseMs += A.LongestPauseMs;
+    Sum.WholeMs += A.WholeMs;
+    Sum.WholeCpuMs += A.WholeCpuMs;
+}
+
 // The page of the category "Faith" (every hadith of the extra collection)
-// built and shown, starting from the welcome page each time.
+// built and shown, starting from the welcome page each time, until the whole
+// page is laid out.
 void ShowWholeCollectionPage(benchmark::State& State, TExtraCollection Extra,
                              const char* Collection, bool AutoCount) {
     TBenchFolder Folder(Extra);
@@ -153,15 +226,17 @@ void ShowWholeCollectionPage(benchmark::State& State, TExtraCollection Extra,
         return;
     }
     size_t PageBytes = 0;
+    TArrival Sum;
     for (auto _ : State) {
         State.PauseTiming();
         W.ShowWelcome();
-        QApplication::processEvents();
+        while (!WholePageLaidOut(*W.Browser))
+            QApplication::processEvents();
         State.ResumeTiming();
-        W.trvHadithCat->Select(Faith);
-        W.Browser->viewport()->repaint();
+        Add(Sum, PageArrival(*W.Browser, [&] { W.trvHadithCat->Select(Faith); }));
         PageBytes = W.Browser->Html().size();
     }
+    ReportArrival(State, Sum);
     State.counters["page_bytes"] = static_cast<double>(PageBytes);
     State.counters["peak_rss_MB"] = PeakResidentMegabytes();
     Program.reset();
@@ -231,22 +306,27 @@ void BM_LibraryPageIntake(benchmark::State& State) {
 }
 BENCHMARK(BM_LibraryPageIntake)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
-// The same page into the main window's view and painted. Arg 0: as plain
-// rich text, without the view's own adjustments; 1: as the view takes it in.
+// The same page into the main window's view and painted, until laid out
+// whole. Arg 0: as plain rich text, without the view's own adjustments; 1: as
+// the view takes it in.
 void LibraryPageIntoView(benchmark::State& State, TfrmMain& W) {
     const std::string Page = BuildCategoryPage("Faith");
     const QString Plain = ViewHtml(QString::fromStdString(Page));
+    TArrival Sum;
     for (auto _ : State) {
         State.PauseTiming();
         W.ShowWelcome();
-        QApplication::processEvents();
+        while (!WholePageLaidOut(*W.Browser))
+            QApplication::processEvents();
         State.ResumeTiming();
-        if (State.range(0) == 0)
-            W.Browser->QTextBrowser::setHtml(Plain);
-        else
-            W.Browser->LoadHtml(Page);
-        W.Browser->viewport()->repaint();
+        Add(Sum, PageArrival(*W.Browser, [&] {
+                if (State.range(0) == 0)
+                    W.Browser->QTextBrowser::setHtml(Plain);
+                else
+                    W.Browser->LoadHtml(Page);
+            }));
     }
+    ReportArrival(State, Sum);
 }
 
 void BM_LibraryPageIntoView(benchmark::State& State) {

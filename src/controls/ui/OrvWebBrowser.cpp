@@ -4,6 +4,9 @@
 #include "controls/ui/PageDocument.h"
 #include "controls/ui/QtText.h"
 
+#include <QAbstractEventDispatcher>
+#include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QMimeData>
@@ -41,6 +44,7 @@ TOrvWebBrowser::TOrvWebBrowser(QWidget* Parent) : QTextBrowser(Parent) {
     connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& Url) {
         emit LinkClicked(QUrl::fromPercentEncoding(Url.toEncoded()));
     });
+    document()->documentLayout()->installEventFilter(this);
 }
 
 namespace {
@@ -48,19 +52,29 @@ namespace {
 // A page this long (in characters of HTML) is taken to need the scroll bar.
 constexpr qsizetype LongPageChars = 64 * 1024;
 
+// The page is laid out below the first screenful in steps of about this many
+// milliseconds between turns of the event loop, ...
+constexpr qint64 LayoutStepMs = 25;
+// ... each of a few stretches of about this many characters.
+constexpr int LayoutStretchChars = 2000;
+
 } // namespace
 
 void TOrvWebBrowser::LoadHtml(const std::string& Html) {
     Writing = true;
     FHtml = Html;
     bool AsksCellHeights = false;
-    const QString Page = ViewHtml(ToQString(Html), &AsksCellHeights);
+    QString Page = ViewHtml(ToQString(Html), &AsksCellHeights);
+    const bool LongPage = Page.size() > LongPageChars;
+    // Laid out a screenful at a time, not whole as a table is.
+    if (LongPage)
+        Page = TakeOutBody(Page);
+    FLaidTo = 0;
     // A long page will show the scroll bar: show it before the page is laid
     // out, so the page is laid out once at the width it keeps rather than
     // again when the bar appears. A guess that proves wrong costs what the
     // bar appearing did before.
-    const bool Long = Page.size() > LongPageChars &&
-                      verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
+    const bool Long = LongPage && verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
                       !verticalScrollBar()->isVisible();
     if (Long)
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -81,6 +95,45 @@ void TOrvWebBrowser::LoadHtml(const std::string& Html) {
         setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
     Writing = false;
+}
+
+bool TOrvWebBrowser::PageLaidOut() const {
+    const QTextBlock Last = document()->lastBlock();
+    return Last.isValid() && Last.layout() && Last.layout()->lineCount() > 0;
+}
+
+bool TOrvWebBrowser::eventFilter(QObject* Watched, QEvent* Event) {
+    // The engine lays a page out below the first screenful on a repeating
+    // timer, in stretches that double up to a good part of a long page each:
+    // its steps are taken here instead, each a few stretches long.
+    if (Event->type() == QEvent::Timer && Watched == document()->documentLayout()) {
+        const int Id = static_cast<QTimerEvent*>(Event)->timerId();
+        const QAbstractEventDispatcher* Dispatcher = QAbstractEventDispatcher::instance();
+        if (Dispatcher)
+            for (const auto& Timer : Dispatcher->registeredTimers(Watched))
+                if (Timer.timerId == Id && Timer.interval > 0) {
+                    LayOutAhead();
+                    return true;
+                }
+    }
+    return QTextBrowser::eventFilter(Watched, Event);
+}
+
+void TOrvWebBrowser::LayOutAhead() {
+    QTextDocument* Doc = document();
+    QAbstractTextDocumentLayout* Layout = Doc->documentLayout();
+    // A block laid out anew (at another width) has no lines: start again from the top.
+    const QTextBlock Reached = Doc->findBlock(FLaidTo);
+    if (!Reached.isValid() || !Reached.layout() || Reached.layout()->lineCount() == 0)
+        FLaidTo = 0;
+    QElapsedTimer Clock;
+    Clock.start();
+    const int End = Doc->characterCount();
+    while (FLaidTo < End && Clock.elapsed() < LayoutStepMs) {
+        FLaidTo = std::min(FLaidTo + LayoutStretchChars, End);
+        const QTextBlock Block = FLaidTo >= End ? Doc->lastBlock() : Doc->findBlock(FLaidTo);
+        Layout->blockBoundingRect(Block);
+    }
 }
 
 QString TOrvWebBrowser::ResourcePath(const QString& Address) {

@@ -22,6 +22,9 @@ public:
     void ScrollAnchorIntoView(int Index);
     std::vector<std::string> AnchorNames() const;
     std::string GetSelectedText() const;
+    // The whole page is laid out (a long one is laid out a screenful at a
+    // time while the window answers input).
+    bool PageLaidOut() const;
 
     bool Writing = false;
 
@@ -51,6 +54,7 @@ protected:
     QVariant loadResource(int Type, const QUrl& Name) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
     QMimeData* createMimeDataFromSelection() const override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     struct TAnchor {
@@ -58,6 +62,9 @@ private:
         int Position;
     };
     std::vector<TAnchor> Anchors() const;
+    void LayOutAhead();
     std::string FHtml;
     int FZoom = 100;
+    // The layout has reached at least this position of the page.
+    int FLaidTo = 0;
 };

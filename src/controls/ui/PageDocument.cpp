@@ -123,10 +123,13 @@ void AlignLikeItsCells(QTextTable& Table) {
     Table.setFormat(F);
 }
 
-void AdjustTables(QTextFrame& Frame) {
+// Tables from Body on in the root frame are in the page's body table, taken
+// out of it (see ViewHtml).
+void AdjustTables(QTextFrame& Frame, int Body = -1) {
     for (QTextFrame* Child : Frame.childFrames()) {
         auto* Table = qobject_cast<QTextTable*>(Child);
-        if (Table && qobject_cast<QTextTable*>(&Frame)) {
+        if (Table && (qobject_cast<QTextTable*>(&Frame) ||
+                      (Body >= 0 && Child->firstPosition() > Body))) {
             KeepFixedWidth(*Table);
             AlignLikeItsCells(*Table);
         }
@@ -257,6 +260,194 @@ double ScreenDpi() {
     return Screen ? Screen->logicalDotsPerInchY() : 96.0;
 }
 
+// The user state of the first block of a page body taken out of its table
+// (see ViewHtml); AdjustPageFormats finds it and clears it.
+constexpr int BodyMark = 0x7AB0D7;
+
+// The opening of the one-cell table of the page's full width that the page
+// templates wrap the rest of a page in.
+const QRegularExpression& BodyTableStart() {
+    static const QRegularExpression Start(R"(<TABLE BORDER=0 WIDTH=100%>\s*<TR>\s*<TD>)",
+                                          QRegularExpression::CaseInsensitiveOption);
+    return Start;
+}
+
+// A tag name of a table part, case-insensitively, at Text[At] (after "<" or "</").
+bool TagIs(QStringView Text, qsizetype At, QLatin1StringView Name) {
+    if (At + Name.size() > Text.size() ||
+        Text.mid(At, Name.size()).compare(Name, Qt::CaseInsensitive) != 0)
+        return false;
+    if (At + Name.size() == Text.size())
+        return true;
+    const QChar After = Text[At + Name.size()];
+    return !After.isLetterOrNumber();
+}
+
+// Where the one-cell body table of Html opens and where its closing tags
+// begin and end, when the page ends with one (only closing BODY and HTML tags
+// after it). Table tags are counted to find it; a comment is skipped.
+struct TBodyTable {
+    qsizetype Open = -1;
+    qsizetype OpenEnd = -1;
+    qsizetype Close = -1;
+    qsizetype CloseEnd = -1;
+};
+
+TBodyTable FindBodyTable(QStringView Html) {
+    static const QRegularExpression Tail(
+        R"(</TD>\s*</TR>\s*</TABLE>\s*(?:</BODY>\s*)?(?:</HTML>\s*)?$)",
+        QRegularExpression::CaseInsensitiveOption);
+    const qsizetype TailFrom = std::max<qsizetype>(0, Html.size() - 200);
+    const QRegularExpressionMatch End = Tail.match(Html.mid(TailFrom));
+    if (!End.hasMatch())
+        return {};
+    TBodyTable Found;
+    Found.Close = TailFrom + End.capturedStart(0);
+    Found.CloseEnd = TailFrom + End.capturedStart(0) +
+                     End.capturedView(0).indexOf(QLatin1StringView("</TABLE>"), 0,
+                                                 Qt::CaseInsensitive) +
+                     8;
+    int Depth = 0;
+    int Rows = 0;
+    int Cells = 0;
+    qsizetype Open = -1;
+    for (qsizetype At = Html.indexOf(u'<'); At >= 0 && At < Found.CloseEnd;
+         At = Html.indexOf(u'<', At + 1)) {
+        if (Html.mid(At, 4) == u"<!--") {
+            const qsizetype CommentEnd = Html.indexOf(u"-->", At + 4);
+            if (CommentEnd < 0)
+                return {};
+            At = CommentEnd + 2;
+            continue;
+        }
+        const bool Closing = At + 1 < Html.size() && Html[At + 1] == u'/';
+        const qsizetype Name = At + (Closing ? 2 : 1);
+        if (TagIs(Html, Name, QLatin1StringView("TABLE"))) {
+            if (!Closing) {
+                if (Depth == 0) {
+                    Open = At;
+                    Rows = Cells = 0;
+                }
+                ++Depth;
+            } else if (--Depth < 0) {
+                return {};
+            }
+        } else if (!Closing && Depth == 1 && TagIs(Html, Name, QLatin1StringView("TR"))) {
+            ++Rows;
+        } else if (!Closing && Depth == 1 &&
+                   (TagIs(Html, Name, QLatin1StringView("TD")) ||
+                    TagIs(Html, Name, QLatin1StringView("TH")))) {
+            ++Cells;
+        }
+    }
+    // The last table closed must be the one opened last at the top, with one cell.
+    if (Depth != 0 || Open < 0 || Rows != 1 || Cells != 1)
+        return {};
+    const QRegularExpressionMatch Start =
+        BodyTableStart().match(Html, Open, QRegularExpression::NormalMatch,
+                                   QRegularExpression::AnchorAtOffsetMatchOption);
+    if (!Start.hasMatch())
+        return {};
+    Found.Open = Open;
+    Found.OpenEnd = Start.capturedEnd(0);
+    return Found;
+}
+
+// How far the body table sets its cell's content in from the page's edges.
+struct TBodyInset {
+    qreal Side = 0;
+    qreal Top = 0;
+    qreal Bottom = 0;
+};
+
+const TBodyInset& BodyInset() {
+    static const TBodyInset Inset = [] {
+        QTextDocument Doc;
+        Doc.setHtml("<TABLE BORDER=0 WIDTH=100%><TR><TD>x</TD></TR></TABLE>");
+        TBodyInset I;
+        for (QTextFrame* Child : Doc.rootFrame()->childFrames())
+            if (auto* Table = qobject_cast<QTextTable*>(Child)) {
+                const QTextTableFormat F = Table->format();
+                const qreal Around = F.border() + F.padding() + F.cellSpacing() + F.border();
+                const QTextTableCell Cell = Table->cellAt(0, 0);
+                const QTextTableCellFormat C = Cell.format().toTableCellFormat();
+                I.Side = F.leftMargin() + Around +
+                         (C.hasProperty(QTextFormat::TableCellLeftPadding) ? C.leftPadding()
+                                                                           : F.cellPadding());
+                I.Top = F.topMargin() + Around + EffectivePadding(Cell, *Table, true);
+                I.Bottom = F.bottomMargin() + Around + EffectivePadding(Cell, *Table, false);
+            }
+        return I;
+    }();
+    return Inset;
+}
+
+// The position of the body taken out of its table, -1 if none; the mark is
+// cleared from every block that carries it.
+int TakeBodyMark(QTextDocument& Doc) {
+    int Body = -1;
+    for (QTextBlock Block = Doc.begin(); Block.isValid(); Block = Block.next())
+        if (Block.userState() == BodyMark) {
+            if (Body < 0)
+                Body = Block.position();
+            Block.setUserState(-1);
+        }
+    return Body;
+}
+
+// The root frame's blocks and tables from Body on are set in from the sides
+// as the body table's cell set them, the first from the top and the last
+// from the bottom. The root frame's own side margins move to its items as
+// well: the engine places a right-aligned or centred table of the root frame
+// as if the frame had no left margin, and inside the cell it had none.
+void InsetBody(QTextDocument& Doc, int Body) {
+    const TBodyInset& I = BodyInset();
+    QTextFrame* Root = Doc.rootFrame();
+    QTextFrameFormat RootFormat = Root->frameFormat();
+    const qreal Left = RootFormat.leftMargin();
+    const qreal Right = RootFormat.rightMargin();
+    RootFormat.setLeftMargin(0);
+    RootFormat.setRightMargin(0);
+    Root->setFrameFormat(RootFormat);
+    struct TItem {
+        QTextFrame* Frame;
+        QTextBlock Block;
+        bool InBody;
+    };
+    std::vector<TItem> Items;
+    for (auto It = Root->begin(); !It.atEnd(); ++It) {
+        QTextFrame* Frame = It.currentFrame();
+        const int Position = Frame ? Frame->firstPosition() : It.currentBlock().position();
+        Items.push_back({Frame, Frame ? QTextBlock() : It.currentBlock(), Position >= Body});
+    }
+    QTextCursor Cursor(&Doc);
+    bool First = true;
+    for (size_t N = 0; N < Items.size(); ++N) {
+        const TItem& Item = Items[N];
+        const qreal Side = Item.InBody ? I.Side : 0;
+        const qreal Top = Item.InBody && First ? I.Top : 0;
+        const qreal Bottom = Item.InBody && N + 1 == Items.size() ? I.Bottom : 0;
+        if (Item.InBody)
+            First = false;
+        if (Item.Frame) {
+            QTextFrameFormat F = Item.Frame->frameFormat();
+            F.setLeftMargin(F.leftMargin() + Left + Side);
+            F.setRightMargin(F.rightMargin() + Right + Side);
+            F.setTopMargin(F.topMargin() + Top);
+            F.setBottomMargin(F.bottomMargin() + Bottom);
+            Item.Frame->setFrameFormat(F);
+        } else {
+            QTextBlockFormat F = Item.Block.blockFormat();
+            F.setLeftMargin(F.leftMargin() + Left + Side);
+            F.setRightMargin(F.rightMargin() + Right + Side);
+            F.setTopMargin(F.topMargin() + Top);
+            F.setBottomMargin(F.bottomMargin() + Bottom);
+            Cursor.setPosition(Item.Block.position());
+            Cursor.setBlockFormat(F);
+        }
+    }
+}
+
 } // namespace
 
 void SetDocumentZoom(QTextDocument& Doc, int Percent) {
@@ -313,8 +504,26 @@ QString ViewHtml(const QString& Page, bool* AsksCellHeights) {
     return Out;
 }
 
+QString TakeOutBody(const QString& Html) {
+    const TBodyTable Body = FindBodyTable(Html);
+    if (Body.Open < 0)
+        return Html;
+    // The alignment is the one a cell gives its blocks.
+    QString Out;
+    Out.reserve(Html.size());
+    Out += QStringView(Html).left(Body.Open);
+    Out += QString("<DIV ALIGN=LEFT STYLE=\"text-align:left; -qt-user-state:%1\">").arg(BodyMark);
+    Out += QStringView(Html).mid(Body.OpenEnd, Body.Close - Body.OpenEnd);
+    Out += QLatin1StringView("</DIV>");
+    Out += QStringView(Html).mid(Body.CloseEnd);
+    return Out;
+}
+
 void AdjustPageFormats(QTextDocument& Doc) {
-    AdjustTables(*Doc.rootFrame());
+    const int Body = TakeBodyMark(Doc);
+    if (Body >= 0)
+        InsetBody(Doc, Body);
+    AdjustTables(*Doc.rootFrame(), Body);
     std::vector<int> Removals;
     for (QTextBlock Block = Doc.begin(); Block.isValid(); Block = Block.next()) {
         const QString Text = Block.text();

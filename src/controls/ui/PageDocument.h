@@ -13,8 +13,17 @@ class QTextDocument;
 // AsksCellHeights tells whether any cell does.
 QString ViewHtml(const QString& Page, bool* AsksCellHeights = nullptr);
 
+// Html (from ViewHtml) with the content of the one-cell table of the page's
+// full width that ends a page (the page templates hold a page's hadiths in
+// one) taken out into the page itself, marked; AdjustPageFormats then sets it
+// in as the cell did. The engine lays a table out whole, however long, and
+// the rest of a page lazily, a screenful first. Html itself when it ends in
+// no such table.
+QString TakeOutBody(const QString& Html);
+
 // Adjustments of formats only; made before the document is laid out, so that
 // a long page is not laid out up to every place they touch:
+// - a body taken out of its table (see TakeOutBody) is set in as in the cell;
 // - a fixed-width table inside a table cell keeps its width;
 // - a one-column table of automatic width inside a table cell, whose cells
 //   all ask for right or centred text, is placed that way, in line with the
