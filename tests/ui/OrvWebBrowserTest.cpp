@@ -1,6 +1,8 @@
 #include "controls/ui/OrvWebBrowser.h"
 
 #include "base/AppGlobals.h"
+#include "base/PageFrame.h"
+#include "controls/ui/PageDocument.h"
 #include "reader/PageBuilder.h"
 #include "windows/ui/FontSupport.h"
 
@@ -9,15 +11,19 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
+#include <QPainter>
 #include <QRawFont>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextTable>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 TEST(OrvWebBrowser, ALinkClickReportsItsTargetAndNavigatesNowhere) {
     TOrvWebBrowser Browser;
@@ -370,4 +376,141 @@ TEST(OrvWebBrowser, ALongPageIsLaidOutOnceAtTheWidthItKeeps) {
     EXPECT_EQ(Browser.viewport()->width(), FullWidth);
     EXPECT_EQ(Browser.document()->pageSize().width(), FullWidth);
     EXPECT_EQ(Browser.verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+}
+
+namespace {
+
+// A category page as the page templates make it: the page head, then every
+// hadith in one table of the page's width, a short one and a long one right
+// aligned (as a right-to-left collection's are) among them, each named.
+std::string LongCategoryPage(int Count, const std::string& Word) {
+    std::string Page = BuildPageHead(Word, "<BR>Item Count: " + std::to_string(Count)) +
+                       "</TABLE>\r\n<BR><BR>\r\n<TABLE BORDER=0 WIDTH=100%>\r\n<TR><TD>\r\n"
+                       "<FONT FACE=\"Verdana\" SIZE=\"2\">\r\n";
+    for (int N = 1; N <= Count; ++N) {
+        const std::string Align = N % 7 == 3 || N % 7 == 4 ? "RIGHT" : "LEFT";
+        std::string Text = Word + " " + std::to_string(N) + ": ";
+        while (N % 7 != 3 && Text.size() < 700)
+            Text += "He said, <I>the deeds are judged by their intentions</I>, and more. ";
+        Page += "<BR><A NAME=\"H" + std::to_string(N) + "\"></A><A HREF=\"X_" +
+                std::to_string(N) + "\"><FONT COLOR=\"#006400\"><FONT FACE=\"Verdana\" SIZE=2>"
+                "<B>Hadith #" + std::to_string(N) + "</B></FONT></A>\r\n"
+                "<HR SIZE=1 NOSHADE COLOR=SILVER>\r\n</FONT>\r\n"
+                "<TABLE BORDER=0><TR><TD ALIGN=\"" + Align + "\">\r\n"
+                "<FONT FACE=\"Verdana\" SIZE=\"2\">\r\n" + Text + "\r\n</FONT>\r\n"
+                "</TD></TR></TABLE>\r\n<BR>\r\n";
+    }
+    return Page + "</FONT>\r\n<HR SIZE=1 NOSHADE COLOR=SILVER>\r\n</TD></TR>\r\n</TABLE>\r\n</BODY>\r\n";
+}
+
+// The page as the view would take it in at once, with the view's font,
+// measuring device and width.
+std::unique_ptr<QTextDocument> AtOnce(const TOrvWebBrowser& Browser, const std::string& Page) {
+    auto Doc = std::make_unique<QTextDocument>();
+    Doc->setDefaultFont(Browser.document()->defaultFont());
+    Doc->documentLayout()->setPaintDevice(Browser.viewport());
+    Doc->setPageSize(QSizeF(0, 0)); // no layout before the width is known
+    bool AsksCellHeights = false;
+    Doc->setHtml(ViewHtml(QString::fromStdString(Page), &AsksCellHeights));
+    AdjustPageFormats(*Doc);
+    Doc->setTextWidth(Browser.document()->pageSize().width());
+    if (AsksCellHeights)
+        ApplyCellHeights(*Doc);
+    return Doc;
+}
+
+// Doc drawn on a picture of the given size.
+QImage Drawn(QTextDocument& Doc, QSize Size) {
+    QImage Picture(Size, QImage::Format_RGB32);
+    Picture.fill(Qt::white);
+    QPainter Painter(&Picture);
+    Doc.drawContents(&Painter);
+    return Picture;
+}
+
+void UntilLaidOut(const TOrvWebBrowser& Browser) {
+    for (int Turn = 0; Turn < 100000 && !Browser.PageLaidOut(); ++Turn)
+        QApplication::processEvents();
+}
+
+QString WithoutMarks(QString Text) {
+    return Text.remove(QChar(0x200B)).trimmed();
+}
+
+} // namespace
+
+TEST(OrvWebBrowser, ALongPageArrivesInStepsAndEndsAsThePageTakenInAtOnce) {
+    const std::string Page = LongCategoryPage(400, "Faith");
+    TOrvWebBrowser Browser;
+    Browser.resize(700, 400);
+    Browser.show();
+    QApplication::processEvents();
+    Browser.LoadHtml(Page);
+    EXPECT_EQ(Browser.Html(), Page);
+    // The first screenful is there, the rest still to come.
+    EXPECT_NE(Browser.cursorForPosition(QPoint(5, 5)).position(), 0);
+    EXPECT_FALSE(Browser.PageLaidOut());
+    UntilLaidOut(Browser);
+    ASSERT_TRUE(Browser.PageLaidOut());
+
+    auto Whole = AtOnce(Browser, Page);
+    EXPECT_TRUE(WithoutMarks(Browser.toPlainText()) == WithoutMarks(Whole->toPlainText()));
+    // What select all and copy give.
+    Browser.selectAll();
+    QTextCursor All(Whole.get());
+    All.select(QTextCursor::Document);
+    EXPECT_TRUE(WithoutMarks(Browser.textCursor().selection().toPlainText()) ==
+                WithoutMarks(All.selection().toPlainText()));
+    const auto Names = Browser.AnchorNames();
+    ASSERT_EQ(Names.size(), 400u);
+    EXPECT_EQ(Names.front(), "H1");
+    EXPECT_EQ(Names.back(), "H400");
+    // And it looks the same, to the pixel.
+    const QSize Size(qCeil(Whole->pageSize().width()),
+                     qCeil(Whole->documentLayout()->documentSize().height()));
+    EXPECT_NEAR(Browser.document()->documentLayout()->documentSize().height(), Size.height(), 2);
+    EXPECT_TRUE(Drawn(*Browser.document(), Size) == Drawn(*Whole, Size));
+}
+
+TEST(OrvWebBrowser, ALongPageReachesAnAnchorAndGivesWayToTheNextPage) {
+    TOrvWebBrowser Browser;
+    Browser.resize(600, 300);
+    Browser.show();
+    QApplication::processEvents();
+    // An anchor far down, asked for before that part is laid out.
+    Browser.LoadHtml(LongCategoryPage(300, "Faith"));
+    Browser.ScrollToAnchor("H290");
+    EXPECT_NE(Browser.cursorForPosition(QPoint(5, 5)).block().text().indexOf("Hadith #290"), -1)
+        << Browser.verticalScrollBar()->value() << " of " << Browser.verticalScrollBar()->maximum() << ": "
+        << Browser.cursorForPosition(QPoint(5, 5)).block().text().toStdString();
+
+    // Another page while this one is still arriving: only the new one is left.
+    Browser.LoadHtml(LongCategoryPage(300, "Hope"));
+    QApplication::processEvents();
+    Browser.LoadHtml(LongCategoryPage(250, "Patience"));
+    UntilLaidOut(Browser);
+    const QString Text = Browser.toPlainText();
+    EXPECT_TRUE(Text.contains("Patience 250:"));
+    EXPECT_FALSE(Text.contains("Hope"));
+    EXPECT_FALSE(Text.contains("Faith"));
+    EXPECT_EQ(Browser.AnchorNames().size(), 250u);
+}
+
+TEST(OrvWebBrowser, ALongPageZoomedOrPrintedIsWhole) {
+    const std::string Page = LongCategoryPage(300, "Faith");
+    TOrvWebBrowser Browser;
+    Browser.resize(600, 300);
+    Browser.show();
+    QApplication::processEvents();
+    Browser.LoadHtml(Page);
+    Browser.SetZoom(150);
+    UntilLaidOut(Browser);
+    EXPECT_EQ(Browser.Html(), Page);
+    EXPECT_TRUE(Browser.toPlainText().contains("Faith 300:"));
+    Browser.ScrollToAnchor("H300");
+    EXPECT_GT(Browser.verticalScrollBar()->value(), 0);
+
+    const auto Printed = Browser.PageForPrinting();
+    EXPECT_TRUE(WithoutMarks(Printed->toPlainText()) ==
+                WithoutMarks(AtOnce(Browser, Page)->toPlainText()));
 }

@@ -87,8 +87,14 @@ void TOrvWebBrowser::LoadHtml(const std::string& Html) {
     AdjustPageFormats(*Doc);
     ScaleBackgroundPictures(*Doc, LayoutScale(*Doc));
     Doc->setPageSize(PageSize);
-    if (AsksCellHeights)
+    if (AsksCellHeights) {
         ApplyCellHeights(*Doc);
+        // A change made while a page is laid out lazily leaves the engine
+        // taking what lies between the change and its next resting point as
+        // laid out: the page is laid out afresh, lazily, from the top.
+        if (LongPage)
+            Doc->setPageSize(PageSize);
+    }
     if (Long) {
         // The first screenful laid out tells the bar whether it stays.
         cursorForPosition(QPoint(0, viewport()->height()));
@@ -198,10 +204,20 @@ void TOrvWebBrowser::ScrollAnchorIntoView(int Index) {
     const auto List = Anchors();
     if (Index < 0 || Index >= static_cast<int>(List.size()))
         return;
+    ScrollPositionToTop(List[static_cast<size_t>(Index)].Position);
+}
+
+void TOrvWebBrowser::ScrollPositionToTop(int Position) {
     QTextCursor Cursor(document());
-    Cursor.setPosition(List[static_cast<size_t>(Index)].Position);
+    Cursor.setPosition(Position);
+    // Lays the page out down to Position; the bar learns the new length of
+    // a page laid out in steps only on the next turn of the event loop.
     const QRect R = cursorRect(Cursor);
-    verticalScrollBar()->setValue(verticalScrollBar()->value() + R.top());
+    QScrollBar* Bar = verticalScrollBar();
+    const int Target = Bar->value() + R.top();
+    if (Target > Bar->maximum())
+        Bar->setMaximum(Target);
+    Bar->setValue(Target);
 }
 
 void TOrvWebBrowser::ScrollToAnchor(const std::string& Text) {
@@ -221,14 +237,21 @@ void TOrvWebBrowser::SetZoom(int Percent) {
     if (Percent == FZoom)
         return;
     FZoom = Percent;
-    QScrollBar* Bar = verticalScrollBar();
-    const double Place = Bar->maximum() > 0 ? double(Bar->value()) / Bar->maximum() : 0.0;
-    SetDocumentZoom(*document(), Percent);
+    // The text at the top stays at the top (a long page is laid out again
+    // only down to it before the view answers again).
+    const int Top = verticalScrollBar()->value() > 0 ? cursorForPosition(QPoint(0, 0)).position() : 0;
+    // Not laid out again whole at the new size only to be replaced.
+    QTextDocument* Doc = document();
+    const QSizeF PageSize = Doc->pageSize();
+    Doc->setPageSize(QSizeF(0, 0));
+    SetDocumentZoom(*Doc, Percent);
+    Doc->setPageSize(PageSize);
     if (!FHtml.empty()) {
         const std::string Page = FHtml;
         LoadHtml(Page);
     }
-    Bar->setValue(static_cast<int>(Place * Bar->maximum() + 0.5));
+    if (Top > 0 && Top < document()->characterCount())
+        ScrollPositionToTop(Top);
 }
 
 QMimeData* TOrvWebBrowser::createMimeDataFromSelection() const {

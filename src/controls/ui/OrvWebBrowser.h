@@ -63,6 +63,7 @@ private:
     };
     std::vector<TAnchor> Anchors() const;
     void LayOutAhead();
+    void ScrollPositionToTop(int Position);
     std::string FHtml;
     int FZoom = 100;
     // The layout has reached at least this position of the page.
