@@ -468,7 +468,9 @@ TEST(OrvWebBrowser, ALongPageArrivesInStepsAndEndsAsThePageTakenInAtOnce) {
     // And it looks the same, to the pixel.
     const QSize Size(qCeil(Whole->pageSize().width()),
                      qCeil(Whole->documentLayout()->documentSize().height()));
-    EXPECT_NEAR(Browser.document()->documentLayout()->documentSize().height(), Size.height(), 2);
+    const QSizeF Laid = Browser.document()->documentLayout()->documentSize();
+    EXPECT_EQ(Laid.width(), Size.width()); // no bar to scroll sideways
+    EXPECT_EQ(Laid.height(), Size.height());
     EXPECT_TRUE(Drawn(*Browser.document(), Size) == Drawn(*Whole, Size));
 }
 

@@ -396,18 +396,20 @@ int TakeBodyMark(QTextDocument& Doc) {
 }
 
 // The root frame's blocks and tables from Body on are set in from the sides
-// as the body table's cell set them, the first from the top and the last
-// from the bottom. The root frame's own side margins move to its items as
-// well: the engine places a right-aligned or centred table of the root frame
-// as if the frame had no left margin, and inside the cell it had none.
+// as the body table's cell set them, the first from the top. The engine places a right-aligned or centred table of the
+// root frame as if the frame had no left margin (inside the cell there was
+// none), and counts a block's right margin into the page's width: so the
+// root frame's left margin moves to its items, and the body's right inset
+// goes to the root frame, the items before the body giving it back.
 void InsetBody(QTextDocument& Doc, int Body) {
     const TBodyInset& I = BodyInset();
     QTextFrame* Root = Doc.rootFrame();
     QTextFrameFormat RootFormat = Root->frameFormat();
     const qreal Left = RootFormat.leftMargin();
-    const qreal Right = RootFormat.rightMargin();
     RootFormat.setLeftMargin(0);
-    RootFormat.setRightMargin(0);
+    RootFormat.setRightMargin(RootFormat.rightMargin() + I.Side);
+    // The body ends the page.
+    RootFormat.setBottomMargin(RootFormat.bottomMargin() + I.Bottom);
     Root->setFrameFormat(RootFormat);
     struct TItem {
         QTextFrame* Frame;
@@ -425,23 +427,21 @@ void InsetBody(QTextDocument& Doc, int Body) {
     for (size_t N = 0; N < Items.size(); ++N) {
         const TItem& Item = Items[N];
         const qreal Side = Item.InBody ? I.Side : 0;
+        const qreal RightSide = Item.InBody ? 0 : -I.Side;
         const qreal Top = Item.InBody && First ? I.Top : 0;
-        const qreal Bottom = Item.InBody && N + 1 == Items.size() ? I.Bottom : 0;
         if (Item.InBody)
             First = false;
         if (Item.Frame) {
             QTextFrameFormat F = Item.Frame->frameFormat();
             F.setLeftMargin(F.leftMargin() + Left + Side);
-            F.setRightMargin(F.rightMargin() + Right + Side);
+            F.setRightMargin(F.rightMargin() + RightSide);
             F.setTopMargin(F.topMargin() + Top);
-            F.setBottomMargin(F.bottomMargin() + Bottom);
             Item.Frame->setFrameFormat(F);
         } else {
             QTextBlockFormat F = Item.Block.blockFormat();
             F.setLeftMargin(F.leftMargin() + Left + Side);
-            F.setRightMargin(F.rightMargin() + Right + Side);
+            F.setRightMargin(F.rightMargin() + RightSide);
             F.setTopMargin(F.topMargin() + Top);
-            F.setBottomMargin(F.bottomMargin() + Bottom);
             Cursor.setPosition(Item.Block.position());
             Cursor.setBlockFormat(F);
         }
