@@ -496,6 +496,14 @@ TEST(OrvWebBrowser, ALongPageReachesAnAnchorAndGivesWayToTheNextPage) {
     EXPECT_FALSE(Text.contains("Hope"));
     EXPECT_FALSE(Text.contains("Faith"));
     EXPECT_EQ(Browser.AnchorNames().size(), 250u);
+
+    // A view closed while its page arrives.
+    auto Closing = std::make_unique<TOrvWebBrowser>();
+    Closing->show();
+    Closing->LoadHtml(LongCategoryPage(300, "Hope"));
+    QApplication::processEvents();
+    Closing.reset();
+    QApplication::processEvents();
 }
 
 TEST(OrvWebBrowser, ALongPageZoomedOrPrintedIsWhole) {

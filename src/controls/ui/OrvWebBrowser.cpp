@@ -103,9 +103,20 @@ void TOrvWebBrowser::LoadHtml(const std::string& Html) {
     Writing = false;
 }
 
+namespace {
+
+bool HasLines(const QTextBlock& Block) {
+    return Block.isValid() && Block.layout() && Block.layout()->lineCount() > 0;
+}
+
+} // namespace
+
 bool TOrvWebBrowser::PageLaidOut() const {
-    const QTextBlock Last = document()->lastBlock();
-    return Last.isValid() && Last.layout() && Last.layout()->lineCount() > 0;
+    // An empty block after a table may be left without lines.
+    QTextBlock Last = document()->lastBlock();
+    while (Last.length() <= 1 && Last.previous().isValid())
+        Last = Last.previous();
+    return HasLines(Last);
 }
 
 bool TOrvWebBrowser::eventFilter(QObject* Watched, QEvent* Event) {
@@ -128,10 +139,23 @@ bool TOrvWebBrowser::eventFilter(QObject* Watched, QEvent* Event) {
 void TOrvWebBrowser::LayOutAhead() {
     QTextDocument* Doc = document();
     QAbstractTextDocumentLayout* Layout = Doc->documentLayout();
-    // A block laid out anew (at another width) has no lines: start again from the top.
-    const QTextBlock Reached = Doc->findBlock(FLaidTo);
-    if (!Reached.isValid() || !Reached.layout() || Reached.layout()->lineCount() == 0)
-        FLaidTo = 0;
+    // A page laid out anew (at another width) has lost its lines: go on from
+    // the first block without any, found by halves.
+    QTextBlock Reached = Doc->findBlock(FLaidTo);
+    if (!Reached.isValid())
+        Reached = Doc->lastBlock();
+    if (!HasLines(Reached)) {
+        int Low = 0;
+        int High = Reached.blockNumber();
+        while (Low < High) {
+            const int Middle = (Low + High) / 2;
+            if (HasLines(Doc->findBlockByNumber(Middle)))
+                Low = Middle + 1;
+            else
+                High = Middle;
+        }
+        FLaidTo = Doc->findBlockByNumber(Low).position();
+    }
     QElapsedTimer Clock;
     Clock.start();
     const int End = Doc->characterCount();
