@@ -1,7 +1,8 @@
 // Peak resident memory of whole processes, as a user's system monitor shows
 // it: the content tool searching the library collection (set against the
 // size of the file it searches), and the program started on its built-in
-// content until its first window is up.
+// content until its first window is up. TARVIX_BENCH_PACK and
+// TARVIX_BENCH_PROGRAM name other builds to measure (an older one, say).
 #include "support/BenchFolder.h"
 #include "support/LibraryCollection.h"
 
@@ -9,6 +10,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -73,6 +75,11 @@ double WatchPeak(pid_t Pid, int& Status) {
     }
 }
 
+std::string Chosen(const char* Variable, const std::string& Default) {
+    const char* Value = std::getenv(Variable);
+    return Value && *Value ? Value : Default;
+}
+
 const std::string& LibraryFile() {
     static const TBenchTempFolder Folder("tarvix-memory-bench");
     static const std::string File = [] {
@@ -89,7 +96,7 @@ void BM_PackSearchPeakMemory(benchmark::State& State) {
     const std::string& File = LibraryFile();
     double Peak = 0;
     for (auto _ : State) {
-        const pid_t Pid = Start({TARVIX_PACK_PATH, "search", File, "charity", "--whole-word"});
+        const pid_t Pid = Start({Chosen("TARVIX_BENCH_PACK", TARVIX_PACK_PATH), "search", File, "charity", "--whole-word"});
         int Status = 0;
         Peak = Pid ? WatchPeak(Pid, Status) : -1;
         if (Peak < 0 || !WIFEXITED(Status) || WEXITSTATUS(Status) != 0) {
@@ -107,7 +114,8 @@ BENCHMARK(BM_PackSearchPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(3)
 // The program on its built-in content, offscreen, with settings and data in
 // a folder of its own; its peak once the window has been up for two seconds.
 void BM_ProgramPeakMemory(benchmark::State& State) {
-    const std::string Program = std::string(TARVIX_BENCH_DIST_DIR) + "/tarvix";
+    const std::string Program =
+        Chosen("TARVIX_BENCH_PROGRAM", std::string(TARVIX_BENCH_DIST_DIR) + "/tarvix");
     if (!std::filesystem::exists(Program)) {
         State.SkipWithError("the program is not built");
         return;
