@@ -158,23 +158,6 @@ bool ContainsText(const std::string& Sub, const std::string& Text) {
     return !Sub.empty() && Text.find(Sub) != std::string::npos;
 }
 
-std::string TrimText(const std::string& Text) {
-    size_t First = 0;
-    size_t Last = Text.size();
-    while (First < Last && static_cast<unsigned char>(Text[First]) <= 32)
-        ++First;
-    while (Last > First && static_cast<unsigned char>(Text[Last - 1]) <= 32)
-        --Last;
-    return Text.substr(First, Last - First);
-}
-
-std::string UpperCaseAscii(const std::string& Text) {
-    std::string Result = Text;
-    for (char& C : Result)
-        C = static_cast<char>(UpperAscii(static_cast<unsigned char>(C)));
-    return Result;
-}
-
 namespace {
 
 // The text between its leading and trailing blanks.
@@ -189,6 +172,18 @@ std::pair<size_t, size_t> TrimmedRange(std::string_view Text) {
 }
 
 } // namespace
+
+std::string TrimText(const std::string& Text) {
+    const auto [First, Last] = TrimmedRange(Text);
+    return Text.substr(First, Last - First);
+}
+
+std::string UpperCaseAscii(const std::string& Text) {
+    std::string Result = Text;
+    for (char& C : Result)
+        C = static_cast<char>(UpperAscii(static_cast<unsigned char>(C)));
+    return Result;
+}
 
 bool SameTextTrim(std::string_view A, std::string_view B) {
     // Compared in place: settings and list look-ups call this for every name.
@@ -334,13 +329,10 @@ TStringList SplitText(const std::string& Text, const std::string& Sep) {
             const std::string_view Line = All.substr(Start, End - Start);
             for (size_t From = 0;;) {
                 const size_t At = Line.find(Sep, From);
-                std::string_view Item =
+                const std::string_view Item =
                     Line.substr(From, At == std::string_view::npos ? At : At - From);
-                while (!Item.empty() && static_cast<unsigned char>(Item.front()) <= 32)
-                    Item.remove_prefix(1);
-                while (!Item.empty() && static_cast<unsigned char>(Item.back()) <= 32)
-                    Item.remove_suffix(1);
-                Items.emplace_back(Item);
+                const auto [First, Last] = TrimmedRange(Item);
+                Items.emplace_back(Item.substr(First, Last - First));
                 if (At == std::string_view::npos)
                     break;
                 From = At + Sep.size();
