@@ -1,10 +1,14 @@
 // The hang rule on big files: a reader may take at most one second per
-// megabyte. Loads a 50 MB collection (with its category counts) and a 5 MB
-// bookmarks file, reports the time and the seconds per megabyte, and fails
+// megabyte. Loads a 50 MB collection (with its category counts), a 5 MB
+// bookmarks file and a 1 MB category tree, reports the time and the seconds per megabyte, and fails
 // the run when the budget is exceeded.
 #include "hadith/CollectionWriter.h"
 #include "hadith/HadithHelper.h"
 #include "bookmarks/BookmarkList.h"
+#include "controls/MemoryTree.h"
+#include "data/LineCipher.h"
+#include "hadith/CategoryFillers.h"
+#include "hadith/CategoryHelper.h"
 #include "support/BenchFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -14,6 +18,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 namespace {
@@ -77,6 +82,27 @@ const std::string& LargeBookmarksFolder() {
     return Path;
 }
 
+// A categories file of about 1 MB: many top-level entries, each with a few
+// entries below it.
+const std::string& LargeCategories() {
+    static const std::string File = [] {
+        const std::string Name = Folder().File("HIndex.dbx");
+        std::ofstream Out(Name, std::ios::binary);
+        int Index = 0;
+        const auto Write = [&](const std::string& Line) { Out << EncodeLine(Line, Index++) << "\r\n"; };
+        Write("Categories");
+        for (int Top = 0; Out.tellp() < static_cast<std::streamoff>(MegaByte); ++Top) {
+            Write("Book " + std::to_string(Top) + " <A:b" + std::to_string(Top));
+            for (int Sub = 0; Sub < 3; ++Sub)
+                Write("\tChapter " + std::to_string(Sub) + " of book " + std::to_string(Top));
+        }
+        if (!Out)
+            throw std::runtime_error("cannot write the large categories file");
+        return Name;
+    }();
+    return File;
+}
+
 // Processor time of this process: on a shared machine the wall time also
 // counts the waits for a processor.
 double CpuSeconds() {
@@ -129,3 +155,15 @@ void BM_Load5MBBookmarks(benchmark::State& State) {
 BENCHMARK(BM_Load5MBBookmarks)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
+
+void BM_Load1MBCategories(benchmark::State& State) {
+    const std::string& File = LargeCategories();
+    TimeLoads(State, static_cast<double>(fs::file_size(File)), [&] {
+        THadithCatHelper Categories(File, std::string());
+        Categories.LoadCategories();
+        TMemoryTree Tree;
+        FillMainTree(Tree, TStringList{"Introduction"}, Categories);
+        benchmark::DoNotOptimize(Tree.Dump().size());
+    });
+}
+BENCHMARK(BM_Load1MBCategories)->Unit(benchmark::kMillisecond)->Iterations(3);

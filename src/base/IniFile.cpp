@@ -126,15 +126,15 @@ bool TIniFile::SaveToFile(const std::string& FileName) const {
     return SaveTextToFileAtomic(ToText(), FileName);
 }
 
-int TIniFile::SectionIndex(const std::string& Section) const {
+int TIniFile::SectionIndex(std::string_view Section) const {
     for (size_t I = 0; I < FSections.size(); ++I)
         if (FSections[I].HasHeader && SameTextTrim(FSections[I].Name, Section))
             return static_cast<int>(I);
     return -1;
 }
 
-const TIniFile::TLine* TIniFile::FindEntry(const std::string& Section,
-                                           const std::string& Key) const {
+const TIniFile::TLine* TIniFile::FindEntry(std::string_view Section,
+                                           std::string_view Key) const {
     const int S = SectionIndex(Section);
     if (S < 0)
         return nullptr;
@@ -144,27 +144,27 @@ const TIniFile::TLine* TIniFile::FindEntry(const std::string& Section,
     return nullptr;
 }
 
-bool TIniFile::SectionExists(const std::string& Section) const {
+bool TIniFile::SectionExists(std::string_view Section) const {
     return SectionIndex(Section) >= 0;
 }
 
-bool TIniFile::ValueExists(const std::string& Section, const std::string& Key) const {
+bool TIniFile::ValueExists(std::string_view Section, std::string_view Key) const {
     return FindEntry(Section, Key) != nullptr;
 }
 
-std::string TIniFile::ReadString(const std::string& Section, const std::string& Key,
+std::string TIniFile::ReadString(std::string_view Section, std::string_view Key,
                                  const std::string& Default) const {
     const TLine* L = FindEntry(Section, Key);
     return L ? L->Value : Default;
 }
 
-int TIniFile::ReadInteger(const std::string& Section, const std::string& Key, int Default) const {
+int TIniFile::ReadInteger(std::string_view Section, std::string_view Key, int Default) const {
     const TLine* L = FindEntry(Section, Key);
     int Value = 0;
     return L && ParseInt32(L->Value, Value) ? Value : Default;
 }
 
-bool TIniFile::ReadBool(const std::string& Section, const std::string& Key, bool Default) const {
+bool TIniFile::ReadBool(std::string_view Section, std::string_view Key, bool Default) const {
     return ReadInteger(Section, Key, Default ? 1 : 0) != 0;
 }
 

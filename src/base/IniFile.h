@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TIniFile {
@@ -19,16 +20,16 @@ public:
     // Writes the whole file through a temporary file and a rename; false on failure.
     bool SaveToFile(const std::string& FileName) const;
 
-    bool SectionExists(const std::string& Section) const;
-    bool ValueExists(const std::string& Section, const std::string& Key) const;
+    bool SectionExists(std::string_view Section) const;
+    bool ValueExists(std::string_view Section, std::string_view Key) const;
 
     // A missing key gives Default; a present key its value, even when empty.
-    std::string ReadString(const std::string& Section, const std::string& Key,
+    std::string ReadString(std::string_view Section, std::string_view Key,
                            const std::string& Default) const;
     // A missing key or a value that is not a decimal 32-bit integer gives Default.
-    int ReadInteger(const std::string& Section, const std::string& Key, int Default) const;
+    int ReadInteger(std::string_view Section, std::string_view Key, int Default) const;
     // True for any non-zero integer.
-    bool ReadBool(const std::string& Section, const std::string& Key, bool Default) const;
+    bool ReadBool(std::string_view Section, std::string_view Key, bool Default) const;
 
     // Sets the first matching key; a new key goes after the last key of its
     // section, a new section at the end of the file.
@@ -50,8 +51,8 @@ private:
         std::vector<TLine> Lines;
     };
 
-    int SectionIndex(const std::string& Section) const; // -1 when absent
-    const TLine* FindEntry(const std::string& Section, const std::string& Key) const;
+    int SectionIndex(std::string_view Section) const; // -1 when absent
+    const TLine* FindEntry(std::string_view Section, std::string_view Key) const;
 
     std::vector<TSection> FSections;
 };

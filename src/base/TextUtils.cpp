@@ -14,7 +14,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <signal.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -156,13 +158,23 @@ bool ContainsText(const std::string& Sub, const std::string& Text) {
     return !Sub.empty() && Text.find(Sub) != std::string::npos;
 }
 
-std::string TrimText(const std::string& Text) {
+namespace {
+
+// The text between its leading and trailing blanks.
+std::pair<size_t, size_t> TrimmedRange(std::string_view Text) {
     size_t First = 0;
     size_t Last = Text.size();
     while (First < Last && static_cast<unsigned char>(Text[First]) <= 32)
         ++First;
     while (Last > First && static_cast<unsigned char>(Text[Last - 1]) <= 32)
         --Last;
+    return {First, Last};
+}
+
+} // namespace
+
+std::string TrimText(const std::string& Text) {
+    const auto [First, Last] = TrimmedRange(Text);
     return Text.substr(First, Last - First);
 }
 
@@ -173,8 +185,17 @@ std::string UpperCaseAscii(const std::string& Text) {
     return Result;
 }
 
-bool SameTextTrim(const std::string& A, const std::string& B) {
-    return UpperCaseAscii(TrimText(A)) == UpperCaseAscii(TrimText(B));
+bool SameTextTrim(std::string_view A, std::string_view B) {
+    // Compared in place: settings and list look-ups call this for every name.
+    const auto [AFirst, ALast] = TrimmedRange(A);
+    const auto [BFirst, BLast] = TrimmedRange(B);
+    if (ALast - AFirst != BLast - BFirst)
+        return false;
+    for (size_t I = 0; I < ALast - AFirst; ++I)
+        if (UpperAscii(static_cast<unsigned char>(A[AFirst + I])) !=
+            UpperAscii(static_cast<unsigned char>(B[BFirst + I])))
+            return false;
+    return true;
 }
 
 int IndexOfSameText(const TStringList& List, const std::string& Text) {
@@ -273,10 +294,53 @@ std::string RemoveAll(const std::string& Text, const std::string& Pattern) {
     return ReplaceAll(Text, Pattern, std::string());
 }
 
+namespace {
+
+// Where the line from Start ends, and where the next one begins.
+std::pair<size_t, size_t> LineEnd(const std::string& Text, size_t Start) {
+    const size_t N = Text.size();
+    // memchr rather than a loop: every file the program reads is split here.
+    const char* Begin = Text.data() + Start;
+    const char* Lf = static_cast<const char*>(std::memchr(Begin, '\n', N - Start));
+    const size_t LfAt = Lf ? static_cast<size_t>(Lf - Text.data()) : N;
+    const char* Cr = static_cast<const char*>(std::memchr(Begin, '\r', LfAt - Start));
+    const size_t End = Cr ? static_cast<size_t>(Cr - Text.data()) : LfAt;
+    size_t Next = End;
+    if (Next < N && Text[Next] == '\r' && Next + 1 < N && Text[Next + 1] == '\n')
+        Next += 2;
+    else if (Next < N)
+        ++Next;
+    return {End, Next};
+}
+
+} // namespace
+
 TStringList SplitText(const std::string& Text, const std::string& Sep) {
     // Going through the text of a string list first normalises the line
     // breaks and appends one, which is why a trailing separator leaves an
     // empty last item while a trailing line break leaves none.
+    if (!Sep.empty() && Sep.find_first_of("\r\n") == std::string::npos) {
+        // A separator without line breaks cannot reach across lines, so each
+        // line splits on its own: the same items, without the copies.
+        TStringList Items;
+        const std::string_view All(Text);
+        for (size_t Start = 0; Start < All.size();) {
+            const auto [End, Next] = LineEnd(Text, Start);
+            const std::string_view Line = All.substr(Start, End - Start);
+            for (size_t From = 0;;) {
+                const size_t At = Line.find(Sep, From);
+                const std::string_view Item =
+                    Line.substr(From, At == std::string_view::npos ? At : At - From);
+                const auto [First, Last] = TrimmedRange(Item);
+                Items.emplace_back(Item.substr(First, Last - First));
+                if (At == std::string_view::npos)
+                    break;
+                From = At + Sep.size();
+            }
+            Start = Next;
+        }
+        return Items;
+    }
     // Each step frees the one before: a collection's tables are long texts.
     std::string Normalised = LinesToText(TextToLines(Text));
     Normalised = ReplaceAll(Normalised, Sep, CrLf);
@@ -358,24 +422,6 @@ int StrToIntDef(const std::string& Text, int Default) {
 }
 
 // ---- string lists -------------------------------------------------------------
-
-namespace {
-
-// Where the line starting at Start ends, and where the next one starts.
-std::pair<size_t, size_t> LineEnd(const std::string& Text, size_t Start) {
-    const size_t N = Text.size();
-    size_t End = Start;
-    while (End < N && Text[End] != '\r' && Text[End] != '\n')
-        ++End;
-    size_t Next = End;
-    if (Next < N && Text[Next] == '\r' && Next + 1 < N && Text[Next + 1] == '\n')
-        Next += 2;
-    else if (Next < N)
-        ++Next;
-    return {End, Next};
-}
-
-} // namespace
 
 TStringList TextToLines(const std::string& Text) {
     TStringList Lines;
@@ -549,10 +595,14 @@ bool ReadFilePieces(const std::string& FileName, size_t PieceSize,
         ::close(Fd);
         return false;
     }
-    OnOpen(St.st_size > 0 ? static_cast<size_t>(St.st_size) : 0);
-    std::vector<char> Buffer(std::max<size_t>(PieceSize, 1));
+    const size_t Size = St.st_size > 0 ? static_cast<size_t>(St.st_size) : 0;
+    OnOpen(Size);
+    // A small file needs no big buffer, and the buffer needs no zeroing: the
+    // settings and bookmarks are read often and are a few kilobytes.
+    const size_t BufferSize = std::max<size_t>(std::min(PieceSize, std::max<size_t>(Size + 1, 4096)), 1);
+    const std::unique_ptr<char[]> Buffer(new char[BufferSize]);
     for (;;) {
-        const ssize_t N = ::read(Fd, Buffer.data(), Buffer.size());
+        const ssize_t N = ::read(Fd, Buffer.get(), BufferSize);
         if (N < 0) {
             if (errno == EINTR)
                 continue;
@@ -561,7 +611,7 @@ bool ReadFilePieces(const std::string& FileName, size_t PieceSize,
         }
         if (N == 0)
             break;
-        OnPiece(Buffer.data(), static_cast<size_t>(N));
+        OnPiece(Buffer.get(), static_cast<size_t>(N));
     }
     ::close(Fd);
     return true;

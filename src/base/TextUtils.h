@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using TStringList = std::vector<std::string>;
@@ -21,7 +22,7 @@ std::string TextAfterBefore(const std::string& Text, const std::string& Open,
 bool ContainsText(const std::string& Sub, const std::string& Text);
 std::string TrimText(const std::string& Text);       // removes codes <= 32 at both ends
 std::string UpperCaseAscii(const std::string& Text); // a-z only
-bool SameTextTrim(const std::string& A, const std::string& B);
+bool SameTextTrim(std::string_view A, std::string_view B);
 int IndexOfSameText(const TStringList& List, const std::string& Text);
 // Compares only the part of each item before its first '|'.
 int IndexOfSameTextBeforeBar(const TStringList& List, const std::string& Text);

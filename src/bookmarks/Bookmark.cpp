@@ -3,6 +3,8 @@
 #include "base/TxError.h"
 #include "hadith/HadithHelper.h"
 
+#include <iterator>
+
 const char* const BookmarkKindNames[BookmarkKindCount] = {
     "Qur'an Chapter", "Qur'an Chapter & Verse", "Commentary", "Glossary Term",
     "Hadith Search",  "Hadith Search",          "Hadith",
@@ -69,24 +71,36 @@ std::string WithoutEdgeBars(std::string Field) {
 
 } // namespace
 
-TBookmark ParseBookmarkRecord(const std::string& Record) {
+bool TryParseBookmarkRecord(const std::string& Record, TBookmark& Result, std::string& Problem) {
     TStringList Fields = SplitText(Record, FieldSep);
     for (std::string& Field : Fields)
-        Field = WithoutEdgeBars(Field);
+        Field = WithoutEdgeBars(std::move(Field));
     const std::string KindText = Fields.empty() ? std::string() : Fields[0];
     int Kind = -1;
-    if (!IsIntegerText(KindText) || !IsBookmarkKind(Kind = StrToInt(KindText)))
-        throw ETxError("'" + KindText + "' is not a bookmark type");
+    if (!IsIntegerText(KindText) || !IsBookmarkKind(Kind = StrToInt(KindText))) {
+        Problem = "'" + KindText + "' is not a bookmark type";
+        return false;
+    }
     const size_t Needed = 3 + static_cast<size_t>(BookmarkDataFieldCount(Kind));
-    if (Fields.size() < Needed)
-        throw ETxError("A bookmark of type " + std::string(BookmarkKindNames[Kind]) + " needs " +
-                       std::to_string(Needed) + " fields; the record has " +
-                       std::to_string(Fields.size()));
-    TBookmark Result;
+    if (Fields.size() < Needed) {
+        Problem = "A bookmark of type " + std::string(BookmarkKindNames[Kind]) + " needs " +
+                  std::to_string(Needed) + " fields; the record has " +
+                  std::to_string(Fields.size());
+        return false;
+    }
     Result.Kind = Kind;
-    Result.Name = Fields[1];
-    Result.Description = Fields[2];
-    Result.Data.assign(Fields.begin() + 3, Fields.begin() + static_cast<std::ptrdiff_t>(Needed));
+    Result.Name = std::move(Fields[1]);
+    Result.Description = std::move(Fields[2]);
+    Result.Data.assign(std::make_move_iterator(Fields.begin() + 3),
+                       std::make_move_iterator(Fields.begin() + static_cast<std::ptrdiff_t>(Needed)));
+    return true;
+}
+
+TBookmark ParseBookmarkRecord(const std::string& Record) {
+    TBookmark Result;
+    std::string Problem;
+    if (!TryParseBookmarkRecord(Record, Result, Problem))
+        throw ETxError(Problem);
     return Result;
 }
 

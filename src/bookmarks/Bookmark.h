@@ -54,6 +54,9 @@ std::string BookmarkRecord(const TBookmark& Bookmark);
 // Reads a deciphered record; ETxError when the kind is not 0 to 6 or the
 // record has fewer fields than its kind needs. Extra fields are ignored.
 TBookmark ParseBookmarkRecord(const std::string& Record);
+// The same without the exception: false, with Problem the message, for a
+// record ParseBookmarkRecord refuses. A damaged file is read line by line.
+bool TryParseBookmarkRecord(const std::string& Record, TBookmark& Result, std::string& Problem);
 
 // The bookmarks the add operations make.
 TBookmark MakeGlossBookmark(const std::string& Term);

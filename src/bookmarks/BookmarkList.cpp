@@ -137,15 +137,20 @@ TBookmarkFileContent TBookmarkList::ReadBookmarkFile(const std::string& FileName
     Result.Records.reserve(Lines.size());
     for (size_t n = 0; n < Lines.size(); ++n) {
         Shell().ProcessEvents();
+        std::string Problem;
         try {
-            Result.Records.push_back(
-                ParseBookmarkRecord(DecodeLine(Lines[n], static_cast<int>(n))));
+            TBookmark Record;
+            if (TryParseBookmarkRecord(DecodeLine(Lines[n], static_cast<int>(n)), Record, Problem)) {
+                Result.Records.push_back(std::move(Record));
+                continue;
+            }
         } catch (const ETxError& E) {
-            if (Result.SkippedLines.empty())
-                Result.FirstProblem = E.what();
-            Result.SkippedLines.push_back(static_cast<int>(n) + 1);
-            Result.Problems.push_back(E.what());
+            Problem = E.what(); // the line did not decipher
         }
+        if (Result.SkippedLines.empty())
+            Result.FirstProblem = Problem;
+        Result.SkippedLines.push_back(static_cast<int>(n) + 1);
+        Result.Problems.push_back(Problem);
     }
     return Result;
 }

@@ -8,6 +8,8 @@
 #include "data/Fingerprint.h"
 #include "data/LineCipher.h"
 
+#include <unordered_map>
+
 THadithCatHelper HadithCatHelper;
 
 namespace {
@@ -94,15 +96,19 @@ TCategoryLine THadithCatHelper::ParseCategoryLine(const std::string& Line) {
 }
 
 TStringList THadithCatHelper::CategoryBranch(const std::string& Caption) const {
-    TStringList Branch;
     if (FLines.empty())
-        return Branch;
+        return {};
     size_t Start = 0;
     for (size_t i = 0; i < FLines.size(); ++i)
         if (WithoutAnchor(FLines[i]) == Caption) {
             Start = i;
             break;
         }
+    return BranchFrom(Start);
+}
+
+TStringList THadithCatHelper::BranchFrom(size_t Start) const {
+    TStringList Branch;
     Branch.push_back(FLines[Start]);
     for (size_t i = Start + 1; i < FLines.size() && !FLines[i].empty() && FLines[i][0] == '\t'; ++i)
         Branch.push_back(FLines[i]);
@@ -110,12 +116,19 @@ TStringList THadithCatHelper::CategoryBranch(const std::string& Caption) const {
 }
 
 void THadithCatHelper::BuildCategoryTree(TTreeAccess& Tree, TTreeNodeRef Root) const {
+    // Where each caption's branch starts, found once: looking it up line by
+    // line for every top-level entry made a long file take minutes.
+    std::unordered_map<std::string, size_t> FirstLine;
+    FirstLine.reserve(FLines.size());
+    for (size_t i = 0; i < FLines.size(); ++i)
+        FirstLine.emplace(WithoutAnchor(FLines[i]), i);
     Tree.BeginUpdate();
     for (const std::string& Line : FLines) {
         std::string T = WithoutAnchor(Line);
         if (!T.empty() && T[0] == '\t')
             continue;
-        TStringList Branch = CategoryBranch(ParseCategoryLine(T).Caption);
+        const auto Found = FirstLine.find(ParseCategoryLine(T).Caption);
+        const TStringList Branch = BranchFrom(Found == FirstLine.end() ? 0 : Found->second);
         TTreeNodeRef Parent = Root;
         for (const std::string& B : Branch) {
             TCategoryLine Entry = ParseCategoryLine(B);
@@ -126,6 +139,7 @@ void THadithCatHelper::BuildCategoryTree(TTreeAccess& Tree, TTreeNodeRef Root) c
             }
             int D = NodeLevel(Tree, Parent);
             if (Entry.Level >= D + 2) {
+                Tree.ExpandAll();
                 Tree.EndUpdate();
                 throw ETxError("Invalid level (" + std::to_string(Entry.Level) + ") for item \"" +
                                Entry.Caption + "\"");
@@ -140,7 +154,9 @@ void THadithCatHelper::BuildCategoryTree(TTreeAccess& Tree, TTreeNodeRef Root) c
             Parent = Tree.AddChild(Parent, Entry.Caption);
             Tree.SetImages(Parent, 1, 2);
         }
-        Tree.ExpandAll();
     }
+    // Once at the end: expanding the whole tree after each entry made a long
+    // file take minutes too.
+    Tree.ExpandAll();
     Tree.EndUpdate();
 }

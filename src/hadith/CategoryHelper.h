@@ -51,6 +51,9 @@ public:
     void Reset();
 
 private:
+    // The branch that starts at line Start.
+    TStringList BranchFrom(size_t Start) const;
+
     std::string FFileName;
     std::string FExpectedFingerprint;
     TStringList FLines;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -194,11 +195,23 @@ TEST(TextUtilsFuzz, ReplaceAll) {
     }
 }
 
+// The list split the long way: line breaks normalised through a string
+// list, separators rewritten as line breaks, split again, trimmed.
+TStringList SplitByRewriting(const std::string& Text, const std::string& Sep) {
+    TStringList Items = TextToLines(ReplaceAll(LinesToText(TextToLines(Text)), Sep, "\r\n"));
+    for (std::string& Item : Items)
+        Item = TrimText(Item);
+    return Items;
+}
+
 TEST(TextUtilsFuzz, SplitText) {
     TRandomText R(31337);
     for (int I = 0; I < Iterations; ++I) {
         const std::string T = R.Text(40);
-        std::string Sep = R.PatternFor(T, 3);
+        const std::string AnySep = R.PatternFor(T, 3);
+        EXPECT_EQ(SplitText(T, AnySep), SplitByRewriting(T, AnySep))
+            << testing::PrintToString(T) << " " << testing::PrintToString(AnySep);
+        std::string Sep = AnySep;
         Sep.erase(
             std::remove_if(Sep.begin(), Sep.end(), [](char C) { return C == '\r' || C == '\n'; }),
             Sep.end());
@@ -217,6 +230,21 @@ TEST(TextUtilsFuzz, SplitText) {
                 EXPECT_FALSE(IsSubstring(Sep, Item));
             }
         }
+    }
+}
+
+TEST(TextUtilsFuzz, SameTextTrimIgnoresOnlyAsciiCaseAndEdgeBlanks) {
+    TRandomText R(4242);
+    for (int I = 0; I < Iterations; ++I) {
+        const std::string A = R.Text(8);
+        std::string B = R.Below(2) ? A : R.Text(8);
+        for (char& C : B)
+            if (R.Below(3) == 0)
+                C = static_cast<char>(std::toupper(static_cast<unsigned char>(C)));
+        if (R.Below(2))
+            B = std::string(R.Below(3), ' ') + B + std::string(R.Below(3), '\t');
+        SCOPED_TRACE(testing::PrintToString(A) + " " + testing::PrintToString(B));
+        EXPECT_EQ(SameTextTrim(A, B), UpperCaseAscii(TrimText(A)) == UpperCaseAscii(TrimText(B)));
     }
 }
 

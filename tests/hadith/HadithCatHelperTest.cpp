@@ -73,6 +73,10 @@ TEST(HadithCatHelperTest, TreesFromEntryLevels) {
     EXPECT_EQ(Tree({"A", "\tB", "\t\tC", "\t\t\tD", "\tE"}),
               "Root\n  A\n    B\n      C\n        D\n    E\n");
     EXPECT_EQ(Tree({}), "Root\n");
+    // A caption met twice takes the first one's branch both times; one that
+    // is no line of its own takes the first line's.
+    EXPECT_EQ(Tree({"A", "\tB", "A <A:2", "\tC"}), "Root\n  A\n    B\n  A\n    B\n");
+    EXPECT_EQ(Tree({"Z", "\tY", " X"}), "Root\n  Z\n    Y\n  Z\n    Y\n");
 }
 
 TEST(HadithCatHelperTest, LevelErrorStopsTheTree) {
