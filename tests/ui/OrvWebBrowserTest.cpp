@@ -437,14 +437,21 @@ QString WithoutMarks(QString Text) {
     return Text.remove(QChar(0x200B)).trimmed();
 }
 
+// A view on screen with its first paint done.
+std::unique_ptr<TOrvWebBrowser> ShownView(int Width, int Height) {
+    auto View = std::make_unique<TOrvWebBrowser>();
+    View->resize(Width, Height);
+    View->show();
+    QApplication::processEvents();
+    return View;
+}
+
 } // namespace
 
 TEST(OrvWebBrowser, ALongPageArrivesInStepsAndEndsAsThePageTakenInAtOnce) {
     const std::string Page = LongCategoryPage(400, "Faith");
-    TOrvWebBrowser Browser;
-    Browser.resize(700, 400);
-    Browser.show();
-    QApplication::processEvents();
+    const auto View = ShownView(700, 400);
+    TOrvWebBrowser& Browser = *View;
     Browser.LoadHtml(Page);
     EXPECT_EQ(Browser.Html(), Page);
     // The first screenful is there, the rest still to come.
@@ -475,10 +482,8 @@ TEST(OrvWebBrowser, ALongPageArrivesInStepsAndEndsAsThePageTakenInAtOnce) {
 }
 
 TEST(OrvWebBrowser, ALongPageReachesAnAnchorAndGivesWayToTheNextPage) {
-    TOrvWebBrowser Browser;
-    Browser.resize(600, 300);
-    Browser.show();
-    QApplication::processEvents();
+    const auto View = ShownView(600, 300);
+    TOrvWebBrowser& Browser = *View;
     // An anchor far down, asked for before that part is laid out.
     Browser.LoadHtml(LongCategoryPage(300, "Faith"));
     Browser.ScrollToAnchor("H290");
@@ -508,10 +513,8 @@ TEST(OrvWebBrowser, ALongPageReachesAnAnchorAndGivesWayToTheNextPage) {
 
 TEST(OrvWebBrowser, ALongPageZoomedOrPrintedIsWhole) {
     const std::string Page = LongCategoryPage(300, "Faith");
-    TOrvWebBrowser Browser;
-    Browser.resize(600, 300);
-    Browser.show();
-    QApplication::processEvents();
+    const auto View = ShownView(600, 300);
+    TOrvWebBrowser& Browser = *View;
     Browser.LoadHtml(Page);
     Browser.SetZoom(150);
     UntilLaidOut(Browser);

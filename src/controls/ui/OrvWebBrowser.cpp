@@ -70,6 +70,7 @@ void TOrvWebBrowser::LoadHtml(const std::string& Html) {
     if (LongPage)
         Page = TakeOutBody(Page);
     FLaidTo = 0;
+    FOwnSteps = false;
     // A long page will show the scroll bar: show it before the page is laid
     // out, so the page is laid out once at the width it keeps rather than
     // again when the bar appears. A guess that proves wrong costs what the
@@ -121,15 +122,25 @@ bool TOrvWebBrowser::PageLaidOut() const {
 
 bool TOrvWebBrowser::eventFilter(QObject* Watched, QEvent* Event) {
     // The engine lays a page out below the first screenful on a repeating
-    // timer, in stretches that double up to a good part of a long page each:
-    // its steps are taken here instead, each a few stretches long.
+    // timer, in steps that double up to a good part of a long page each.
+    // Its steps are let through while they stay short; from the first that
+    // takes a step's time on, steps of that length are taken here instead
+    // (fewer and longer steps would pause the window; many more and shorter
+    // ones cost the engine a walk over the whole page each).
     if (Event->type() == QEvent::Timer && Watched == document()->documentLayout()) {
         const int Id = static_cast<QTimerEvent*>(Event)->timerId();
         const QAbstractEventDispatcher* Dispatcher = QAbstractEventDispatcher::instance();
         if (Dispatcher)
             for (const auto& Timer : Dispatcher->registeredTimers(Watched))
                 if (Timer.timerId == Id && Timer.interval > 0) {
-                    LayOutAhead();
+                    if (FOwnSteps) {
+                        LayOutAhead();
+                    } else {
+                        QElapsedTimer Clock;
+                        Clock.start();
+                        Watched->event(Event);
+                        FOwnSteps = Clock.elapsed() >= LayoutStepMs;
+                    }
                     return true;
                 }
     }
@@ -145,6 +156,8 @@ void TOrvWebBrowser::LayOutAhead() {
     if (!Reached.isValid())
         Reached = Doc->lastBlock();
     if (!HasLines(Reached)) {
+        // The engine's steps start short again.
+        FOwnSteps = false;
         int Low = 0;
         int High = Reached.blockNumber();
         while (Low < High) {

@@ -68,4 +68,6 @@ private:
     int FZoom = 100;
     // The layout has reached at least this position of the page.
     int FLaidTo = 0;
+    // The page is laid out in steps of our own (see eventFilter).
+    bool FOwnSteps = false;
 };
