@@ -54,7 +54,7 @@ constexpr qsizetype LongPageChars = 64 * 1024;
 
 // The page is laid out below the first screenful in steps of about this many
 // milliseconds between turns of the event loop, ...
-constexpr qint64 LayoutStepMs = 15;
+constexpr qint64 LayoutStepMs = 25;
 // ... each of a few stretches of about this many characters.
 constexpr int LayoutStretchChars = 2000;
 
