@@ -1,6 +1,9 @@
 #include "controls/ui/OrvButton.h"
 
 #include <QEnterEvent>
+#include <QImage>
+
+#include <algorithm>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -55,4 +58,25 @@ TEST(OrvButton, CaptionColourAndFrameFollowHotAndEnabledStates) {
     EXPECT_GT(SilverOnTop, 20);
     EXPECT_GT(BlackOnTop, 20);
     EXPECT_EQ(SilverOnTop + BlackOnTop, Disabled.width());
+}
+
+TEST(OrvButton, AccessKeyMarkIsNotDrawn) {
+    // The caption with its access-key mark draws no wider than without it:
+    // the "&" is not painted as a letter.
+    auto CaptionWidth = [](const QString& Caption) {
+        TOrvButton Button(Caption);
+        Button.resize(200, 30);
+        const QImage Shot = Button.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int Left = Shot.width(), Right = -1;
+        for (int y = 2; y < Shot.height() - 2; ++y)
+            for (int x = 2; x < Shot.width() - 2; ++x)
+                if (Shot.pixelColor(x, y) != QColor(Qt::black)) {
+                    Left = std::min(Left, x);
+                    Right = std::max(Right, x);
+                }
+        return Right - Left;
+    };
+    const int Plain = CaptionWidth("Print...");
+    ASSERT_GT(Plain, 0);
+    EXPECT_LE(CaptionWidth("&Print..."), Plain + 1);
 }

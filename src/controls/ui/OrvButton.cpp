@@ -47,7 +47,8 @@ void TOrvButton::paintEvent(QPaintEvent*) {
         TextColour = HighlightColor;
     P.setPen(TextColour);
     P.setFont(font());
-    P.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
+    // "&" marks the access key: underlined, never shown itself.
+    P.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, text());
 }
 
 void TOrvButton::enterEvent(QEnterEvent* Event) {
