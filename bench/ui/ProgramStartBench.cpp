@@ -8,6 +8,7 @@
 #include "base/AppGlobals.h"
 #include "controls/TreeHelpers.h"
 #include "controls/ui/MsgDlg.h"
+#include "controls/ui/OrvWebBrowser.h"
 #include "controls/ui/PageDocument.h"
 #include "hadith/CollectionWriter.h"
 #include "reader/PageBuilder.h"
@@ -15,9 +16,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
-#include <QTextBlock>
 #include <QTextDocument>
-#include <QTextLayout>
 
 #include <benchmark/benchmark.h>
 
@@ -159,19 +158,18 @@ double ClockMs() {
         .count();
 }
 
-// The last block of the view's page with text has lines once the whole page
-// is laid out (an empty one after a table may never get any).
-bool WholePageLaidOut(const QTextEdit& View) {
-    QTextBlock Last = View.document()->lastBlock();
-    while (Last.isValid() && Last.length() <= 1 && Last.previous().isValid())
-        Last = Last.previous();
-    return Last.isValid() && Last.layout() && Last.layout()->lineCount() > 0;
+// The welcome page in the main window, laid out whole: where each timed
+// page starts from.
+void ShowWelcomeLaidOut(TfrmMain& W) {
+    W.ShowWelcome();
+    while (!W.Browser->PageLaidOut())
+        QApplication::processEvents();
 }
 
 // Runs Show (which puts a page into View), paints the view, then turns the
 // event loop until the page is laid out.
 template <class F>
-TArrival PageArrival(QTextEdit& View, F Show) {
+TArrival PageArrival(TOrvWebBrowser& View, F Show) {
     TArrival A;
     const double Clock0 = ClockMs();
     const double Cpu0 = CpuMs();
@@ -179,7 +177,7 @@ TArrival PageArrival(QTextEdit& View, F Show) {
     View.viewport()->repaint();
     A.FirstMs = ClockMs() - Clock0;
     A.FirstCpuMs = CpuMs() - Cpu0;
-    while (!WholePageLaidOut(View)) {
+    while (!View.PageLaidOut()) {
         const double Turn = ClockMs();
         QApplication::processEvents();
         A.LongestPauseMs = std::max(A.LongestPauseMs, ClockMs() - Turn);
@@ -229,9 +227,7 @@ void ShowWholeCollectionPage(benchmark::State& State, TExtraCollection Extra,
     TArrival Sum;
     for (auto _ : State) {
         State.PauseTiming();
-        W.ShowWelcome();
-        while (!WholePageLaidOut(*W.Browser))
-            QApplication::processEvents();
+        ShowWelcomeLaidOut(W);
         State.ResumeTiming();
         Add(Sum, PageArrival(*W.Browser, [&] { W.trvHadithCat->Select(Faith); }));
         PageBytes = W.Browser->Html().size();
@@ -315,9 +311,7 @@ void LibraryPageIntoView(benchmark::State& State, TfrmMain& W) {
     TArrival Sum;
     for (auto _ : State) {
         State.PauseTiming();
-        W.ShowWelcome();
-        while (!WholePageLaidOut(*W.Browser))
-            QApplication::processEvents();
+        ShowWelcomeLaidOut(W);
         State.ResumeTiming();
         Add(Sum, PageArrival(*W.Browser, [&] {
                 if (State.range(0) == 0)
