@@ -481,6 +481,73 @@ TEST(OrvWebBrowser, ALongPageArrivesInStepsAndEndsAsThePageTakenInAtOnce) {
     EXPECT_TRUE(Drawn(*Browser.document(), Size) == Drawn(*Whole, Size));
 }
 
+TEST(OrvWebBrowser, TheTopOfAPageEndsAtATagOutsideEveryTable) {
+    const QString Head = "<BODY><P>head</P><TABLE BORDER=0 WIDTH=100%><TR><TD>";
+    const QString Tail = "</TD></TR></TABLE></BODY>";
+    const struct {
+        const char* Body;
+        qsizetype BodyChars;
+        const char* Top; // the body kept; null: no top
+    } Cases[] = {
+        // A table reached is kept whole.
+        {"<P>one</P><TABLE><TR><TD>in</TD></TR></TABLE><P>two</P>", 12,
+         "<P>one</P><TABLE><TR><TD>in</TD></TR></TABLE>"},
+        // So is a table inside a table, and a comment.
+        {"<P>one</P><TABLE><TR><TD><TABLE><TR><TD>in</TD></TR></TABLE></TD></TR></TABLE><P>two</P>", 12,
+         "<P>one</P><TABLE><TR><TD><TABLE><TR><TD>in</TD></TR></TABLE></TD></TR></TABLE>"},
+        {"<P>one</P><!-- <TABLE> <P>x</P> --><P>two</P><P>three</P>", 12,
+         "<P>one</P><!-- <TABLE> <P>x</P> -->"},
+        {"<P>one</P><P>two</P>", 3, "<P>one"},
+        // A body no longer than asked for has no top of its own.
+        {"<P>one</P><P>two</P>", 40, nullptr},
+        {"<P>one</P><!-- never closed <P>two</P><P>three</P>", 12, nullptr},
+    };
+    for (const auto& Case : Cases) {
+        const QString Page = Head + Case.Body + Tail;
+        const QString Top = TopOfPage(Page, Case.BodyChars);
+        if (!Case.Top) {
+            EXPECT_TRUE(Top.isEmpty()) << Case.Body;
+            continue;
+        }
+        // The page as TakeOutBody gives it, its body cut.
+        QString Expected = TakeOutBody(Page);
+        const qsizetype BodyAt = Expected.indexOf(Case.Body);
+        ASSERT_GE(BodyAt, 0) << Case.Body;
+        Expected.replace(BodyAt, qstrlen(Case.Body), Case.Top);
+        EXPECT_EQ(Top.toStdString(), Expected.toStdString()) << Case.Body;
+    }
+    EXPECT_TRUE(TopOfPage("<BODY><P>" + QString(70000, 'x') + "</P></BODY>", 10).isEmpty());
+}
+
+TEST(OrvWebBrowser, ALongPageShowsItsTopWhileTheWholeIsReadAndKeepsThePlaceAndSelection) {
+    const std::string Page = LongCategoryPage(400, "Faith");
+    const auto View = ShownView(700, 400);
+    TOrvWebBrowser& Browser = *View;
+    Browser.LoadHtml(Page);
+    // Before the event loop turns, only the top is in.
+    EXPECT_FALSE(Browser.PageLaidOut());
+    EXPECT_TRUE(Browser.toPlainText().contains("Faith 1:"));
+    EXPECT_FALSE(Browser.toPlainText().contains("Faith 400:"));
+    // The reader scrolls and selects on the top meanwhile.
+    QScrollBar* Bar = Browser.verticalScrollBar();
+    ASSERT_GT(Bar->maximum(), 100);
+    Bar->setValue(100);
+    const QString AtTop = Browser.cursorForPosition(QPoint(5, 5)).block().text();
+    QTextCursor Selection(Browser.document());
+    Selection.setPosition(Browser.cursorForPosition(QPoint(5, 5)).position());
+    Selection.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor, 4);
+    Browser.setTextCursor(Selection);
+    const QString Selected = Browser.textCursor().selectedText();
+    ASSERT_FALSE(Selected.isEmpty());
+
+    UntilLaidOut(Browser);
+    ASSERT_TRUE(Browser.PageLaidOut());
+    EXPECT_TRUE(Browser.toPlainText().contains("Faith 400:"));
+    EXPECT_EQ(Bar->value(), 100);
+    EXPECT_EQ(Browser.cursorForPosition(QPoint(5, 5)).block().text().toStdString(), AtTop.toStdString());
+    EXPECT_EQ(Browser.textCursor().selectedText().toStdString(), Selected.toStdString());
+}
+
 TEST(OrvWebBrowser, ALongPageReachesAnAnchorAndGivesWayToTheNextPage) {
     const auto View = ShownView(600, 300);
     TOrvWebBrowser& Browser = *View;

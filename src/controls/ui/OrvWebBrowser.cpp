@@ -2,6 +2,7 @@
 
 #include "base/HtmlHelpers.h"
 #include "controls/ui/PageDocument.h"
+#include "controls/ui/PageIntake.h"
 #include "controls/ui/QtText.h"
 
 #include <QAbstractEventDispatcher>
@@ -18,23 +19,7 @@
 #include <QTextDocumentFragment>
 #include <QTextFragment>
 
-namespace {
-
-// A page outside the view, with the view's pictures.
-class TPrintDocument : public QTextDocument {
-protected:
-    QVariant loadResource(int Type, const QUrl& Name) override {
-        const QString Path = TOrvWebBrowser::ResourcePath(QUrl::fromPercentEncoding(Name.toEncoded()));
-        if (Type == QTextDocument::ImageResource && !Path.isEmpty()) {
-            QImage Picture(Path);
-            if (!Picture.isNull())
-                return Picture;
-        }
-        return {};
-    }
-};
-
-} // namespace
+#include <algorithm>
 
 TOrvWebBrowser::TOrvWebBrowser(QWidget* Parent) : QTextBrowser(Parent) {
     setOpenLinks(false);
@@ -47,6 +32,9 @@ TOrvWebBrowser::TOrvWebBrowser(QWidget* Parent) : QTextBrowser(Parent) {
     document()->documentLayout()->installEventFilter(this);
 }
 
+// Waits for the pages still being read: they post to this view.
+TOrvWebBrowser::~TOrvWebBrowser() = default;
+
 namespace {
 
 // A page this long (in characters of HTML) is taken to need the scroll bar.
@@ -57,18 +45,32 @@ constexpr qsizetype LongPageChars = 64 * 1024;
 constexpr qint64 LayoutStepMs = 25;
 // ... each of a few stretches of about this many characters.
 constexpr int LayoutStretchChars = 2000;
+// A long page's top shown while the whole of it is read: this many
+// characters of its body, a few screenfuls.
+constexpr qsizetype TopBodyChars = 64 * 1024;
 
 } // namespace
 
 void TOrvWebBrowser::LoadHtml(const std::string& Html) {
     Writing = true;
     FHtml = Html;
+    RetireIntake();
     bool AsksCellHeights = false;
     QString Page = ViewHtml(ToQString(Html), &AsksCellHeights);
+    FAsksCellHeights = AsksCellHeights;
     const bool LongPage = Page.size() > LongPageChars;
-    // Laid out a screenful at a time, not whole as a table is.
-    if (LongPage)
-        Page = TakeOutBody(Page);
+    if (LongPage) {
+        // The top of a long page is shown at once, and the whole page read
+        // meanwhile on a worker thread (see SwapInWholePage).
+        QString Top = TopOfPage(Page, TopBodyChars);
+        if (!Top.isEmpty()) {
+            StartIntake(Page);
+            Page = std::move(Top);
+        } else {
+            // Laid out a screenful at a time, not whole as a table is.
+            Page = TakeOutBody(Page);
+        }
+    }
     FLaidTo = 0;
     FOwnSteps = false;
     // A long page will show the scroll bar: show it before the page is laid
@@ -112,7 +114,90 @@ bool HasLines(const QTextBlock& Block) {
 
 } // namespace
 
+void TOrvWebBrowser::StartIntake(const QString& Page) {
+    const TPageIntake::TSettings Settings{document()->defaultFont(),
+                                          document()->defaultStyleSheet(), FZoom, ScreenDpi()};
+    const int Id = ++FIntakeId;
+    FIntake = std::make_unique<TPageIntake>(Page, Settings, this, [this, Id] {
+        if (FIntake && Id == FIntakeId)
+            SwapInWholePage();
+        else
+            LetGoOfRetired();
+    });
+}
+
+void TOrvWebBrowser::RetireIntake() {
+    if (FIntake)
+        FRetired.push_back(std::move(FIntake));
+    LetGoOfRetired();
+}
+
+void TOrvWebBrowser::LetGoOfRetired() {
+    // Only those whose worker is done: no wait.
+    FRetired.erase(std::remove_if(FRetired.begin(), FRetired.end(),
+                                  [](const auto& Intake) { return Intake->Done(); }),
+                   FRetired.end());
+}
+
+void TOrvWebBrowser::FinishPage() {
+    if (FIntake)
+        SwapInWholePage();
+}
+
+void TOrvWebBrowser::SwapInWholePage() {
+    const std::unique_ptr<TPageIntake> Intake = std::move(FIntake);
+    std::unique_ptr<QTextDocument> Whole = Intake->Take();
+    if (!Whole)
+        return;
+    Writing = true;
+    // The reader's place on the top, which the whole page begins with.
+    QScrollBar* Bar = verticalScrollBar();
+    const int Scrolled = Bar->value();
+    const int Top = Scrolled > 0 ? cursorForPosition(QPoint(0, viewport()->height())).position() : 0;
+    const int SelectionFrom = textCursor().anchor();
+    const int SelectionTo = textCursor().position();
+    const int SelectionEnd = std::max(SelectionFrom, SelectionTo);
+    const bool KeepSelection =
+        textCursor().hasSelection() && SelectionEnd < Whole->characterCount() &&
+        document()->toPlainText().left(SelectionEnd) == Whole->toPlainText().left(SelectionEnd);
+
+    // The view's own first document is let go by the view; later ones are ours.
+    QTextDocument* Old = document()->parent() == this ? document() : nullptr;
+    QTextDocument* Doc = Whole.release();
+    Doc->setParent(this);
+    ScaleBackgroundPictures(*Doc, LayoutScale(*Doc));
+    setDocument(Doc);
+    if (Old)
+        Old->deleteLater();
+    Doc->documentLayout()->installEventFilter(this);
+    FLaidTo = 0;
+    FOwnSteps = false;
+    if (FAsksCellHeights) {
+        ApplyCellHeights(*Doc);
+        // Laid out afresh, lazily, from the top (see LoadHtml).
+        Doc->setPageSize(Doc->pageSize());
+    }
+    if (KeepSelection) {
+        QTextCursor Kept(Doc);
+        Kept.setPosition(SelectionFrom);
+        Kept.setPosition(SelectionTo, QTextCursor::KeepAnchor);
+        setTextCursor(Kept);
+    }
+    if (Scrolled > 0) {
+        // Laid out down to the place, so the bar reaches it.
+        QTextCursor Place(Doc);
+        Place.setPosition(std::min(Top, Doc->characterCount() - 1));
+        cursorRect(Place);
+        if (Scrolled > Bar->maximum())
+            Bar->setMaximum(Scrolled);
+        Bar->setValue(Scrolled);
+    }
+    Writing = false;
+}
+
 bool TOrvWebBrowser::PageLaidOut() const {
+    if (FIntake)
+        return false;
     // An empty block after a table may be left without lines.
     QTextBlock Last = document()->lastBlock();
     while (Last.length() <= 1 && Last.previous().isValid())
@@ -213,7 +298,8 @@ void TOrvWebBrowser::mouseDoubleClickEvent(QMouseEvent* Event) {
     emit WordDoubleClicked(Cursor.selectedText());
 }
 
-std::vector<TOrvWebBrowser::TAnchor> TOrvWebBrowser::Anchors() const {
+std::vector<TOrvWebBrowser::TAnchor> TOrvWebBrowser::Anchors() {
+    FinishPage();
     std::vector<TAnchor> Out;
     for (QTextBlock Block = document()->begin(); Block.isValid(); Block = Block.next()) {
         for (auto It = Block.begin(); !It.atEnd(); ++It) {
@@ -230,7 +316,7 @@ std::vector<TOrvWebBrowser::TAnchor> TOrvWebBrowser::Anchors() const {
     return Out;
 }
 
-std::vector<std::string> TOrvWebBrowser::AnchorNames() const {
+std::vector<std::string> TOrvWebBrowser::AnchorNames() {
     std::vector<std::string> Names;
     for (const auto& A : Anchors())
         Names.push_back(A.Name);
@@ -245,6 +331,7 @@ void TOrvWebBrowser::ScrollAnchorIntoView(int Index) {
 }
 
 void TOrvWebBrowser::ScrollPositionToTop(int Position) {
+    FinishPage();
     QTextCursor Cursor(document());
     Cursor.setPosition(Position);
     // Lays the page out down to Position; the bar learns the new length of
@@ -287,8 +374,11 @@ void TOrvWebBrowser::SetZoom(int Percent) {
         const std::string Page = FHtml;
         LoadHtml(Page);
     }
-    if (Top > 0 && Top < document()->characterCount())
-        ScrollPositionToTop(Top);
+    if (Top > 0) {
+        FinishPage();
+        if (Top < document()->characterCount())
+            ScrollPositionToTop(Top);
+    }
 }
 
 QMimeData* TOrvWebBrowser::createMimeDataFromSelection() const {
@@ -307,7 +397,7 @@ QMimeData* TOrvWebBrowser::createMimeDataFromSelection() const {
 }
 
 std::unique_ptr<QTextDocument> TOrvWebBrowser::PageForPrinting() const {
-    auto Doc = std::make_unique<TPrintDocument>();
+    auto Doc = std::make_unique<TPageResourcesDocument>();
     Doc->setDefaultFont(document()->defaultFont());
     Doc->setDefaultStyleSheet(document()->defaultStyleSheet());
     bool AsksCellHeights = false;

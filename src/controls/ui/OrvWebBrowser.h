@@ -9,22 +9,28 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+class TPageIntake;
 
 class TOrvWebBrowser : public QTextBrowser {
     Q_OBJECT
 public:
     explicit TOrvWebBrowser(QWidget* Parent = nullptr);
+    ~TOrvWebBrowser() override;
 
     void LoadHtml(const std::string& Html);
     std::string Html() const { return FHtml; }
     // Scrolls to every anchor whose name contains Text; the last one ends in view.
     void ScrollToAnchor(const std::string& Text);
     void ScrollAnchorIntoView(int Index);
-    std::vector<std::string> AnchorNames() const;
+    std::vector<std::string> AnchorNames();
     std::string GetSelectedText() const;
-    // The whole page is laid out (a long one is laid out a screenful at a
-    // time while the window answers input).
+    // The whole page is laid out (a long one is read and laid out while the
+    // window answers input, its top shown first).
     bool PageLaidOut() const;
+    // The whole page in the view now, waiting for it to be read if need be.
+    void FinishPage();
 
     bool Writing = false;
 
@@ -61,8 +67,12 @@ private:
         std::string Name;
         int Position;
     };
-    std::vector<TAnchor> Anchors() const;
+    std::vector<TAnchor> Anchors();
     void LayOutAhead();
+    void StartIntake(const QString& Page);
+    void RetireIntake();
+    void LetGoOfRetired();
+    void SwapInWholePage();
     void ScrollPositionToTop(int Position);
     std::string FHtml;
     int FZoom = 100;
@@ -70,4 +80,10 @@ private:
     int FLaidTo = 0;
     // The page is laid out in steps of our own (see eventFilter).
     bool FOwnSteps = false;
+    bool FAsksCellHeights = false;
+    // The whole of the page on show being read, and pages given up while
+    // they were read, let go once read.
+    std::unique_ptr<TPageIntake> FIntake;
+    int FIntakeId = 0;
+    std::vector<std::unique_ptr<TPageIntake>> FRetired;
 };

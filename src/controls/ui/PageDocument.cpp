@@ -255,10 +255,6 @@ TZoomDevice* ZoomDeviceOf(const QTextDocument& Doc) {
     return nullptr;
 }
 
-double ScreenDpi() {
-    const QScreen* Screen = QGuiApplication::primaryScreen();
-    return Screen ? Screen->logicalDotsPerInchY() : 96.0;
-}
 
 // The user state of the first block of a page body taken out of its table
 // (see ViewHtml); AdjustPageFormats finds it and clears it.
@@ -450,14 +446,23 @@ void InsetBody(QTextDocument& Doc, int Body) {
 
 } // namespace
 
+double ScreenDpi() {
+    const QScreen* Screen = QGuiApplication::primaryScreen();
+    return Screen ? Screen->logicalDotsPerInchY() : 96.0;
+}
+
 void SetDocumentZoom(QTextDocument& Doc, int Percent) {
+    SetDocumentZoom(Doc, Percent, ScreenDpi());
+}
+
+void SetDocumentZoom(QTextDocument& Doc, int Percent, double Dpi) {
     QAbstractTextDocumentLayout* Layout = Doc.documentLayout();
     TZoomDevice* Old = ZoomDeviceOf(Doc);
     if (Percent == 100) {
         if (Old && Layout->paintDevice() == &Old->Image)
             Layout->setPaintDevice(nullptr);
     } else {
-        auto* Device = new TZoomDevice(&Doc, ScreenDpi() * Percent / 100.0);
+        auto* Device = new TZoomDevice(&Doc, Dpi * Percent / 100.0);
         Layout->setPaintDevice(&Device->Image);
     }
     delete Old;
@@ -504,19 +509,53 @@ QString ViewHtml(const QString& Page, bool* AsksCellHeights) {
     return Out;
 }
 
+namespace {
+
+// Html with the body table's content up to BodyEnd taken out of the table.
+QString BodyOutOfTable(const QString& Html, const TBodyTable& Body, qsizetype BodyEnd) {
+    // The alignment is the one a cell gives its blocks.
+    QString Out;
+    Out.reserve(Body.Open + (BodyEnd - Body.OpenEnd) + (Html.size() - Body.CloseEnd) + 64);
+    Out += QStringView(Html).left(Body.Open);
+    Out += QString("<DIV ALIGN=LEFT STYLE=\"text-align:left; -qt-user-state:%1\">").arg(BodyMark);
+    Out += QStringView(Html).mid(Body.OpenEnd, BodyEnd - Body.OpenEnd);
+    Out += QLatin1StringView("</DIV>");
+    Out += QStringView(Html).mid(Body.CloseEnd);
+    return Out;
+}
+
+} // namespace
+
 QString TakeOutBody(const QString& Html) {
     const TBodyTable Body = FindBodyTable(Html);
     if (Body.Open < 0)
         return Html;
-    // The alignment is the one a cell gives its blocks.
-    QString Out;
-    Out.reserve(Html.size());
-    Out += QStringView(Html).left(Body.Open);
-    Out += QString("<DIV ALIGN=LEFT STYLE=\"text-align:left; -qt-user-state:%1\">").arg(BodyMark);
-    Out += QStringView(Html).mid(Body.OpenEnd, Body.Close - Body.OpenEnd);
-    Out += QLatin1StringView("</DIV>");
-    Out += QStringView(Html).mid(Body.CloseEnd);
-    return Out;
+    return BodyOutOfTable(Html, Body, Body.Close);
+}
+
+QString TopOfPage(const QString& Html, qsizetype BodyChars) {
+    const TBodyTable Body = FindBodyTable(Html);
+    if (Body.Open < 0)
+        return {};
+    int Depth = 0;
+    for (qsizetype At = Html.indexOf(u'<', Body.OpenEnd); At >= 0 && At < Body.Close;
+         At = Html.indexOf(u'<', At + 1)) {
+        if (QStringView(Html).mid(At, 4) == u"<!--") {
+            const qsizetype CommentEnd = Html.indexOf(u"-->", At + 4);
+            if (CommentEnd < 0)
+                return {};
+            At = CommentEnd + 2;
+            continue;
+        }
+        // Cut between two tags outside every table: what is left open there
+        // (a font, a paragraph) the engine closes at the end.
+        if (Depth == 0 && At - Body.OpenEnd >= BodyChars)
+            return BodyOutOfTable(Html, Body, At);
+        const bool Closing = At + 1 < Html.size() && Html[At + 1] == u'/';
+        if (TagIs(Html, At + (Closing ? 2 : 1), QLatin1StringView("TABLE")))
+            Depth += Closing ? -1 : 1;
+    }
+    return {};
 }
 
 void AdjustPageFormats(QTextDocument& Doc) {

@@ -4,6 +4,8 @@
 // document. The page text itself is never changed.
 #pragma once
 
+#include <QtGlobal>
+
 class QString;
 class QTextDocument;
 
@@ -20,6 +22,11 @@ QString ViewHtml(const QString& Page, bool* AsksCellHeights = nullptr);
 // the rest of a page lazily, a screenful first. Html itself when it ends in
 // no such table.
 QString TakeOutBody(const QString& Html);
+
+// The top of such a page: Html as TakeOutBody makes it, with the body cut
+// at the first tag outside every table after BodyChars characters of it.
+// Empty when the body is not that long or the page has no such table.
+QString TopOfPage(const QString& Html, qsizetype BodyChars);
 
 // Adjustments of formats only; made before the document is laid out, so that
 // a long page is not laid out up to every place they touch:
@@ -45,6 +52,9 @@ void ApplyCellHeights(QTextDocument& Doc);
 // screen's resolution. 100 gives back the screen's own layout. Formats keep
 // the page's own units whatever the zoom.
 void SetDocumentZoom(QTextDocument& Doc, int Percent);
+// The same for a screen of Dpi dots an inch (to be read on the window's thread).
+void SetDocumentZoom(QTextDocument& Doc, int Percent, double Dpi);
+double ScreenDpi();
 // Layout pixels per page pixel of Doc: 1 unless zoomed.
 double LayoutScale(const QTextDocument& Doc);
 // Background pictures of Doc's tables and cells drawn Factor times their size

@@ -1,0 +1,68 @@
+#include "controls/ui/PageIntake.h"
+
+#include "controls/ui/OrvWebBrowser.h"
+#include "controls/ui/PageDocument.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QThread>
+#include <QUrl>
+
+QVariant TPageResourcesDocument::loadResource(int Type, const QUrl& Name) {
+    const QString Path = TOrvWebBrowser::ResourcePath(QUrl::fromPercentEncoding(Name.toEncoded()));
+    if (Type == QTextDocument::ImageResource && !Path.isEmpty()) {
+        QImage Picture(Path);
+        if (!Picture.isNull())
+            return Picture;
+    }
+    return {};
+}
+
+TPageIntake::TPageIntake(QString Html, TSettings Settings, QObject* Receiver,
+                         std::function<void()> Ready) {
+    QThread* Home = Receiver->thread();
+    FWorker = QThread::create([this, Html = std::move(Html), Settings = std::move(Settings), Home,
+                               Receiver, Ready = std::move(Ready)] {
+        Read(Html, Settings, Home);
+        // Posted, not run here: the receiver's thread runs it when it next
+        // turns its event loop (the receiver outlives this thread: see the
+        // constructor's note).
+        QMetaObject::invokeMethod(Receiver, Ready, Qt::QueuedConnection);
+    });
+    FWorker->start();
+}
+
+TPageIntake::~TPageIntake() {
+    FWorker->wait();
+    delete FWorker;
+}
+
+void TPageIntake::Read(const QString& Html, const TSettings& Settings, QThread* Home) {
+    auto Page = std::make_unique<TPageResourcesDocument>();
+    Page->setUndoRedoEnabled(false);
+    Page->setDefaultFont(Settings.Font);
+    Page->setDefaultStyleSheet(Settings.StyleSheet);
+    // Not laid out here: the view lays it out at its width.
+    Page->setPageSize(QSizeF(0, 0));
+    // Measured as the view measures (the marks' room depends on it).
+    if (Settings.Zoom != 100)
+        SetDocumentZoom(*Page, Settings.Zoom, Settings.Dpi);
+    Page->setHtml(TakeOutBody(Html));
+    AdjustPageFormats(*Page);
+    Page->moveToThread(Home);
+    std::lock_guard<std::mutex> Hold(FLock);
+    FPage = std::move(Page);
+    FDone = true;
+    FFinished.notify_all();
+}
+
+bool TPageIntake::Done() const {
+    std::lock_guard<std::mutex> Hold(FLock);
+    return FDone;
+}
+
+std::unique_ptr<QTextDocument> TPageIntake::Take() {
+    std::unique_lock<std::mutex> Hold(FLock);
+    FFinished.wait(Hold, [this] { return FDone; });
+    return std::move(FPage);
+}

@@ -1,0 +1,61 @@
+// A long page read into a document of its own on a worker thread while the
+// view shows the top of it; the view then swaps the whole page in. Reading
+// 1 MB of HTML takes the rich-text engine a good part of a second, too long
+// for the window to wait on.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QTextDocument>
+
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class QObject;
+class QThread;
+
+// A page whose pictures ("res://" addresses) come from the program's
+// resources: safe to read on any thread, and without the view.
+class TPageResourcesDocument : public QTextDocument {
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int Type, const QUrl& Name) override;
+};
+
+class TPageIntake {
+public:
+    // What the document takes from the view before it reads the page.
+    struct TSettings {
+        QFont Font;
+        QString StyleSheet;
+        int Zoom = 100;
+        double Dpi = 96; // the screen's, read on the window's thread
+    };
+
+    // Reads Html (from ViewHtml) as the view would, body taken out of its
+    // table and formats adjusted; then Ready is called on Receiver's thread.
+    // Receiver must outlive the intake (whose destructor waits for the worker).
+    TPageIntake(QString Html, TSettings Settings, QObject* Receiver, std::function<void()> Ready);
+    // Waits for the worker.
+    ~TPageIntake();
+    TPageIntake(const TPageIntake&) = delete;
+    TPageIntake& operator=(const TPageIntake&) = delete;
+
+    bool Done() const;
+    // The page, belonging to Receiver's thread; waits for it if need be.
+    // Null once taken.
+    std::unique_ptr<QTextDocument> Take();
+
+private:
+    void Read(const QString& Html, const TSettings& Settings, QThread* Home);
+
+    mutable std::mutex FLock;
+    std::condition_variable FFinished;
+    bool FDone = false;
+    std::unique_ptr<QTextDocument> FPage;
+    QThread* FWorker = nullptr;
+};
