@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -181,6 +182,9 @@ TArrival PageArrival(TOrvWebBrowser& View, F Show) {
         const double Turn = ClockMs();
         QApplication::processEvents();
         A.LongestPauseMs = std::max(A.LongestPauseMs, ClockMs() - Turn);
+        // A window with nothing to do sleeps in its event loop, leaving the
+        // processor to the page's reader thread.
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     A.WholeMs = ClockMs() - Clock0;
     A.WholeCpuMs = CpuMs() - Cpu0;

@@ -428,9 +428,9 @@ QImage Drawn(QTextDocument& Doc, QSize Size) {
     return Picture;
 }
 
+// The page is read on a worker thread: wait by the clock, not by turns.
 void UntilLaidOut(const TOrvWebBrowser& Browser) {
-    for (int Turn = 0; Turn < 100000 && !Browser.PageLaidOut(); ++Turn)
-        QApplication::processEvents();
+    QTest::qWaitFor([&] { return Browser.PageLaidOut(); }, 60000);
 }
 
 QString WithoutMarks(QString Text) {
@@ -586,6 +586,8 @@ TEST(OrvWebBrowser, ALongPageZoomedOrPrintedIsWhole) {
     Browser.SetZoom(150);
     UntilLaidOut(Browser);
     EXPECT_EQ(Browser.Html(), Page);
+    // The page read on the worker is measured at the zoom too.
+    EXPECT_EQ(LayoutScale(*Browser.document()), 1.5);
     EXPECT_TRUE(Browser.toPlainText().contains("Faith 300:"));
     Browser.ScrollToAnchor("H300");
     EXPECT_GT(Browser.verticalScrollBar()->value(), 0);

@@ -59,12 +59,13 @@ void TOrvWebBrowser::LoadHtml(const std::string& Html) {
     QString Page = ViewHtml(ToQString(Html), &AsksCellHeights);
     FAsksCellHeights = AsksCellHeights;
     const bool LongPage = Page.size() > LongPageChars;
+    // The top of a long page is shown at once, and the whole page read
+    // meanwhile on a worker thread (see SwapInWholePage).
+    QString Whole;
     if (LongPage) {
-        // The top of a long page is shown at once, and the whole page read
-        // meanwhile on a worker thread (see SwapInWholePage).
         QString Top = TopOfPage(Page, TopBodyChars);
         if (!Top.isEmpty()) {
-            StartIntake(Page);
+            Whole = std::move(Page);
             Page = std::move(Top);
         } else {
             // Laid out a screenful at a time, not whole as a table is.
@@ -85,6 +86,8 @@ void TOrvWebBrowser::LoadHtml(const std::string& Html) {
     // otherwise lay a long page out up to the place it touches.
     QTextDocument* Doc = document();
     const QSizeF PageSize = Doc->pageSize();
+    if (!Whole.isEmpty())
+        StartIntake(Whole, PageSize.width());
     Doc->setPageSize(QSizeF(0, 0));
     setHtml(Page);
     AdjustPageFormats(*Doc);
@@ -114,9 +117,12 @@ bool HasLines(const QTextBlock& Block) {
 
 } // namespace
 
-void TOrvWebBrowser::StartIntake(const QString& Page) {
+void TOrvWebBrowser::StartIntake(const QString& Page, qreal Width) {
     const TPageIntake::TSettings Settings{document()->defaultFont(),
-                                          document()->defaultStyleSheet(), FZoom, ScreenDpi()};
+                                          document()->defaultStyleSheet(),
+                                          FZoom,
+                                          ScreenDpi(),
+                                          FAsksCellHeights ? Width : 0};
     const int Id = ++FIntakeId;
     FIntake = std::make_unique<TPageIntake>(Page, Settings, this, [this, Id] {
         if (FIntake && Id == FIntakeId)
@@ -165,6 +171,8 @@ void TOrvWebBrowser::SwapInWholePage() {
     QTextDocument* Old = document()->parent() == this ? document() : nullptr;
     QTextDocument* Doc = Whole.release();
     Doc->setParent(this);
+    if (FZoom != 100)
+        SetDocumentZoom(*Doc, FZoom);
     ScaleBackgroundPictures(*Doc, LayoutScale(*Doc));
     setDocument(Doc);
     if (Old)
@@ -172,7 +180,8 @@ void TOrvWebBrowser::SwapInWholePage() {
     Doc->documentLayout()->installEventFilter(this);
     FLaidTo = 0;
     FOwnSteps = false;
-    if (FAsksCellHeights) {
+    // Cell heights were applied at the width the page was read for.
+    if (FAsksCellHeights && Doc->pageSize().width() != Intake->CellHeightsWidth()) {
         ApplyCellHeights(*Doc);
         // Laid out afresh, lazily, from the top (see LoadHtml).
         Doc->setPageSize(Doc->pageSize());

@@ -69,7 +69,7 @@ private:
     };
     std::vector<TAnchor> Anchors();
     void LayOutAhead();
-    void StartIntake(const QString& Page);
+    void StartIntake(const QString& Page, qreal Width);
     void RetireIntake();
     void LetGoOfRetired();
     void SwapInWholePage();

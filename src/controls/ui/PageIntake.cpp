@@ -19,7 +19,8 @@ QVariant TPageResourcesDocument::loadResource(int Type, const QUrl& Name) {
 }
 
 TPageIntake::TPageIntake(QString Html, TSettings Settings, QObject* Receiver,
-                         std::function<void()> Ready) {
+                         std::function<void()> Ready)
+    : FCellHeightsWidth(Settings.CellHeightsWidth) {
     QThread* Home = Receiver->thread();
     FWorker = QThread::create([this, Html = std::move(Html), Settings = std::move(Settings), Home,
                                Receiver, Ready = std::move(Ready)] {
@@ -49,6 +50,16 @@ void TPageIntake::Read(const QString& Html, const TSettings& Settings, QThread* 
         SetDocumentZoom(*Page, Settings.Zoom, Settings.Dpi);
     Page->setHtml(TakeOutBody(Html));
     AdjustPageFormats(*Page);
+    if (Settings.CellHeightsWidth > 0) {
+        // Only what the cells hold is laid out (they are at the top of a
+        // page); the view lays the page out afresh.
+        Page->setTextWidth(Settings.CellHeightsWidth);
+        ApplyCellHeights(*Page);
+        Page->setPageSize(QSizeF(0, 0));
+    }
+    // The layout's timers would stay with this thread: the page gets a new
+    // layout on the view's (and the zoom's measuring device with it).
+    Page->setDocumentLayout(nullptr);
     Page->moveToThread(Home);
     std::lock_guard<std::mutex> Hold(FLock);
     FPage = std::move(Page);

@@ -34,6 +34,9 @@ public:
         QString StyleSheet;
         int Zoom = 100;
         double Dpi = 96; // the screen's, read on the window's thread
+        // Cells that ask for a height get it at this width of the page; 0:
+        // none asks.
+        qreal CellHeightsWidth = 0;
     };
 
     // Reads Html (from ViewHtml) as the view would, body taken out of its
@@ -46,6 +49,7 @@ public:
     TPageIntake& operator=(const TPageIntake&) = delete;
 
     bool Done() const;
+    qreal CellHeightsWidth() const { return FCellHeightsWidth; }
     // The page, belonging to Receiver's thread; waits for it if need be.
     // Null once taken.
     std::unique_ptr<QTextDocument> Take();
@@ -58,4 +62,5 @@ private:
     bool FDone = false;
     std::unique_ptr<QTextDocument> FPage;
     QThread* FWorker = nullptr;
+    const qreal FCellHeightsWidth;
 };
