@@ -159,7 +159,8 @@ void TOrvWebBrowser::SwapInWholePage() {
     // The reader's place on the top, which the whole page begins with.
     QScrollBar* Bar = verticalScrollBar();
     const int Scrolled = Bar->value();
-    const int Top = Scrolled > 0 ? cursorForPosition(QPoint(0, viewport()->height())).position() : 0;
+    const int LastSeen =
+        Scrolled > 0 ? cursorForPosition(QPoint(0, viewport()->height())).position() : 0;
     const int SelectionFrom = textCursor().anchor();
     const int SelectionTo = textCursor().position();
     const int SelectionEnd = std::max(SelectionFrom, SelectionTo);
@@ -180,8 +181,9 @@ void TOrvWebBrowser::SwapInWholePage() {
     Doc->documentLayout()->installEventFilter(this);
     FLaidTo = 0;
     FOwnSteps = false;
-    // Cell heights were applied at the width the page was read for.
-    if (FAsksCellHeights && Doc->pageSize().width() != Intake->CellHeightsWidth()) {
+    // Cell heights were applied as the page was read, at the width it had then.
+    const qreal CellsWidth = Intake->CellHeightsWidth();
+    if (FAsksCellHeights && (CellsWidth <= 0 || Doc->pageSize().width() != CellsWidth)) {
         ApplyCellHeights(*Doc);
         // Laid out afresh, lazily, from the top (see LoadHtml).
         Doc->setPageSize(Doc->pageSize());
@@ -195,7 +197,7 @@ void TOrvWebBrowser::SwapInWholePage() {
     if (Scrolled > 0) {
         // Laid out down to the place, so the bar reaches it.
         QTextCursor Place(Doc);
-        Place.setPosition(std::min(Top, Doc->characterCount() - 1));
+        Place.setPosition(std::min(LastSeen, Doc->characterCount() - 1));
         cursorRect(Place);
         if (Scrolled > Bar->maximum())
             Bar->setMaximum(Scrolled);

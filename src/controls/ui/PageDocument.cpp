@@ -255,7 +255,6 @@ TZoomDevice* ZoomDeviceOf(const QTextDocument& Doc) {
     return nullptr;
 }
 
-
 // The user state of the first block of a page body taken out of its table
 // (see ViewHtml); AdjustPageFormats finds it and clears it.
 constexpr int BodyMark = 0x7AB0D7;
