@@ -3,6 +3,7 @@
 #include "base/AppGlobals.h"
 #include "base/PageFrame.h"
 #include "controls/ui/PageDocument.h"
+#include "controls/ui/PageIntake.h"
 #include "reader/PageBuilder.h"
 #include "windows/ui/FontSupport.h"
 
@@ -568,6 +569,8 @@ TEST(OrvWebBrowser, ALongPageReachesAnAnchorAndGivesWayToTheNextPage) {
     EXPECT_FALSE(Text.contains("Hope"));
     EXPECT_FALSE(Text.contains("Faith"));
     EXPECT_EQ(Browser.AnchorNames().size(), 250u);
+    // The pages took turns: never two read at once.
+    EXPECT_EQ(TPageIntake::MostReadAtOnce(), 1);
 
     // A view closed while its page arrives.
     auto Closing = std::make_unique<TOrvWebBrowser>();
@@ -576,6 +579,18 @@ TEST(OrvWebBrowser, ALongPageReachesAnAnchorAndGivesWayToTheNextPage) {
     QApplication::processEvents();
     Closing.reset();
     QApplication::processEvents();
+}
+
+TEST(OrvWebBrowser, APageGivenUpWhileItIsReadIsNeverHandedOver) {
+    QObject Receiver;
+    bool Heard = false;
+    TPageIntake Intake(ViewHtml(QString::fromStdString(LongCategoryPage(100, "Faith"))), {},
+                       &Receiver, [&] { Heard = true; });
+    Intake.Cancel();
+    EXPECT_EQ(Intake.Take(), nullptr);
+    // Its owner still hears that it is done, to let it go.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Heard; }, 60000));
+    EXPECT_TRUE(Intake.Done());
 }
 
 TEST(OrvWebBrowser, ALongPageZoomedOrPrintedIsWhole) {

@@ -133,8 +133,10 @@ void TOrvWebBrowser::StartIntake(const QString& Page, qreal Width) {
 }
 
 void TOrvWebBrowser::RetireIntake() {
-    if (FIntake)
+    if (FIntake) {
+        FIntake->Cancel();
         FRetired.push_back(std::move(FIntake));
+    }
     LetGoOfRetired();
 }
 

@@ -34,11 +34,56 @@ TPageIntake::TPageIntake(QString Html, TSettings Settings, QObject* Receiver,
 }
 
 TPageIntake::~TPageIntake() {
+    Cancel();
     FWorker->wait();
     delete FWorker;
 }
 
+namespace {
+
+// One page is read at a time: a reader clicking through long pages would
+// otherwise have them all read at once, each as large in memory as a page.
+std::mutex& ReadingTurn() {
+    static std::mutex Turn;
+    return Turn;
+}
+std::atomic<int> ReadingNow{0};
+std::atomic<int> MostAtOnce{0};
+
+} // namespace
+
+void TPageIntake::Cancel() {
+    FCancelled = true;
+}
+
+int TPageIntake::MostReadAtOnce() {
+    return MostAtOnce;
+}
+
 void TPageIntake::Read(const QString& Html, const TSettings& Settings, QThread* Home) {
+    std::unique_ptr<QTextDocument> Page;
+    {
+        const std::lock_guard<std::mutex> Turn(ReadingTurn());
+        if (!FCancelled) {
+            const int Now = ++ReadingNow;
+            for (int Most = MostAtOnce; Now > Most && !MostAtOnce.compare_exchange_weak(Most, Now);)
+                ;
+            Page = ReadPage(Html, Settings);
+            --ReadingNow;
+        }
+    }
+    // A page given up goes at once, not when the view hears of it.
+    if (FCancelled)
+        Page.reset();
+    if (Page)
+        Page->moveToThread(Home);
+    std::lock_guard<std::mutex> Hold(FLock);
+    FPage = std::move(Page);
+    FDone = true;
+    FFinished.notify_all();
+}
+
+std::unique_ptr<QTextDocument> TPageIntake::ReadPage(const QString& Html, const TSettings& Settings) {
     auto Page = std::make_unique<TPageResourcesDocument>();
     Page->setUndoRedoEnabled(false);
     Page->setDefaultFont(Settings.Font);
@@ -60,11 +105,7 @@ void TPageIntake::Read(const QString& Html, const TSettings& Settings, QThread* 
     // The layout's timers would stay with this thread: the page gets a new
     // layout on the view's (and the zoom's measuring device with it).
     Page->setDocumentLayout(nullptr);
-    Page->moveToThread(Home);
-    std::lock_guard<std::mutex> Hold(FLock);
-    FPage = std::move(Page);
-    FDone = true;
-    FFinished.notify_all();
+    return Page;
 }
 
 bool TPageIntake::Done() const {

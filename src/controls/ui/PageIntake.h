@@ -1,13 +1,15 @@
 // A long page read into a document of its own on a worker thread while the
 // view shows the top of it; the view then swaps the whole page in. Reading
 // 1 MB of HTML takes the rich-text engine a good part of a second, too long
-// for the window to wait on.
+// for the window to wait on. Pages take turns on their threads; one given up
+// before its turn is never read.
 #pragma once
 
 #include <QFont>
 #include <QString>
 #include <QTextDocument>
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -48,15 +50,23 @@ public:
     TPageIntake(const TPageIntake&) = delete;
     TPageIntake& operator=(const TPageIntake&) = delete;
 
+    // The page is no longer wanted: not read if its turn has not come, let go
+    // once read if it has.
+    void Cancel();
     bool Done() const;
     qreal CellHeightsWidth() const { return FCellHeightsWidth; }
     // The page, belonging to Receiver's thread; waits for it if need be.
-    // Null once taken.
+    // Null once taken, or when cancelled.
     std::unique_ptr<QTextDocument> Take();
+
+    // The most pages ever read at the same moment (pages take turns: 1).
+    static int MostReadAtOnce();
 
 private:
     void Read(const QString& Html, const TSettings& Settings, QThread* Home);
+    static std::unique_ptr<QTextDocument> ReadPage(const QString& Html, const TSettings& Settings);
 
+    std::atomic<bool> FCancelled{false};
     mutable std::mutex FLock;
     std::condition_variable FFinished;
     bool FDone = false;
