@@ -19,6 +19,7 @@ public:
     explicit TOrvWebBrowser(QWidget* Parent = nullptr);
     ~TOrvWebBrowser() override;
 
+    // A long page's top is shown at once, the whole page as soon as it is read.
     void LoadHtml(const std::string& Html);
     std::string Html() const { return FHtml; }
     // Scrolls to every anchor whose name contains Text; the last one ends in view.
