@@ -163,11 +163,12 @@ void TOrvWebBrowser::SwapInWholePage() {
     const int Scrolled = Bar->value();
     const int LastSeen =
         Scrolled > 0 ? cursorForPosition(QPoint(0, viewport()->height())).position() : 0;
-    const int SelectionFrom = textCursor().anchor();
-    const int SelectionTo = textCursor().position();
+    const QTextCursor Selected = textCursor();
+    const int SelectionFrom = Selected.anchor();
+    const int SelectionTo = Selected.position();
     const int SelectionEnd = std::max(SelectionFrom, SelectionTo);
     const bool KeepSelection =
-        textCursor().hasSelection() && SelectionEnd < Whole->characterCount() &&
+        Selected.hasSelection() && SelectionEnd < Whole->characterCount() &&
         document()->toPlainText().left(SelectionEnd) == Whole->toPlainText().left(SelectionEnd);
 
     // The view's own first document is let go by the view; later ones are ours.
