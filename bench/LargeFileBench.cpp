@@ -1,11 +1,12 @@
 // The hang rule on big files: a reader may take at most one second per
 // megabyte. Loads a 50 MB collection (with its category counts), a 5 MB
-// bookmarks file and a 1 MB category tree, reports the time and the seconds per megabyte, and fails
-// the run when the budget is exceeded.
+// bookmarks file, a 1 MB category tree and a 1 MB glossary, reports the time
+// and the seconds per megabyte, and fails the run when the budget is exceeded.
 #include "hadith/CollectionWriter.h"
 #include "hadith/HadithHelper.h"
 #include "bookmarks/BookmarkList.h"
 #include "controls/MemoryTree.h"
+#include "glossary/GlossaryHelper.h"
 #include "data/LineCipher.h"
 #include "hadith/CategoryFillers.h"
 #include "hadith/CategoryHelper.h"
@@ -103,6 +104,25 @@ const std::string& LargeCategories() {
     return File;
 }
 
+// A glossary of about 1 MB: short terms, each with a short meaning, the
+// shape of lines where keying costs the most.
+const std::string& LargeGlossary() {
+    static const std::string File = [] {
+        const std::string Name = Folder().File("Glossary.dbx");
+        std::ofstream Out(Name, std::ios::binary);
+        int Index = 0;
+        const auto Write = [&](const std::string& Line) { Out << EncodeLine(Line, Index++) << "\r\n"; };
+        for (int Term = 0; Out.tellp() < static_cast<std::streamoff>(MegaByte); ++Term) {
+            Write("<<T:term " + std::to_string(Term) + ">>|<<O:other " + std::to_string(Term) + ">>");
+            Write("The meaning of term " + std::to_string(Term) + ".");
+        }
+        if (!Out)
+            throw std::runtime_error("cannot write the large glossary");
+        return Name;
+    }();
+    return File;
+}
+
 // Processor time of this process: on a shared machine the wall time also
 // counts the waits for a processor.
 double CpuSeconds() {
@@ -167,3 +187,15 @@ void BM_Load1MBCategories(benchmark::State& State) {
     });
 }
 BENCHMARK(BM_Load1MBCategories)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Load1MBGlossary(benchmark::State& State) {
+    const std::string& File = LargeGlossary();
+    TimeLoads(State, static_cast<double>(fs::file_size(File)), [&] {
+        TGlossaryHelper Glossary(File, std::string());
+        Glossary.LoadGlossary();
+        if (Glossary.TermCount() == 0)
+            State.SkipWithError("no terms read");
+        benchmark::DoNotOptimize(Glossary.TermCount());
+    });
+}
+BENCHMARK(BM_Load1MBGlossary)->Unit(benchmark::kMillisecond)->Iterations(3);

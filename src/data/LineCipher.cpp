@@ -235,6 +235,26 @@ void DecodeLines(TLineToDecode* Lines, size_t Count) {
     }
 }
 
+void DecodeLinesInPlace(std::vector<std::string>& Lines, int FirstIndex) {
+    // Chunks keep the deciphered copies few; the results go back in line
+    // order so that a failing line stops the writing where a loop would.
+    constexpr size_t Chunk = 64;
+    std::array<TLineToDecode, Chunk> Work;
+    for (size_t First = 0; First < Lines.size(); First += Chunk) {
+        const size_t Count = std::min(Chunk, Lines.size() - First);
+        for (size_t i = 0; i < Count; ++i) {
+            Work[i].Text = &Lines[First + i];
+            Work[i].LineIndex = FirstIndex + static_cast<int>(First + i);
+        }
+        DecodeLines(Work.data(), Count);
+        for (size_t i = 0; i < Count; ++i) {
+            if (Work[i].Error)
+                std::rethrow_exception(Work[i].Error);
+            Lines[First + i] = std::move(Work[i].Plain);
+        }
+    }
+}
+
 std::string EncodeLine(const std::string& Text, int LineIndex) {
     if (Text.empty())
         return std::string();

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <exception>
 #include <string>
+#include <vector>
 
 // The cipher component. Every call re-keys it, so each thread has its own
 // instance: lines may be deciphered on several threads at once.
@@ -29,6 +30,12 @@ struct TLineToDecode {
 // TBlowfish::SetKeys). A line that fails keeps its own error; the others are
 // deciphered all the same.
 void DecodeLines(TLineToDecode* Lines, size_t Count);
+// Deciphers a whole file's lines in place, Lines[i] with key index
+// FirstIndex + i, as a loop of DecodeLine would, but keyed in groups (about
+// twice as fast on short lines). At the first line, in order, that does not
+// decipher it throws that line's error: the lines before it are deciphered,
+// it and the lines after it are left as they were.
+void DecodeLinesInPlace(std::vector<std::string>& Lines, int FirstIndex = 0);
 std::string EncodeLine(const std::string& Text, int LineIndex);
 std::string MirrorChars(const std::string& Text);
 std::string DecodeTriplets(const std::string& Digits); // EConvertError on a non-number group

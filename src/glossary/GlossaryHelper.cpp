@@ -68,7 +68,8 @@ void TGlossaryHelper::LoadGlossary() {
     std::string Content;
     if (!LoadFileText(FFileName, Content))
         throw ETxError("Cannot open file \"" + FFileName + "\".");
-    const TStringList Lines = TextToLines(Content);
+    TStringList Lines = TextToLines(Content);
+    DecodeLinesInPlace(Lines);
 
     // Terms come in pairs of lines, so the file gives room for half as many
     // terms as it has lines; later term lines are ignored with their meanings.
@@ -77,7 +78,7 @@ void TGlossaryHelper::LoadGlossary() {
     Terms.reserve(Capacity);
     bool Ignoring = false;
     for (size_t i = 0; i < Lines.size(); ++i) {
-        const std::string Line = DecodeLine(Lines[i], static_cast<int>(i));
+        const std::string& Line = Lines[i];
         if (!ContainsText("<<T:", Line)) {
             // A meaning line; the last one of a term wins.
             if (!Ignoring && !Terms.empty())

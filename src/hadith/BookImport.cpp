@@ -396,8 +396,7 @@ TStringList LoadBookBranch(const THadithHelper& Collection) {
         return {};
     TStringList Lines = TextToLines(Bytes);
     try {
-        for (size_t i = 0; i < Lines.size(); ++i)
-            Lines[i] = DecodeLine(Lines[i], static_cast<int>(i));
+        DecodeLinesInPlace(Lines);
     } catch (const ETxError&) {
         return {};
     }

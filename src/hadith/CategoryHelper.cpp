@@ -74,8 +74,7 @@ void THadithCatHelper::LoadCategories() {
     if (!LoadFileText(Name, Text))
         throw ETxError("Cannot open file \"" + Name + "\"");
     TStringList Read = TextToLines(Text);
-    for (size_t i = 0; i < Read.size(); ++i)
-        Read[i] = DecodeLine(Read[i], static_cast<int>(i));
+    DecodeLinesInPlace(Read);
     if (!Read.empty())
         Read.erase(Read.begin());
     FLines = std::move(Read);

@@ -51,8 +51,7 @@ void TMainDoc::LoadDocument() {
 
         // The body's key index starts again at 0 after the header.
         TStringList Body(Lines.begin() + MainDocHeaderLineCount, Lines.end());
-        for (size_t k = 0; k < Body.size(); ++k)
-            Body[k] = DecodeLine(Body[k], static_cast<int>(k));
+        DecodeLinesInPlace(Body);
         FBodyLines = std::move(Body);
         FIsValid = Valid;
     } catch (const ETxError&) {

@@ -458,3 +458,47 @@ TEST(LineCipher, LinesDecipheredTogetherReadAsEachAlone) {
         }
     }
 }
+
+TEST(LineCipher, AWholeFileInPlaceReadsAsALoopOfLinesAndStopsAtTheFirstBadOne) {
+    std::mt19937 Random(1207);
+    // Counts around the chunk of 64 lines; two starting key indexes.
+    for (const size_t Count : {size_t(0), size_t(1), size_t(63), size_t(64), size_t(65), size_t(200)})
+        for (const int FirstIndex : {0, 3}) {
+            std::vector<std::string> Lines(Count);
+            for (size_t i = 0; i < Count; ++i)
+                Lines[i] = Random() % 5 == 0 ? std::string()
+                                             : EncodeLine(Pattern(1 + Random() % 120),
+                                                          FirstIndex + static_cast<int>(i));
+            std::vector<std::string> Expected = Lines;
+            for (size_t i = 0; i < Count; ++i)
+                Expected[i] = DecodeLine(Expected[i], FirstIndex + static_cast<int>(i));
+            DecodeLinesInPlace(Lines, FirstIndex);
+            EXPECT_EQ(Lines, Expected) << Count << " lines from key index " << FirstIndex;
+        }
+
+    // Damaged lines at 70 and 100: the first one's error, the lines before it
+    // deciphered, it and everything after it as read.
+    std::vector<std::string> Read(130);
+    for (size_t i = 0; i < Read.size(); ++i)
+        Read[i] = EncodeLine(Pattern(20 + i), static_cast<int>(i));
+    Read[70] += "!";
+    Read[100] += "?";
+    std::string LoopError;
+    try {
+        DecodeLine(Read[70], 70);
+    } catch (const ETxError& E) {
+        LoopError = E.what();
+    }
+    ASSERT_FALSE(LoopError.empty());
+    std::vector<std::string> Lines = Read;
+    try {
+        DecodeLinesInPlace(Lines);
+        ADD_FAILURE() << "a damaged line went through";
+    } catch (const ETxError& E) {
+        EXPECT_EQ(std::string(E.what()), LoopError);
+    }
+    for (size_t i = 0; i < 70; ++i)
+        EXPECT_EQ(Lines[i], Pattern(20 + i)) << "line " << i;
+    for (size_t i = 70; i < Read.size(); ++i)
+        EXPECT_EQ(Lines[i], Read[i]) << "line " << i;
+}
