@@ -236,9 +236,11 @@ void DecodeLines(TLineToDecode* Lines, size_t Count) {
 }
 
 void DecodeLinesInPlace(std::vector<std::string>& Lines, int FirstIndex) {
-    // Chunks keep the deciphered copies few; the results go back in line
-    // order so that a failing line stops the writing where a loop would.
-    constexpr size_t Chunk = 64;
+    // One keying group at a time: after a damaged line at most the rest of
+    // its group is deciphered in vain (a damaged file costs no more than the
+    // loop did), and the results go back in line order so that a failing line
+    // stops the writing where a loop would.
+    constexpr size_t Chunk = LineGroup;
     std::array<TLineToDecode, Chunk> Work;
     for (size_t First = 0; First < Lines.size(); First += Chunk) {
         const size_t Count = std::min(Chunk, Lines.size() - First);

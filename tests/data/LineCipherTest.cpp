@@ -461,8 +461,8 @@ TEST(LineCipher, LinesDecipheredTogetherReadAsEachAlone) {
 
 TEST(LineCipher, AWholeFileInPlaceReadsAsALoopOfLinesAndStopsAtTheFirstBadOne) {
     std::mt19937 Random(1207);
-    // Counts around the chunk of 64 lines; two starting key indexes.
-    for (const size_t Count : {size_t(0), size_t(1), size_t(63), size_t(64), size_t(65), size_t(200)})
+    // Counts around the keying groups; two starting key indexes.
+    for (const size_t Count : {size_t(0), size_t(1), size_t(3), size_t(4), size_t(5), size_t(200)})
         for (const int FirstIndex : {0, 3}) {
             std::vector<std::string> Lines(Count);
             for (size_t i = 0; i < Count; ++i)
