@@ -83,43 +83,44 @@ const std::string& LargeBookmarksFolder() {
     return Path;
 }
 
+// Writes an enciphered file of about 1 MB to the bench folder: Head first,
+// then AddGroup(N, Write) for N = 0, 1, ... until the file is that big.
+template <typename TAddGroup>
+std::string EncipheredMegaByteFile(const std::string& FileName, const TStringList& Head,
+                                   TAddGroup AddGroup) {
+    const std::string Name = Folder().File(FileName);
+    std::ofstream Out(Name, std::ios::binary);
+    int Index = 0;
+    const auto Write = [&](const std::string& Line) { Out << EncodeLine(Line, Index++) << "\r\n"; };
+    for (const std::string& Line : Head)
+        Write(Line);
+    for (int N = 0; Out.tellp() < static_cast<std::streamoff>(MegaByte); ++N)
+        AddGroup(N, Write);
+    if (!Out)
+        throw std::runtime_error("cannot write the large file " + Name);
+    return Name;
+}
+
 // A categories file of about 1 MB: many top-level entries, each with a few
 // entries below it.
 const std::string& LargeCategories() {
-    static const std::string File = [] {
-        const std::string Name = Folder().File("HIndex.dbx");
-        std::ofstream Out(Name, std::ios::binary);
-        int Index = 0;
-        const auto Write = [&](const std::string& Line) { Out << EncodeLine(Line, Index++) << "\r\n"; };
-        Write("Categories");
-        for (int Top = 0; Out.tellp() < static_cast<std::streamoff>(MegaByte); ++Top) {
+    static const std::string File =
+        EncipheredMegaByteFile("HIndex.dbx", {"Categories"}, [](int Top, const auto& Write) {
             Write("Book " + std::to_string(Top) + " <A:b" + std::to_string(Top));
             for (int Sub = 0; Sub < 3; ++Sub)
                 Write("\tChapter " + std::to_string(Sub) + " of book " + std::to_string(Top));
-        }
-        if (!Out)
-            throw std::runtime_error("cannot write the large categories file");
-        return Name;
-    }();
+        });
     return File;
 }
 
 // A glossary of about 1 MB: short terms, each with a short meaning, the
 // shape of lines where keying costs the most.
 const std::string& LargeGlossary() {
-    static const std::string File = [] {
-        const std::string Name = Folder().File("Glossary.dbx");
-        std::ofstream Out(Name, std::ios::binary);
-        int Index = 0;
-        const auto Write = [&](const std::string& Line) { Out << EncodeLine(Line, Index++) << "\r\n"; };
-        for (int Term = 0; Out.tellp() < static_cast<std::streamoff>(MegaByte); ++Term) {
+    static const std::string File =
+        EncipheredMegaByteFile("Glossary.dbx", {}, [](int Term, const auto& Write) {
             Write("<<T:term " + std::to_string(Term) + ">>|<<O:other " + std::to_string(Term) + ">>");
             Write("The meaning of term " + std::to_string(Term) + ".");
-        }
-        if (!Out)
-            throw std::runtime_error("cannot write the large glossary");
-        return Name;
-    }();
+        });
     return File;
 }
 
