@@ -11,8 +11,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iterator>
 #include <filesystem>
+#include <iterator>
 #include <pwd.h>
 #include <system_error>
 #include <type_traits>
@@ -94,7 +94,6 @@ void ForEachPref(TRecordA& A, TRecordB& B, TFunc&& F, bool SavedOnly = false) {
     }
 }
 
-
 } // namespace
 
 std::string HomeFolder() {
@@ -163,11 +162,9 @@ void LoadPrefs(const std::string& FileName) {
 }
 
 bool SaveSettingsFile(const TIniFile& Ini, const std::string& Name) {
-    const std::filesystem::path Folder = std::filesystem::path(Name).parent_path();
-    if (!Folder.empty()) {
-        std::error_code Ec;
-        std::filesystem::create_directories(Folder, Ec);
-    }
+    const std::string Folder = std::filesystem::path(Name).parent_path().string();
+    if (!Folder.empty() && !MakeFolderPath(Folder).empty())
+        return false;
     return Ini.SaveToFile(Name);
 }
 
@@ -241,8 +238,15 @@ bool SaveZoom(int Percent, const std::string& FileName) {
 }
 
 void WarnPrefsNotSaved() {
+    // Asked again here: a folder that cannot be made is the likeliest cause,
+    // and its message names it.
+    const std::string Folder = std::filesystem::path(PrefsFileName()).parent_path().string();
+    std::string FolderProblem = Folder.empty() ? std::string() : MakeFolderPath(Folder);
+    if (!FolderProblem.empty())
+        FolderProblem = "\r\n\r\n" + FolderProblem;
     ShowMsgDlg(mkWarning, MsgHeightMedium, true, "Preferences Not Saved",
                "Your preferences could not be written to the settings file\r\n" + PrefsFileName() +
+                   FolderProblem +
                    "\r\n\r\nThey are in use until Tarvix is closed, but will be lost then.",
                mbsOK);
 }

@@ -3,6 +3,7 @@
 #include "base/AppGlobals.h"
 #include "base/Prefs.h"
 #include "base/ProgramFiles.h"
+#include "base/TxError.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +24,30 @@ bool SameFolder(const std::string& A, const std::string& B) {
 }
 
 } // namespace
+
+std::string MakeFolderPath(const std::string& Folder) {
+    if (Folder.empty())
+        return std::string();
+    std::error_code Ec;
+    fs::create_directories(fs::path(Folder), Ec);
+    // create_directories also fails on a trailing "/" of a folder that exists.
+    std::error_code IsFolderEc;
+    if (fs::is_directory(fs::path(Folder), IsFolderEc))
+        return std::string();
+    const std::string Why = Ec ? Ec.message() : std::string("a file of that name is in the way");
+    return "Cannot create the folder \"" + Folder + "\": " + Why;
+}
+
+void ForceFolder(const std::string& Folder) {
+    if (const std::string Problem = MakeFolderPath(Folder); !Problem.empty())
+        throw ETxError(Problem);
+}
+
+void ForceFolderOf(const std::string& FileName) {
+    const size_t Slash = FileName.rfind('/');
+    if (Slash != std::string::npos && Slash > 0)
+        ForceFolder(FileName.substr(0, Slash + 1));
+}
 
 std::string XdgBaseFolder(const char* Variable, const char* HomeRelative) {
     // A relative value is invalid and ignored, as the XDG rules say.

@@ -5,6 +5,16 @@
 
 #include <string>
 
+// Makes Folder and every missing parent, as each writer of the user's files
+// does before it writes: a new account has none of them. Empty when the
+// folder is there afterwards, else a message that names the folder and says
+// why it could not be made.
+std::string MakeFolderPath(const std::string& Folder);
+// As MakeFolderPath; ETxError with its message when the folder cannot be made.
+void ForceFolder(const std::string& Folder);
+// ForceFolder of the folder FileName lies in.
+void ForceFolderOf(const std::string& FileName);
+
 // $Variable when it holds an absolute folder, else HOME + "/" + HomeRelative;
 // empty without any home folder. No trailing "/".
 std::string XdgBaseFolder(const char* Variable, const char* HomeRelative);

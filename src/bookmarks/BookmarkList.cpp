@@ -3,6 +3,7 @@
 #include "base/AppGlobals.h"
 #include "base/Shell.h"
 #include "base/TxError.h"
+#include "base/UserFolders.h"
 #include "data/LineCipher.h"
 
 #include <cstdio>
@@ -140,7 +141,8 @@ TBookmarkFileContent TBookmarkList::ReadBookmarkFile(const std::string& FileName
         std::string Problem;
         try {
             TBookmark Record;
-            if (TryParseBookmarkRecord(DecodeLine(Lines[n], static_cast<int>(n)), Record, Problem)) {
+            if (TryParseBookmarkRecord(DecodeLine(Lines[n], static_cast<int>(n)), Record,
+                                       Problem)) {
                 Result.Records.push_back(std::move(Record));
                 continue;
             }
@@ -197,10 +199,8 @@ void TBookmarkList::WriteList(const std::string& FileName) {
     CheckIdle();
     TWorkingScope Working(*this);
     // The user's folder may not exist before the first bookmark.
-    if (FileName == MainFileName() || FileName == BackupFileName()) {
-        std::error_code Ignored;
-        fs::create_directories(Folder(), Ignored);
-    }
+    if (FileName == MainFileName() || FileName == BackupFileName())
+        ForceFolder(Folder());
     TStringList Lines;
     Lines.reserve(FItems.size());
     for (size_t i = 0; i < FItems.size(); ++i) {

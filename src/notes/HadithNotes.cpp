@@ -4,8 +4,9 @@
 #include "base/AppGlobals.h"
 #include "base/HtmlHelpers.h"
 #include "base/ProgramState.h"
-#include "data/LineCipher.h"
 #include "base/TxError.h"
+#include "base/UserFolders.h"
+#include "data/LineCipher.h"
 #include "hadith/HadithHelper.h"
 
 #include <algorithm>
@@ -136,6 +137,9 @@ std::string THadithNotes::Note(const std::string& GroupLinkKey) const {
 
 bool THadithNotes::Save(const std::map<std::string, std::string>& Notes) {
     const std::string File = FileName();
+    // The first note of a new account makes the user's folder.
+    if (!MakeFolderPath(Folder()).empty())
+        return false;
     // A file that did not read whole is kept aside before it is replaced,
     // so what could not be read is not lost.
     if (FDamaged) {

@@ -6,6 +6,7 @@
 #include "base/Shell.h"
 #include "base/TextUtils.h"
 #include "base/TxError.h"
+#include "base/UserFolders.h"
 #include "data/LineCipher.h"
 #include "online/CacheFolder.h"
 #include "scripture/AudioIndexWriter.h"
@@ -201,7 +202,8 @@ void TQRemoteAudio::PlayVerse(int Chapter, int Verse) {
         // The folder may have gone since the start; and the file appears
         // whole or not at all, so a failed write never leaves a file that a
         // later click would take for a cached recitation.
-        CheckCacheFolder();
+        if (!FCacheFolder.empty())
+            ForceFolder(FCacheFolder);
         if (!SaveTextToFileAtomic(Body, Local))
             throw ETxError("Cannot create file \"" + Local + "\".");
     }
@@ -217,9 +219,7 @@ void TQRemoteAudio::PlayVerseRef(const std::string& Ref) {
 void TQRemoteAudio::CheckCacheFolder() {
     if (FCacheFolder.empty())
         return;
-    std::error_code Ec;
-    if (!fs::is_directory(FCacheFolder, Ec))
-        fs::create_directories(FCacheFolder, Ec); // not reported: the write fails later
+    MakeFolderPath(FCacheFolder); // a failure shows, naming the folder, at the first recitation
 }
 
 void TQRemoteAudio::SetCacheFolder(const std::string& Value) {

@@ -62,7 +62,7 @@ public:
     void PlayVerseRef(const std::string& Ref);
 
     // Creates the cache folder with its parents when missing; a failure is
-    // not reported.
+    // reported only when a recitation is to be written there.
     void CheckCacheFolder();
     // Asks first, naming the folder; then deletes the recitation files the
     // index names, and their temporary files, from the cache folder; nothing

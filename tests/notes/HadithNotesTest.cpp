@@ -4,11 +4,11 @@
 #include "notes/HadithNotes.h"
 
 #include "base/AppGlobals.h"
-#include "reader/PageBuilder.h"
 #include "base/TxError.h"
 #include "data/Verification.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/CollectionWriter.h"
+#include "reader/PageBuilder.h"
 #include "support/FakeShell.h"
 #include "support/TempDir.h"
 
@@ -34,14 +34,28 @@ TEST(HadithNotes, ANoteSurvivesARestartAndBlankTextRemovesIt) {
         ASSERT_TRUE(Notes.SetNote("hgroup_other_7", "Other"));
     }
     THadithNotes Again(User.Path());
-    EXPECT_EQ(Again.Note("hgroup_dorrel_anvesh_1"), "First line\nsecond = line \\ with a backslash\nنص");
+    EXPECT_EQ(Again.Note("hgroup_dorrel_anvesh_1"),
+              "First line\nsecond = line \\ with a backslash\nنص");
     EXPECT_EQ(Again.Note("HGROUP_OTHER_7"), "Other");
     ASSERT_TRUE(Again.SetNote(Key1, "  \n "));
     EXPECT_EQ(THadithNotes(User.Path()).Count(), 1);
 }
 
+TEST(HadithNotes, TheFirstNoteMakesTheUsersFolder) {
+    TTempDir Home;
+    const std::string Folder = Home.File(".local/share/Tarvix/");
+    {
+        THadithNotes Notes(Folder);
+        ASSERT_TRUE(Notes.SetNote(Key1, "first"));
+    }
+    EXPECT_EQ(THadithNotes(Folder).Note(Key1), "first");
+}
+
 TEST(HadithNotes, AFileThatCannotBeWrittenChangesNothing) {
-    THadithNotes Notes("/nonexistent-folder/");
+    // A file where the folder should be: not even root can make the folder.
+    TTempDir Home;
+    Home.Write("share", "a file");
+    THadithNotes Notes(Home.File("share/Tarvix/"));
     EXPECT_FALSE(Notes.SetNote(Key1, "text"));
     EXPECT_EQ(Notes.Note(Key1), "");
 }

@@ -3,9 +3,9 @@
 #include "online/RemoteAudio.h"
 
 #include "base/AppGlobals.h"
+#include "base/TxError.h"
 #include "data/Fingerprint.h"
 #include "data/LineCipher.h"
-#include "base/TxError.h"
 #include "scripture/AudioIndexWriter.h"
 #include "support/FakeShell.h"
 #include "support/ScopedEnv.h"
@@ -360,7 +360,11 @@ TEST_F(RemoteAudioTest, UnwritableCacheRaisesTheFileErrorAndEndsTheBusyState) {
         Audio.PlayVerse(1, 1);
         FAIL() << "the write must fail";
     } catch (const ETxError& E) {
-        EXPECT_NE(std::string(E.what()).find("NotAFolder/001001.ram"), std::string::npos);
+        // The message names the folder that cannot be made.
+        EXPECT_EQ(
+            std::string(E.what()).rfind("Cannot create the folder \"" + Dir.File("NotAFolder"), 0),
+            0u)
+            << E.what();
     }
     EXPECT_TRUE(Opened.empty());
     EXPECT_EQ(BusyStates, (std::vector<bool>{true, false}));
