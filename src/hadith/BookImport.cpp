@@ -2,15 +2,18 @@
 #include "hadith/BookImport.h"
 
 #include "base/HtmlHelpers.h"
+#include "base/TxError.h"
+#include "base/UserFolders.h"
 #include "data/JsonReader.h"
 #include "data/LineCipher.h"
-#include "base/TxError.h"
 #include "hadith/CategoryHelper.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
 
 #include <algorithm>
+#include <fstream>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -45,13 +48,26 @@ std::string SafeName(const std::string& Text) {
     std::string Out;
     for (char C : OneLine(Text)) {
         switch (C) {
-        case '_': Out += ' '; break;   // link keys turn blanks into "_"
-        case '|': Out += '/'; break;   // table and list separators
-        case '<': Out += '('; break;   // header literals, anchors, markup
-        case '>': Out += ')'; break;   // category paths
-        case '[': Out += '('; break;   // count suffixes are cut at "["
-        case ']': Out += ')'; break;
-        default: Out += C;
+        case '_':
+            Out += ' ';
+            break; // link keys turn blanks into "_"
+        case '|':
+            Out += '/';
+            break; // table and list separators
+        case '<':
+            Out += '(';
+            break; // header literals, anchors, markup
+        case '>':
+            Out += ')';
+            break; // category paths
+        case '[':
+            Out += '(';
+            break; // count suffixes are cut at "["
+        case ']':
+            Out += ')';
+            break;
+        default:
+            Out += C;
         }
     }
     return OneLine(Out);
@@ -76,24 +92,73 @@ std::string SafeHtml(const std::string& Plain) {
     return Out;
 }
 
-// A text of the book as an HTML fragment on one line: each line of it a
-// paragraph, empty lines dropped.
+// True when Text holds nothing a reader would see: blanks, no-break and
+// zero-width spaces, byte order marks.
+bool IsBlankText(const std::string& Text) {
+    static const char* const InvisibleRuns[] = {
+        "\xC2\xA0",                                                     // no-break space
+        "\xE2\x80\x8B", "\xE2\x80\x8C", "\xE2\x80\x8D", "\xE2\x80\x8E", // zero-width, marks
+        "\xE2\x80\x8F", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", // separators
+        "\xE3\x80\x80", "\xEF\xBB\xBF"};
+    size_t i = 0;
+    while (i < Text.size()) {
+        if (static_cast<unsigned char>(Text[i]) <= 32) {
+            ++i;
+            continue;
+        }
+        bool Skipped = false;
+        for (const char* Run : InvisibleRuns) {
+            const size_t Length = std::char_traits<char>::length(Run);
+            if (Text.compare(i, Length, Run) == 0) {
+                i += Length;
+                Skipped = true;
+                break;
+            }
+        }
+        if (!Skipped)
+            return false;
+    }
+    return true;
+}
+
+// A text of the book as an HTML fragment on one line. The sources wrap their
+// lines by hand: the lines of a paragraph are joined with a blank, and only
+// an empty line (a blank one) separates paragraphs.
 std::string TextHtml(const std::string& Text) {
-    std::string Out;
+    std::string Out, Paragraph;
+    auto EndParagraph = [&] {
+        if (Paragraph.empty())
+            return;
+        if (!Out.empty())
+            Out += "<BR><BR>";
+        Out += SafeHtml(Paragraph);
+        Paragraph.clear();
+    };
     size_t Start = 0;
     while (Start <= Text.size()) {
         size_t End = Text.find_first_of("\r\n", Start);
         if (End == std::string::npos)
             End = Text.size();
-        const std::string Line = OneLine(Text.substr(Start, End - Start));
-        if (!Line.empty()) {
-            if (!Out.empty())
-                Out += "<BR><BR>";
-            Out += SafeHtml(Line);
-        }
-        Start = End + 1;
+        const std::string Line = Text.substr(Start, End - Start);
+        if (IsBlankText(Line))
+            EndParagraph();
+        else
+            Paragraph += (Paragraph.empty() ? "" : " ") + OneLine(Line);
+        // CR LF is one line break, not an empty line between two.
+        Start = End + (Text.compare(End, 2, "\r\n") == 0 ? 2 : 1);
     }
+    EndParagraph();
     return Out;
+}
+
+// In place of a text the source does not have, so the page says so instead
+// of showing an empty box.
+std::string MissingTextNotice(const char* Language) {
+    return std::string("<I>No ") + Language + " text for this hadith in the source.</I>";
+}
+
+std::string CountOf(size_t Count, const char* One, const char* Many) {
+    return std::to_string(Count) + " " + (Count == 1 ? One : Many);
 }
 
 std::string GroupKeyOf(const std::string& Title) {
@@ -138,19 +203,33 @@ struct TBookHadith {
     std::string Narrator; // HTML
     std::string English;  // HTML
     std::string Category;
-    std::string ChapterCaption;  // plain
-    std::string ArabicChapter;   // plain
+    std::string ChapterCaption; // plain
+    std::string ArabicChapter;  // plain
 };
 
+// The items go on lines of their own. "<BP>" would be the usual separator,
+// but the page turns it into a line break and a "*", which reads as a stray
+// mark before every item but the first.
 std::string InformationOf(const TBookHadith& H, bool ArabicInfo) {
     std::string Info;
     if (!H.ChapterCaption.empty())
         Info = "<B>Chapter:</B> " + SafeHtml(H.ChapterCaption);
     if (ArabicInfo && !H.ArabicChapter.empty())
-        Info += (Info.empty() ? "" : "<BP>") + SafeHtml(H.ArabicChapter);
-    Info += (Info.empty() ? "" : "<BP>") + std::string("<B>Number in the book:</B> ") +
+        Info += (Info.empty() ? "" : "<BR>") + SafeHtml(H.ArabicChapter);
+    Info += (Info.empty() ? "" : "<BR>") + std::string("<B>Number in the book:</B> ") +
             std::to_string(H.NumberInBook);
     return Info;
+}
+
+// The book's author and introduction as a collection's description. The
+// author is no translator, so the header's translator field stays empty.
+std::string DescriptionOf(const std::string& Author, const std::string& Introduction) {
+    if (Author.empty())
+        return Introduction;
+    std::string Text = "Author: " + Author;
+    if (!Introduction.empty())
+        Text += (Text.back() == '.' ? " " : ". ") + Introduction;
+    return Text;
 }
 
 std::string BaseNameOf(const std::string& FileName) {
@@ -192,27 +271,38 @@ THadithBook ConvertHadithBook(const std::string& JsonText, const std::string& Fa
     if (Book.GroupKey.empty())
         Book.GroupKey = "HADITH_BOOK";
 
-    // Chapters: one tree entry each, in the book's order; an id given twice
-    // keeps its first chapter.
-    Book.Branch.push_back({0, Book.Title, ""});
+    // Chapters: one tree entry each, in the order of their ids, which is the
+    // book's own order (the sources do not always list them so: a chapter 0
+    // may come last); an id given twice keeps its first chapter.
+    struct TChapter {
+        long long Id;
+        std::string Caption, Arabic;
+    };
+    std::vector<TChapter> Chapters;
     std::map<long long, size_t> ChapterIndex; // id -> index in Branch
     std::map<long long, std::string> ArabicChapters;
-    if (const TJsonValue* Chapters = Root.Find("chapters"); Chapters && Chapters->IsArray()) {
-        for (const TJsonValue& C : Chapters->Items()) {
+    if (const TJsonValue* List = Root.Find("chapters"); List && List->IsArray()) {
+        for (const TJsonValue& C : List->Items()) {
             long long Id = 0;
-            if (!C.IsObject() || !IntegerMember(C, "id", Id) || ChapterIndex.count(Id))
+            if (!C.IsObject() || !IntegerMember(C, "id", Id) || ArabicChapters.count(Id))
                 continue;
             std::string Caption = SafeName(StringMember(&C, "english"));
             if (Caption.empty())
                 Caption = SafeName(StringMember(&C, "arabic"));
             Caption = std::to_string(Id) + ". " + (Caption.empty() ? "Chapter" : Caption);
-            ChapterIndex[Id] = Book.Branch.size();
             ArabicChapters[Id] = OneLine(StringMember(&C, "arabic"));
-            Book.Branch.push_back({1, Caption, ""});
+            Chapters.push_back({Id, Caption, ArabicChapters[Id]});
         }
     }
+    std::stable_sort(Chapters.begin(), Chapters.end(),
+                     [](const TChapter& A, const TChapter& B) { return A.Id < B.Id; });
+    Book.Branch.push_back({0, Book.Title, ""});
+    for (const TChapter& C : Chapters) {
+        ChapterIndex[C.Id] = Book.Branch.size();
+        Book.Branch.push_back({1, C.Caption, ""});
+    }
 
-    std::vector<TBookHadith> Both, ArabicOnly;
+    std::vector<TBookHadith> Converted;
     std::map<long long, int> SeenNumbers; // number in the book -> position
     const auto& Items = Hadiths->Items();
     const int Total = static_cast<int>(Items.size());
@@ -244,7 +334,9 @@ THadithBook ConvertHadithBook(const std::string& JsonText, const std::string& Fa
             continue;
         }
         H.Arabic = TextHtml(StringMember(&R, "arabic"));
-        H.Narrator = SafeHtml(OneLine(StringMember(English, "narrator")));
+        H.Narrator = IsBlankText(StringMember(English, "narrator"))
+                         ? std::string()
+                         : SafeHtml(OneLine(StringMember(English, "narrator")));
         H.English = TextHtml(StringMember(English, "text"));
         if (H.Arabic.empty() && H.English.empty()) {
             Drop("it has neither an Arabic nor an English text");
@@ -259,19 +351,14 @@ THadithBook ConvertHadithBook(const std::string& JsonText, const std::string& Fa
                 H.ArabicChapter = ArabicChapters[ChapterId];
             }
         }
-        // A hadith without English text is left out of the English
-        // collection; one without Arabic text keeps an empty Arabic record so
-        // the numbers of the two stay the same.
-        (H.English.empty() ? ArabicOnly : Both).push_back(std::move(H));
+        Converted.push_back(std::move(H));
     }
-    if (Both.empty() && ArabicOnly.empty())
+    if (Converted.empty())
         throw ETxError("The book holds no hadith that can be imported");
 
-    auto ByNumber = [](const TBookHadith& A, const TBookHadith& B) {
-        return A.NumberInBook < B.NumberInBook;
-    };
-    std::stable_sort(Both.begin(), Both.end(), ByNumber);
-    std::stable_sort(ArabicOnly.begin(), ArabicOnly.end(), ByNumber);
+    std::stable_sort(
+        Converted.begin(), Converted.end(),
+        [](const TBookHadith& A, const TBookHadith& B) { return A.NumberInBook < B.NumberInBook; });
     Report(Progress, 500);
 
     const std::string Key = Book.GroupKey;
@@ -279,20 +366,21 @@ THadithBook ConvertHadithBook(const std::string& JsonText, const std::string& Fa
     A.ID = Key;
     A.Name = Book.Title + " (Arabic)";
     A.Font = "FACE=\"Traditional Arabic\" SIZE=\"5\"";
-    A.Translator = OneLine(StringMember(MetaArabic, "author"));
-    A.Description = OneLine(StringMember(MetaArabic, "introduction")).substr(0, 2000);
+    A.Description = DescriptionOf(OneLine(StringMember(MetaArabic, "author")),
+                                  OneLine(StringMember(MetaArabic, "introduction")))
+                        .substr(0, 2000);
     A.RightToLeftText = true;
     A.Align = "RIGHT";
     TCollectionSource& E = Book.English;
     E.ID = Key;
     E.Name = Book.Title + " (English)";
     E.Font = "FACE=\"Verdana\" SIZE=\"2\"";
-    E.Translator = OneLine(StringMember(MetaEnglish, "author"));
-    E.Description = OneLine(StringMember(MetaEnglish, "introduction")).substr(0, 2000);
+    E.Description = DescriptionOf(OneLine(StringMember(MetaEnglish, "author")),
+                                  OneLine(StringMember(MetaEnglish, "introduction")))
+                        .substr(0, 2000);
     for (TCollectionSource* S : {&A, &E}) {
         // Header values must read back as written: no header literals.
-        for (std::string* V : {&S->Translator, &S->Description})
-            *V = ReplaceAll(ReplaceAll(*V, "<", "("), ">", ")");
+        S->Description = ReplaceAll(ReplaceAll(S->Description, "<", "("), ">", ")");
         if (S->Description.empty())
             S->Description = Book.Title;
     }
@@ -305,12 +393,23 @@ THadithBook ConvertHadithBook(const std::string& JsonText, const std::string& Fa
             S.Categories.emplace_back(N, H.Category);
         S.Information.emplace_back(N, InformationOf(H, ArabicInfo));
     };
-    for (const TBookHadith& H : Both) {
-        AddRecord(A, "", H.Arabic, H, true);
-        AddRecord(E, H.Narrator, H.English, H, false);
+    // Every hadith goes into both collections in the order of its number in
+    // the book, so a number names the same hadith in both; a text the source
+    // lacks is replaced by a notice. A book without any English text gets no
+    // English collection.
+    const bool WithEnglish = std::any_of(Converted.begin(), Converted.end(),
+                                         [](const TBookHadith& H) { return !H.English.empty(); });
+    for (const TBookHadith& H : Converted) {
+        if (H.Arabic.empty())
+            ++Book.WithoutArabic;
+        AddRecord(A, "", H.Arabic.empty() ? MissingTextNotice("Arabic") : H.Arabic, H, true);
+        if (!WithEnglish)
+            continue;
+        if (H.English.empty())
+            ++Book.WithoutEnglish;
+        AddRecord(E, H.Narrator, H.English.empty() ? MissingTextNotice("English") : H.English, H,
+                  false);
     }
-    for (const TBookHadith& H : ArabicOnly)
-        AddRecord(A, "", H.Arabic, H, true);
     return Book;
 }
 
@@ -337,6 +436,7 @@ THadithBookFiles WriteHadithBook(THadithBook& Book, const std::string& Folder,
     const std::string EnglishText = WithEnglish ? CollectionFileText(Book.English) : "";
     Report(Progress, 900);
 
+    ForceFolder(Folder);
     Files.Branch = Folder + BranchName;
     Save(BranchText, Files.Branch);
     Files.Arabic = Base + "_Arabic.dbh";
@@ -373,26 +473,53 @@ TStringList DroppedRecordLines(const THadithBook& Book) {
     return Lines;
 }
 
-TStringList LoadBookBranch(const THadithHelper& Collection) {
-    const TStringList& Header = Collection.HeaderLines();
-    if (Header.size() < 6)
+TBookBranchRef BookBranchRefOf(const TStringList& HeaderLines) {
+    if (HeaderLines.size() < 6)
         return {};
     std::string Line;
     try {
-        Line = DecodeLine(Header[5], 5);
+        Line = DecodeLine(HeaderLines[5], 5);
     } catch (const ETxError&) {
         return {};
     }
-    const std::string Name = TextAfterBefore(Line, BranchOpen, BranchMiddle);
-    const std::string Expected = TextAfterBefore(Line, BranchMiddle, BranchClose);
+    TBookBranchRef Ref;
+    Ref.Name = TextAfterBefore(Line, BranchOpen, BranchMiddle);
+    Ref.Fingerprint = TextAfterBefore(Line, BranchMiddle, BranchClose);
     // Only a file beside the collection.
-    if (Name.empty() || Expected.empty() || Name.find('/') != std::string::npos || Name == "." ||
-        Name == "..")
+    if (Ref.Name.empty() || Ref.Fingerprint.empty() || Ref.Name.find('/') != std::string::npos ||
+        Ref.Name == "." || Ref.Name == "..")
+        return {};
+    return Ref;
+}
+
+TBookBranchRef ReadBookBranchRef(const std::string& CollectionFile) {
+    std::ifstream In(CollectionFile, std::ios::binary);
+    TStringList Header;
+    std::string Line;
+    // A header line is short; a file that is no collection ends the reading
+    // early instead of being read whole.
+    while (Header.size() < 6 && std::getline(In, Line) && Line.size() < 65536) {
+        if (!Line.empty() && Line.back() == '\r')
+            Line.pop_back();
+        Header.push_back(Line);
+    }
+    return BookBranchRefOf(Header);
+}
+
+bool IsBookBranchFile(const std::string& File, const TBookBranchRef& Ref) {
+    std::string Bytes;
+    return !Ref.Name.empty() && LoadFileText(File, Bytes) &&
+           TextFingerprint(Bytes) == Ref.Fingerprint;
+}
+
+TStringList LoadBookBranch(const THadithHelper& Collection) {
+    const TBookBranchRef Ref = BookBranchRefOf(Collection.HeaderLines());
+    if (Ref.Name.empty())
         return {};
     const std::string& File = Collection.FileName();
     const std::string Folder = File.substr(0, File.find_last_of('/') + 1);
     std::string Bytes;
-    if (!LoadFileText(Folder + Name, Bytes) || TextFingerprint(Bytes) != Expected)
+    if (!LoadFileText(Folder + Ref.Name, Bytes) || TextFingerprint(Bytes) != Ref.Fingerprint)
         return {};
     TStringList Lines = TextToLines(Bytes);
     try {
@@ -443,14 +570,27 @@ THadithHelper* RegisterImportedBook(const THadithBookFiles& Files, THadithCollMa
     return Shown;
 }
 
+std::string HadithCountText(const THadithBook& Book, const TCollectionSource& Collection) {
+    const bool Arabic = &Collection == &Book.Arabic;
+    const int Without = Arabic ? Book.WithoutArabic : Book.WithoutEnglish;
+    std::string Line = CountOf(Collection.Records.size(), "hadith", "hadiths");
+    if (Without > 0)
+        Line += " (" + std::to_string(Without) + " without " + (Arabic ? "Arabic" : "English") +
+                " text)";
+    return Line;
+}
+
+std::string ChapterCountText(const THadithBook& Book) {
+    return CountOf(Book.Branch.size() - 1, "chapter", "chapters");
+}
+
 std::string BookImportSummary(const THadithBookImport& Import) {
     const THadithBook& B = Import.Book;
-    std::string Text = "\"" + B.Title + "\" has been imported into your collections:\r\n\r\n" +
-                       B.Arabic.Name + ": " + std::to_string(B.Arabic.Records.size()) +
-                       " hadiths\r\n";
-    if (!B.English.Records.empty())
-        Text += B.English.Name + ": " + std::to_string(B.English.Records.size()) + " hadiths\r\n";
-    Text += std::to_string(B.Branch.size() - 1) + " chapters in the category tree";
+    std::string Text = "\"" + B.Title + "\" has been imported into your collections:\r\n\r\n";
+    for (const TCollectionSource* S : {&B.Arabic, &B.English})
+        if (!S->Records.empty())
+            Text += S->Name + ": " + HadithCountText(B, *S) + "\r\n";
+    Text += ChapterCountText(B) + " in the category tree";
     if (!B.Dropped.empty()) {
         Text += "\r\n\r\n" + std::to_string(B.Dropped.size()) +
                 " hadith record(s) could not be imported:";

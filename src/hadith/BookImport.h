@@ -29,20 +29,24 @@ struct THadithBook {
     std::string GroupKey;
     std::string Title; // plain text, as the tree and the collection names show it
     TCollectionSource Arabic;
-    TCollectionSource English;              // no records: the book has no English text
+    TCollectionSource English;                // no records: the book has no English text
     std::vector<TCategoryEntrySource> Branch; // the title, then one entry per chapter
     std::vector<TDroppedBookRecord> Dropped;
+    int WithoutArabic = 0;  // hadiths whose page says the source has no Arabic text
+    int WithoutEnglish = 0; // the same in the English collection
 };
 
 // Called now and then with the part done, 0 to 1000.
 using TBookProgress = std::function<void(int Permille)>;
 
-// The collections of a book. Hadiths that have both texts are numbered
-// 1, 2, ... in the order of their number in the book, the same in both
-// collections, so a number names the same hadith in every language of the
-// group; hadiths without English text follow in the Arabic collection only.
-// FallbackTitle names the book when its metadata gives no title. ETxError
-// when the text is not JSON of this layout or no hadith can be imported.
+// The collections of a book. Its hadiths are numbered 1, 2, ... in the order
+// of their number in the book, the same in both collections, so a number
+// names the same hadith in every language of the group; where the source has
+// no text in a language, the record says so. Lines the source wrapped by
+// hand are joined into paragraphs (an empty line separates paragraphs); the
+// chapters follow the order of their ids. FallbackTitle names the book when
+// its metadata gives no title. ETxError when the text is not JSON of this
+// layout or no hadith can be imported.
 THadithBook ConvertHadithBook(const std::string& JsonText, const std::string& FallbackTitle,
                               const TBookProgress& Progress = {});
 
@@ -53,7 +57,8 @@ struct THadithBookFiles {
 };
 
 // Writes the branch file and the collections into Folder (ending in "/"),
-// each replaced whole. ETxError when a file cannot be written.
+// each replaced whole; the folder and its parents are made when missing.
+// ETxError when the folder cannot be made or a file cannot be written.
 THadithBookFiles WriteHadithBook(THadithBook& Book, const std::string& Folder,
                                  const TBookProgress& Progress = {});
 
@@ -67,6 +72,19 @@ THadithBookImport ImportHadithBook(const std::string& BookFile, const std::strin
 
 // "hadith record N: reason" lines of the dropped records.
 TStringList DroppedRecordLines(const THadithBook& Book);
+
+// The branch file a collection names in its header: a bare file name that
+// lies beside the collection, and the fingerprint of its text.
+struct TBookBranchRef {
+    std::string Name; // empty when the collection names none
+    std::string Fingerprint;
+};
+// From the collection's (enciphered) header lines.
+TBookBranchRef BookBranchRefOf(const TStringList& HeaderLines);
+// From the header of a collection file, reading nothing after it.
+TBookBranchRef ReadBookBranchRef(const std::string& CollectionFile);
+// True when File holds the branch Ref names, unaltered.
+bool IsBookBranchFile(const std::string& File, const TBookBranchRef& Ref);
 
 // The deciphered entry lines of the branch file an imported collection
 // names; empty when it names none, or the file is missing, unreadable or
@@ -82,6 +100,10 @@ int AddBookBranches(THadithCatHelper& Categories, const THadithCollManager& Mana
 // else the Arabic one; nullptr when neither is registered.
 THadithHelper* RegisterImportedBook(const THadithBookFiles& Files, THadithCollManager& Manager,
                                     THadithCatHelper& Categories);
+// "3 hadiths (1 without English text)" for one of the book's collections.
+std::string HadithCountText(const THadithBook& Book, const TCollectionSource& Collection);
+// "1 chapter", "12 chapters".
+std::string ChapterCountText(const THadithBook& Book);
 // The message after an import: what was written and which records were
 // dropped (the first ten of them).
 std::string BookImportSummary(const THadithBookImport& Import);

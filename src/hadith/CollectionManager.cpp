@@ -6,6 +6,8 @@
 #include "base/ProgramState.h"
 #include "base/Shell.h"
 #include "base/TxError.h"
+#include "base/UserFolders.h"
+#include "hadith/BookImport.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -108,12 +110,6 @@ std::string CopyToTemporary(const std::string& Source, const std::string& Target
     return Temp;
 }
 
-// Creates the folder and its parents; a failure shows when the copy fails.
-void MakeFolder(const std::string& Folder) {
-    std::error_code Ignored;
-    std::filesystem::create_directories(Folder, Ignored);
-}
-
 void SyncFolder(const std::string& Folder) {
     const int Fd = ::open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (Fd >= 0) {
@@ -166,6 +162,33 @@ std::string BackupFileName(const std::string& Folder, const std::string& Name) {
         Shared = Files[I].find('.') != std::string::npos && !SameTextTrim(Files[I], Name) &&
                  !SameTextTrim(Files[I], Short) && SameTextTrim(TextBefore(Files[I], "."), Stem);
     return Shared ? Name + ".bak" : Short;
+}
+
+// Installs beside the collection Source, now in Folder, the category file
+// that belongs to it (an imported book's chapters), when it lies beside
+// Source unaltered. Returns the lines the install message adds: the files
+// installed and, if so, why the category file was left out.
+std::string InstallCompanionFiles(const std::string& Source, const std::string& Folder) {
+    std::string Lines = "\r\n\r\nInstalled into " + Folder + ":\r\n" + FileNamePart(Source);
+    const TBookBranchRef Ref = ReadBookBranchRef(Source);
+    if (Ref.Name.empty())
+        return Lines;
+    const std::string From = FolderPart(Source) + Ref.Name;
+    const std::string Target = Folder + Ref.Name;
+    const std::string BackupName = BackupFileName(Folder, Ref.Name);
+    std::string Problem;
+    if (IsProgramFileName(Ref.Name) || IsProgramFileName(BackupName))
+        Problem = "its name is used by one of " + AppTitle + "'s own files";
+    else if (!FileExists(From))
+        Problem = "it is not beside the collection file";
+    else if (!IsBookBranchFile(From, Ref))
+        Problem = "it does not match the collection (altered or from another version)";
+    else if (!SameFile(From, Target) && !InstallFile(From, Target, Folder + BackupName))
+        Problem = "it could not be copied";
+    if (Problem.empty())
+        return Lines + "\r\n" + Ref.Name;
+    return Lines + "\r\n\r\nThe chapter file " + Ref.Name + " was not installed: " + Problem +
+           ". The collection is shown without its chapters.";
 }
 
 } // namespace
@@ -421,16 +444,19 @@ void THadithCollManager::InstallCollection(const std::string& FileName) {
         return;
     }
     const std::string Backup = Folder + BackupName;
-    MakeFolder(Folder);
-    if (InstallFile(FileName, Target, Backup) && FileExists(Target)) {
+    // A new account has no user's folder yet.
+    const std::string FolderProblem = MakeFolderPath(Folder);
+    if (FolderProblem.empty() && InstallFile(FileName, Target, Backup) && FileExists(Target)) {
+        const std::string Installed = InstallCompanionFiles(FileName, Folder);
         InstallMessage(mkInformation, "Installation Successful!",
-                       StartedWithFile
-                           ? "Your new Hadith Collection has been installed!\r\n\r\nNote: The "
-                             "\"Collections\" manager and \"Language Assistant\" provide "
-                             "powerful features that you can use with your new Hadith collection."
-                           : "Your new Hadith Collection has been installed!\r\n\r\nTo view the "
-                             "Collection you must *Restart* " +
-                                 AppTitle + ".");
+                       (StartedWithFile
+                            ? "Your new Hadith Collection has been installed!\r\n\r\nNote: The "
+                              "\"Collections\" manager and \"Language Assistant\" provide "
+                              "powerful features that you can use with your new Hadith collection."
+                            : "Your new Hadith Collection has been installed!\r\n\r\nTo view the "
+                              "Collection you must *Restart* " +
+                                  AppTitle + ".") +
+                           Installed);
         return;
     }
     StartedWithFile = false;
@@ -440,7 +466,8 @@ void THadithCollManager::InstallCollection(const std::string& FileName) {
                        AppTitle +
                        " program folder\r\n\r\nNote: You can also install Hadith collections by "
                        "copying the Hadith file (*.dbh) to your " +
-                       AppTitle + " folder.");
+                       AppTitle + " folder." +
+                       (FolderProblem.empty() ? std::string() : "\r\n\r\n" + FolderProblem + "."));
 }
 
 bool IsCollectionFileName(const std::string& FileName) {

@@ -4,14 +4,25 @@
 
 #include "base/AppGlobals.h"
 #include "base/Prefs.h"
+#include "base/TxError.h"
+#include "bookmarks/Bookmark.h"
+#include "bookmarks/BookmarkList.h"
+#include "data/Verification.h"
+#include "hadith/BookImport.h"
+#include "hadith/CollectionManager.h"
+#include "notes/HadithNotes.h"
+#include "support/FakeShell.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -57,6 +68,137 @@ TEST(UserFoldersTest, FollowTheXdgVariablesElseTheHomeFolder) {
     SetDefaultPrefs(Defaults);
     EXPECT_EQ(Defaults.DiskCacheDir, "/opt/tarvix/DiskCache");
     ResetAppGlobals();
+}
+
+TEST(UserFoldersTest, MakeFolderPathMakesParentsOrNamesTheFolderItCannotMake) {
+    TTempDir Dir;
+    Dir.Write("file", "in the way");
+    struct TCase {
+        std::string Folder;
+        std::string Problem; // start of the message; empty when the folder is made
+    } Cases[] = {
+        {Dir.File("a/b/c/"), ""},
+        {Dir.File("a/b/c"), ""}, // there already
+        {Dir.File("x/y"), ""},
+        {Dir.File("file"), "Cannot create the folder \"" + Dir.File("file") + "\": "},
+        {Dir.File("file/sub/"), "Cannot create the folder \"" + Dir.File("file/sub/") + "\": "},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Folder);
+        const std::string Problem = MakeFolderPath(C.Folder);
+        EXPECT_EQ(Problem.substr(0, C.Problem.size()), C.Problem);
+        EXPECT_EQ(Problem.empty(), C.Problem.empty()) << Problem;
+        EXPECT_EQ(fs::is_directory(C.Folder), C.Problem.empty());
+        if (!C.Problem.empty()) {
+            EXPECT_GT(Problem.size(), C.Problem.size()); // and says why
+            try {
+                ForceFolderOf(C.Folder + "/name.dbx");
+                ADD_FAILURE() << "no error";
+            } catch (const ETxError& E) {
+                EXPECT_EQ(std::string(E.what()).rfind("Cannot create the folder", 0), 0u);
+            }
+        }
+    }
+}
+
+// A new account: a home folder with nothing in it and no XDG variables, so
+// neither ~/.config, ~/.local/share nor ~/.cache is there.
+class FreshHomeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* Name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+            unsetenv(Name);
+        ResetAppGlobals();
+        ResetVerification();
+        ResetHadithCollManager();
+        SetAppPath(App.Path());
+        SetUserFoldersFromEnvironment();
+    }
+    void TearDown() override {
+        ResetHadithCollManager();
+        ResetVerification();
+        ResetAppGlobals();
+    }
+
+    TTempDir Home, App, Downloads;
+    // Without its trailing "/", as a login sets it.
+    TScopedEnv HomeEnv{"HOME", Home.Path().substr(0, Home.Path().size() - 1)};
+    TScopedEnv ConfigEnv{"XDG_CONFIG_HOME", ""};
+    TScopedEnv DataEnv{"XDG_DATA_HOME", ""};
+    TScopedEnv CacheEnv{"XDG_CACHE_HOME", ""};
+    TFakeShell Shell;
+};
+
+TEST_F(FreshHomeTest, EveryWriterMakesTheFolderItWritesInto) {
+    const std::string Book =
+        Downloads.Write("book.json", R"({"metadata": {"english": {"title": "The Forty"}},
+                        "chapters": [{"id": 1, "english": "Intentions"}],
+                        "hadiths": [{"idInBook": 1, "chapterId": 1, "arabic": "أ",
+                                     "english": {"text": "a"}}]})");
+    const std::string Data = Home.File(".local/share/Tarvix/");
+    ASSERT_EQ(UserDataFolder(), Data);
+    struct TCase {
+        const char* Writer;
+        std::function<void()> Write;
+        std::string Written;
+    };
+    const TCase Cases[] = {
+        {"settings", [] { EXPECT_TRUE(SavePrefs()); }, Home.File(".config/Tarvix/Tarvix.ini")},
+        {"bookmarks",
+         [] {
+             TBookmarkList List;
+             List.Add(MakeHadithBookmark("HGROUP_FORTY_1"));
+             EXPECT_TRUE(List.SaveMainFile());
+         },
+         Data + "TxBookmarks.dbx"},
+        {"notes", [] { EXPECT_TRUE(THadithNotes().SetNote("HGROUP_FORTY_1", "mine")); },
+         Data + NotesFileName},
+        {"book import", [&] { ImportHadithBook(Book, UserDataFolder()); },
+         Data + "THE_FORTY_Chapters.dbx"},
+        {"collection install",
+         [&] {
+             const THadithBookImport Exported = ImportHadithBook(Book, Downloads.Path());
+             HadithCollManager.InstallCollection(Exported.Files.English);
+             ASSERT_EQ(Shell.Messages.size(), 1u);
+             EXPECT_EQ(Shell.Messages[0].Heading, "Installation Successful!")
+                 << Shell.Messages[0].Text;
+         },
+         Data + "THE_FORTY_English.dbh"},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Writer);
+        // Each writer on its own finds no folder.
+        fs::remove_all(Home.File(".local"));
+        fs::remove_all(Home.File(".config"));
+        Shell.Messages.clear();
+        try {
+            C.Write();
+        } catch (const ETxError& E) {
+            ADD_FAILURE() << E.what();
+        }
+        EXPECT_TRUE(fs::is_regular_file(C.Written));
+    }
+}
+
+TEST_F(FreshHomeTest, AFolderThatCannotBeMadeIsNamedInTheMessage) {
+    Home.Write(".local", "a file where the folder should be");
+    const std::string Book = Downloads.Write(
+        "book.json", R"({"hadiths": [{"idInBook": 1, "arabic": "أ", "english": {"text": "a"}}]})");
+    try {
+        ImportHadithBook(Book, UserDataFolder());
+        ADD_FAILURE() << "imported";
+    } catch (const ETxError& E) {
+        EXPECT_EQ(std::string(E.what()).rfind(
+                      "Cannot create the folder \"" + UserDataFolder() + "\": ", 0),
+                  0u)
+            << E.what();
+    }
+    HadithCollManager.InstallCollection(ImportHadithBook(Book, Downloads.Path()).Files.Arabic);
+    ASSERT_EQ(Shell.Messages.size(), 1u);
+    EXPECT_EQ(Shell.Messages[0].Heading, "Installation Failed!");
+    EXPECT_NE(Shell.Messages[0].Text.find("Cannot create the folder \"" + UserDataFolder() + "\""),
+              std::string::npos)
+        << Shell.Messages[0].Text;
 }
 
 class CopyOldBookmarksTest : public ::testing::Test {

@@ -2,12 +2,13 @@
 // writes, how they load, and the records it has to drop.
 #include "hadith/BookImport.h"
 
+#include "base/TxError.h"
 #include "controls/MemoryTree.h"
 #include "data/Fingerprint.h"
 #include "data/JsonReader.h"
-#include "base/TxError.h"
 #include "hadith/CategoryFillers.h"
 #include "hadith/CategoryHelper.h"
+#include "hadith/Classification.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
 #include "support/TempDir.h"
@@ -16,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -85,40 +87,42 @@ TEST_F(BookImportTest, WritesTwoCollectionsOfOneGroupNumberedAlike) {
     EXPECT_EQ(Ar->FontFace(), "Traditional Arabic");
     EXPECT_FALSE(En->RightToLeftText());
 
-    // Book numbers 1, 3, 4 have both texts and keep their order in both;
-    // book number 2 has no English text and follows in the Arabic only.
+    // Every hadith is in both, numbered as in the book; a text the source
+    // lacks is replaced by a notice.
     ASSERT_EQ(Ar->HadithCount(), 4);
-    ASSERT_EQ(En->HadithCount(), 3);
+    ASSERT_EQ(En->HadithCount(), 4);
     EXPECT_EQ(Ar->GetHadithText(1), "<BDO DIR=RTL>النص الأول</BDO>");
     EXPECT_EQ(En->GetHadithText(1), "First");
-    EXPECT_EQ(Ar->GetHadithText(2), "<BDO DIR=RTL>النص الثالث</BDO>");
-    EXPECT_EQ(Ar->GetHadithText(3), "<BDO DIR=RTL></BDO>");
-    EXPECT_EQ(En->GetHadithText(3), "Only English");
-    EXPECT_EQ(Ar->GetHadithText(4), "<BDO DIR=RTL>النص الثاني</BDO>");
-    for (int N = 1; N <= 3; ++N)
+    EXPECT_EQ(Ar->GetHadithText(2), "<BDO DIR=RTL>النص الثاني</BDO>");
+    EXPECT_EQ(En->GetHadithText(2), "<I>No English text for this hadith in the source.</I>");
+    EXPECT_EQ(En->GetNarratorChain(2), "Narrated C:");
+    EXPECT_EQ(Ar->GetHadithText(3), "<BDO DIR=RTL>النص الثالث</BDO>");
+    EXPECT_EQ(Ar->GetHadithText(4),
+              "<BDO DIR=RTL><I>No Arabic text for this hadith in the source.</I></BDO>");
+    EXPECT_EQ(En->GetHadithText(4), "Only English");
+    for (int N = 1; N <= 4; ++N)
         EXPECT_EQ(Ar->GetCategory(N), En->GetCategory(N)) << N;
 
     // Chapter and number in the book in the information.
-    EXPECT_EQ(En->GetInformation(1), "<B>Chapter:</B> 1. Faith<BP><B>Number in the book:</B> 1");
-    EXPECT_EQ(Ar->GetInformation(4),
-              "<B>Chapter:</B> 1. Faith<BP>باب الإيمان<BP><B>Number in the book:</B> 2");
+    EXPECT_EQ(En->GetInformation(1), "<B>Chapter:</B> 1. Faith<BR><B>Number in the book:</B> 1");
+    EXPECT_EQ(Ar->GetInformation(2),
+              "<B>Chapter:</B> 1. Faith<BR>باب الإيمان<BR><B>Number in the book:</B> 2");
 }
 
 TEST_F(BookImportTest, EscapesMarkupAndMakesSeparatorsAndLineBreaksSafe) {
     const THadithBookImport I = Import();
     THadithHelper* En = Load(I.Files.English);
     ASSERT_TRUE(En);
-    EXPECT_EQ(En->GetNarratorChain(2), "Narrated A &#124; B:");
+    EXPECT_EQ(En->GetNarratorChain(3), "Narrated A &#124; B:");
     EXPECT_EQ(En->GetNarratorChain(1), "");
     // "12=" would otherwise be taken for the record label of hadith 12.
-    EXPECT_EQ(En->GetHadithText(2),
-              "Line one<BR><BR>Line &lt;b&gt;two&lt;/b&gt; &amp; &quot;3&quot; 12&#61;x");
+    EXPECT_EQ(En->GetHadithText(3),
+              "Line one Line &lt;b&gt;two&lt;/b&gt; &amp; &quot;3&quot; 12&#61;x");
     const std::string Chapter2 = "Book of Tests>2. Deeds / Words (and) (b)Manners(/b)";
-    EXPECT_EQ(En->GetCategory(2), Chapter2);
-    EXPECT_EQ(En->GetInformation(2), "<B>Chapter:</B> 2. Deeds / Words (and) (b)Manners(/b)"
-                                     "<BP><B>Number in the book:</B> 3");
-    EXPECT_EQ(En->Translator(), "A. Writer");
-    EXPECT_EQ(En->Description(), "Line 1 Line (2)");
+    EXPECT_EQ(En->GetCategory(3), Chapter2);
+    EXPECT_EQ(En->GetInformation(3), "<B>Chapter:</B> 2. Deeds / Words (and) (b)Manners(/b)"
+                                     "<BR><B>Number in the book:</B> 3");
+    EXPECT_EQ(En->Description(), "Author: A. Writer. Line 1 Line (2)");
 }
 
 TEST_F(BookImportTest, ReportsEveryDroppedRecordByItsPosition) {
@@ -152,8 +156,8 @@ TEST_F(BookImportTest, ChaptersBrowseAsABranchOfTheirOwn) {
                            "    3. Chapter\n");
     TStringList Listed;
     Ar->ListHadithsInCategory(Listed, "Book of Tests>1. Faith", false, false);
-    EXPECT_EQ(Listed, (TStringList{"HCOLL_BOOK_OF_TESTS_(ARABIC)_1",
-                                   "HCOLL_BOOK_OF_TESTS_(ARABIC)_4"}));
+    EXPECT_EQ(Listed,
+              (TStringList{"HCOLL_BOOK_OF_TESTS_(ARABIC)_1", "HCOLL_BOOK_OF_TESTS_(ARABIC)_2"}));
 }
 
 TEST_F(BookImportTest, AnAlteredOrMissingBranchFileAddsNothing) {
@@ -165,6 +169,94 @@ TEST_F(BookImportTest, AnAlteredOrMissingBranchFileAddsNothing) {
     std::remove(I.Files.Branch.c_str());
     EXPECT_TRUE(LoadBookBranch(*Ar).empty());
     EXPECT_EQ(AddBookBranches(HadithCatHelper, Manager), 0);
+}
+
+// The quirks of public books: a chapter 0 listed after the others, texts
+// wrapped by hand, texts that are empty or only a no-break space, the
+// author in the metadata.
+const char* const QuirkyBook = R"({
+  "metadata": {"english": {"title": "Quirks", "author": "The Compiler", "introduction": ""}},
+  "chapters": [
+    {"id": 2, "bookId": 4, "arabic": "باب ٢", "english": "The Book of Dress"},
+    {"id": 1, "bookId": 4, "arabic": "باب ١", "english": "The Book of Good Manners"},
+    {"id": 0, "bookId": 4, "arabic": "كتاب المقدمات", "english": "The Book of Miscellany"}
+  ],
+  "hadiths": [
+    {"id": 1, "idInBook": 1, "chapterId": 0, "bookId": 4, "arabic": "سطر أول\nسطر ثان",
+     "english": {"narrator": "It is narrated\non the authority of A:",
+                 "text": "The lines of one\nparagraph, wrapped\r\nby hand.\n\nA second\n  paragraph.\n"}},
+    {"id": 2, "idInBook": 2, "chapterId": 1, "bookId": 4, "arabic": "نص",
+     "english": {"narrator": "Narrated B:", "text": "\u00a0"}},
+    {"id": 3, "idInBook": 3, "chapterId": 2, "bookId": 4, "arabic": "",
+     "english": {"narrator": "", "text": "Only in English"}}
+  ]
+})";
+
+TEST_F(BookImportTest, AnImportedBookReadsWell) {
+    const THadithBookImport I =
+        ImportHadithBook(Source.Write("quirks.json", QuirkyBook), Out.Path());
+    THadithHelper* Ar = Load(I.Files.Arabic);
+    THadithHelper* En = Load(I.Files.English);
+    ASSERT_TRUE(Ar && En);
+
+    // Chapters in the order of their ids: chapter 0 first, as in the book.
+    HadithCatHelper.SetLines({});
+    ASSERT_EQ(AddBookBranches(HadithCatHelper, Manager), 1);
+    EXPECT_EQ(HadithCatHelper.Lines(),
+              (TStringList{"Quirks", "\t0. The Book of Miscellany", "\t1. The Book of Good Manners",
+                           "\t2. The Book of Dress"}));
+
+    // Lines wrapped by hand are joined; an empty line parts paragraphs.
+    EXPECT_EQ(En->GetHadithText(1),
+              "The lines of one paragraph, wrapped by hand.<BR><BR>A second paragraph.");
+    EXPECT_EQ(En->GetNarratorChain(1), "It is narrated on the authority of A:");
+    EXPECT_EQ(Ar->GetHadithText(1), "<BDO DIR=RTL>سطر أول سطر ثان</BDO>");
+
+    // A text the source lacks (or that is only a no-break space) is named
+    // missing on the page instead of leaving an empty box.
+    EXPECT_EQ(En->GetHadithText(2), "<I>No English text for this hadith in the source.</I>");
+    EXPECT_EQ(En->GetNarratorChain(2), "Narrated B:");
+    EXPECT_EQ(Ar->GetHadithText(3),
+              "<BDO DIR=RTL><I>No Arabic text for this hadith in the source.</I></BDO>");
+    EXPECT_EQ(I.Book.WithoutEnglish, 1);
+    EXPECT_EQ(I.Book.WithoutArabic, 1);
+
+    // The information reads as lines of their own, without a "*" before
+    // the number in the book.
+    const std::string Info = InformationHtml(*En, 2);
+    EXPECT_EQ(Info, "<B>Chapter:</B> 1. The Book of Good Manners<BR><B>Number in the book:</B> 2");
+    EXPECT_EQ(InformationHtml(*Ar, 1).find('*'), std::string::npos) << InformationHtml(*Ar, 1);
+
+    // The author is no translator.
+    EXPECT_EQ(En->Translator(), "");
+    EXPECT_EQ(En->Description(), "Author: The Compiler");
+    EXPECT_EQ(Ar->Translator(), "");
+}
+
+TEST(BookImport, TheSummaryCountsInWords) {
+    struct TCase {
+        const char* Book;
+        std::vector<const char*> Lines;
+    } Cases[] = {
+        {R"({"metadata": {"english": {"title": "One"}}, "chapters": [{"id": 1, "english": "C"}],
+             "hadiths": [{"idInBook": 1, "chapterId": 1, "arabic": "أ", "english": {"text": "a"}}]})",
+         {"One (Arabic): 1 hadith\r\n", "One (English): 1 hadith\r\n",
+          "1 chapter in the category tree"}},
+        {R"({"metadata": {"english": {"title": "Two"}},
+             "chapters": [{"id": 1, "english": "C"}, {"id": 2, "english": "D"}],
+             "hadiths": [{"idInBook": 1, "arabic": "أ", "english": {"text": ""}},
+                         {"idInBook": 2, "arabic": "", "english": {"text": "b"}}]})",
+         {"Two (Arabic): 2 hadiths (1 without Arabic text)\r\n",
+          "Two (English): 2 hadiths (1 without English text)\r\n",
+          "2 chapters in the category tree"}},
+    };
+    for (const TCase& C : Cases) {
+        THadithBookImport Import;
+        Import.Book = ConvertHadithBook(C.Book, "x");
+        const std::string Summary = BookImportSummary(Import);
+        for (const char* Line : C.Lines)
+            EXPECT_NE(Summary.find(Line), std::string::npos) << Line << " in\n" << Summary;
+    }
 }
 
 TEST(BookImport, RefusesWhatIsNotAHadithBook) {

@@ -1,9 +1,11 @@
 #include "hadith/CollectionManager.h"
 
 #include "base/AppGlobals.h"
-#include "controls/MemoryTree.h"
 #include "base/TxError.h"
+#include "controls/MemoryTree.h"
 #include "data/Verification.h"
+#include "hadith/BookImport.h"
+#include "hadith/CategoryHelper.h"
 #include "hadith/CollectionWriter.h"
 #include "support/FakeShell.h"
 #include "support/TempDir.h"
@@ -11,6 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <sys/resource.h>
@@ -359,7 +365,7 @@ TEST_F(CollectionInstallTest, InstallsANewFile) {
     const TRecordedMessage M = Only();
     EXPECT_EQ(M.Kind, mkInformation);
     EXPECT_EQ(M.Heading, "Installation Successful!");
-    EXPECT_EQ(M.Text, RestartText);
+    EXPECT_EQ(M.Text, RestartText + "\r\n\r\nInstalled into " + App.Path() + ":\r\nNew.dbh");
     EXPECT_EQ(App.Read("New.dbh"), Bytes);
     EXPECT_EQ(AppFiles(), (TLines{"New.dbh"})); // no temporary left behind
     EXPECT_EQ(ProbedCollectionName, "New Collection");
@@ -373,9 +379,62 @@ TEST_F(CollectionInstallTest, StartedWithAFileAnnouncesTheCollection) {
     Manager.InstallCollection(Put(Downloads, "New.dbh", Source("NEW", "Started")));
     const TRecordedMessage M = Only();
     EXPECT_EQ(M.Heading, "Installation Successful!");
-    EXPECT_EQ(M.Text, StartedText);
+    EXPECT_EQ(M.Text, StartedText + "\r\n\r\nInstalled into " + App.Path() + ":\r\nNew.dbh");
     EXPECT_TRUE(StartedWithFile);
     EXPECT_EQ(ProbedCollectionName, "Started");
+}
+
+TEST_F(CollectionInstallTest, BringsTheChapterFileOfAnImportedBookAlong) {
+    const char* const Book = R"({"metadata": {"english": {"title": "Muwatta"}},
+      "chapters": [{"id": 1, "english": "Prayer"}],
+      "hadiths": [{"idInBook": 1, "chapterId": 1, "arabic": "أ", "english": {"text": "a"}}]})";
+    // What each case does to the chapter file beside the collection, and
+    // what the message then says after the list of installed files.
+    struct TCase {
+        const char* Name;
+        std::function<void(const std::string& ChapterFile)> Change;
+        std::string Listed;
+        std::string Note;
+    };
+    const TCase Cases[] = {
+        {"beside it", [](const std::string&) {}, "MUWATTA_English.dbh\r\nMUWATTA_Chapters.dbx", ""},
+        {"missing", [](const std::string& F) { std::remove(F.c_str()); }, "MUWATTA_English.dbh",
+         "The chapter file MUWATTA_Chapters.dbx was not installed: it is not beside the "
+         "collection file."},
+        {"altered", [](const std::string& F) { std::ofstream(F, std::ios::app) << "AAAA\r\n"; },
+         "MUWATTA_English.dbh", "was not installed: it does not match the collection"},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        FakeShell.Messages.clear();
+        ResetHadithCatHelper();
+        Manager.Clear();
+        // A new account: not even the user's folder is there yet.
+        TTempDir Home, Export;
+        UserDataPath = Home.File("share/Tarvix/");
+        const THadithBookImport I =
+            ImportHadithBook(Export.Write("muwatta.json", Book), Export.Path());
+        C.Change(I.Files.Branch);
+        Manager.InstallCollection(I.Files.English);
+
+        const TRecordedMessage M = Only();
+        EXPECT_EQ(M.Heading, "Installation Successful!");
+        // The message as specified, then what was installed.
+        EXPECT_EQ(M.Text.rfind(RestartText + "\r\n\r\nInstalled into " + UserDataPath + ":\r\n" +
+                                   C.Listed,
+                               0),
+                  0u)
+            << M.Text;
+        if (!C.Note.empty())
+            EXPECT_NE(M.Text.find(C.Note), std::string::npos) << M.Text;
+        EXPECT_EQ(std::filesystem::exists(UserDataPath + "MUWATTA_Chapters.dbx"), C.Note.empty());
+
+        // At the next start the book is in the tree with its chapters.
+        Manager.LoadCollections();
+        ASSERT_EQ(Manager.CollectionCount(), 1);
+        EXPECT_EQ(AddBookBranches(HadithCatHelper, Manager), C.Note.empty() ? 1 : 0);
+    }
+    ResetHadithCatHelper();
 }
 
 TEST_F(CollectionInstallTest, RefusesMissingAndInvalidFiles) {
@@ -541,8 +600,8 @@ TEST_F(CollectionInstallTest, NeverTakesTheNameOfAProgramFile) {
     // Valid collections renamed after the program's own files, in any letter
     // case. (A "Bookmarks.dbh" is harmless: its backup never takes
     // Bookmarks.bak, see the backup-name tests.)
-    const TLines Names = {"TxBookmarks.dbx", "gloss.DBX", "QREMOTEAUD.dbx", "tarvix",
-                          "DorAnv_English.DBH", "tarvix.ini"};
+    const TLines Names = {"TxBookmarks.dbx", "gloss.DBX",          "QREMOTEAUD.dbx",
+                          "tarvix",          "DorAnv_English.DBH", "tarvix.ini"};
     App.Write("TxBookmarks.dbx", "my bookmarks");
     App.Write("Bookmarks.bak", "my backup");
     for (const std::string& Name : Names) {

@@ -30,10 +30,17 @@ TEST(ImportBookCommand, StatusSaysWhetherRecordsWereDropped) {
     std::string Dropping = CleanBook;
     Dropping.replace(Dropping.rfind("]}"), 2, R"(, {"arabic": "x"}]})");
     const std::vector<TCase> Cases = {
-        {"clean", CleanBook, true, 0,
-         {"SMALL_Arabic.dbh: 2 hadiths", "SMALL_English.dbh: 1 hadiths", "2 chapters under"},
+        {"clean",
+         CleanBook,
+         true,
+         0,
+         {"SMALL_Arabic.dbh: 2 hadiths\n", "SMALL_English.dbh: 2 hadiths (1 without English text)",
+          "2 chapters under"},
          true},
-        {"one dropped", Dropping, true, 3,
+        {"one dropped",
+         Dropping,
+         true,
+         3,
          {"dropped hadith record 3: no number in the book", "1 hadith record(s) dropped"},
          true},
         {"not JSON", "{\"hadiths\": [", true, 1, {"Not valid JSON (line 1"}, false},
@@ -51,6 +58,25 @@ TEST(ImportBookCommand, StatusSaysWhetherRecordsWereDropped) {
             EXPECT_NE((R.Out + R.Err).find(Text), std::string::npos) << C.Name << ": " << Text;
         EXPECT_EQ(!Dir.Read("SMALL_Arabic.dbh").empty(), C.Written) << C.Name;
     }
+}
+
+TEST(ImportBookCommand, MakesTheOutputFolderOrSaysWhyItCannot) {
+    const std::string Tool = FindPackTool();
+    ASSERT_FALSE(Tool.empty());
+    TTempDir Dir;
+    const std::string Book = Dir.Write("book.json", CleanBook);
+    Dir.Write("file", "in the way");
+    const TToolRun Made =
+        RunTool(Tool, {"import-book", Book, "--out-dir", Dir.File("new/sub")}, Dir.Path());
+    EXPECT_EQ(Made.Status, 0) << Made.Err;
+    EXPECT_FALSE(Dir.Read("new/sub/SMALL_Chapters.dbx").empty());
+
+    const TToolRun Refused =
+        RunTool(Tool, {"import-book", Book, "--out-dir", Dir.File("file/sub")}, Dir.Path());
+    EXPECT_EQ(Refused.Status, 1);
+    EXPECT_NE(Refused.Err.find("Cannot create the folder \"" + Dir.File("file/sub/") + "\""),
+              std::string::npos)
+        << Refused.Err;
 }
 
 } // namespace

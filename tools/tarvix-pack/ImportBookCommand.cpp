@@ -19,11 +19,11 @@ int RunImportBook(const TArgs& Given) {
         Folder += '/';
     const THadithBookImport Import = ImportHadithBook(Args[0], Folder);
     const THadithBook& Book = Import.Book;
-    std::cout << Import.Files.Arabic << ": " << Book.Arabic.Records.size() << " hadiths\n";
+    std::cout << Import.Files.Arabic << ": " << HadithCountText(Book, Book.Arabic) << '\n';
     if (!Import.Files.English.empty())
-        std::cout << Import.Files.English << ": " << Book.English.Records.size() << " hadiths\n";
-    std::cout << Import.Files.Branch << ": " << Book.Branch.size() - 1 << " chapters under \""
-              << Book.Title << "\"\n";
+        std::cout << Import.Files.English << ": " << HadithCountText(Book, Book.English) << '\n';
+    std::cout << Import.Files.Branch << ": " << ChapterCountText(Book) << " under \"" << Book.Title
+              << "\"\n";
     for (const std::string& Line : DroppedRecordLines(Book))
         std::cerr << "dropped " << Line << '\n';
     if (!Book.Dropped.empty()) {
