@@ -4,12 +4,14 @@
 #include "windows/ui/AssistantWindow.h"
 
 #include "base/AppGlobals.h"
+#include "base/UserFolders.h"
 #include "controls/ui/OrvButton.h"
 #include "data/Verification.h"
 #include "hadith/CategoryHelper.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
 #include "support/FakeShell.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 #include <QProgressBar>
@@ -85,6 +87,30 @@ TEST_F(AssistantBookImportTest, ImportsIntoTheUsersCollectionsAndShowsTheEnglish
     Dlg->btnImportBook->click();
     EXPECT_EQ(HadithCollManager.CollectionCount(), 2);
     EXPECT_EQ(HadithCatHelper.Lines().size(), 4u);
+}
+
+TEST_F(AssistantBookImportTest, TheFirstImportOnANewAccountMakesTheUsersFolder) {
+    // A home folder with nothing in it, not even .local/share, and no XDG
+    // variables: the user's folder comes from HOME alone.
+    TTempDir Home;
+    TScopedEnv HomeEnv("HOME", Home.Path().substr(0, Home.Path().size() - 1));
+    TScopedEnv DataEnv("XDG_DATA_HOME", "");
+    unsetenv("XDG_DATA_HOME");
+    UserDataPath.clear();
+    SetUserFoldersFromEnvironment();
+    const std::string Folder = Home.File(".local/share/Tarvix/");
+    ASSERT_EQ(UserDataFolder(), Folder);
+    ASSERT_FALSE(std::filesystem::exists(Home.File(".local")));
+
+    const std::string File = Downloads.Write("forty.json", Book);
+    Dlg->ChooseBookFile = [&] { return File; };
+    Dlg->btnImportBook->click();
+
+    ASSERT_EQ(Shell.Messages.size(), 1u);
+    EXPECT_EQ(Shell.Messages[0].Heading, "Hadith Book Imported!") << Shell.Messages[0].Text;
+    for (const char* Name : {"GARDEN_Arabic.dbh", "GARDEN_English.dbh", "GARDEN_Chapters.dbx"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(Folder + Name)) << Name;
+    EXPECT_EQ(Shown, std::vector<std::string>{"Garden (English)"});
 }
 
 TEST_F(AssistantBookImportTest, ABrokenBookIsReportedAndChangesNothing) {
