@@ -169,7 +169,8 @@ std::string BackupFileName(const std::string& Folder, const std::string& Name) {
 // Source unaltered. Returns the lines the install message adds: the files
 // installed and, if so, why the category file was left out.
 std::string InstallCompanionFiles(const std::string& Source, const std::string& Folder) {
-    std::string Lines = "\r\n\r\nInstalled into " + Folder + ":\r\n" + FileNamePart(Source);
+    std::string Lines = "\r\n\r\nInstalled into " + WithoutTrailingBackslash(Folder) + ":\r\n" +
+                        FileNamePart(Source);
     const TBookBranchRef Ref = ReadBookBranchRef(Source);
     if (Ref.Name.empty())
         return Lines;

@@ -365,7 +365,8 @@ TEST_F(CollectionInstallTest, InstallsANewFile) {
     const TRecordedMessage M = Only();
     EXPECT_EQ(M.Kind, mkInformation);
     EXPECT_EQ(M.Heading, "Installation Successful!");
-    EXPECT_EQ(M.Text, RestartText + "\r\n\r\nInstalled into " + App.Path() + ":\r\nNew.dbh");
+    EXPECT_EQ(M.Text, RestartText + "\r\n\r\nInstalled into " +
+                          WithoutTrailingBackslash(App.Path()) + ":\r\nNew.dbh");
     EXPECT_EQ(App.Read("New.dbh"), Bytes);
     EXPECT_EQ(AppFiles(), (TLines{"New.dbh"})); // no temporary left behind
     EXPECT_EQ(ProbedCollectionName, "New Collection");
@@ -379,7 +380,8 @@ TEST_F(CollectionInstallTest, StartedWithAFileAnnouncesTheCollection) {
     Manager.InstallCollection(Put(Downloads, "New.dbh", Source("NEW", "Started")));
     const TRecordedMessage M = Only();
     EXPECT_EQ(M.Heading, "Installation Successful!");
-    EXPECT_EQ(M.Text, StartedText + "\r\n\r\nInstalled into " + App.Path() + ":\r\nNew.dbh");
+    EXPECT_EQ(M.Text, StartedText + "\r\n\r\nInstalled into " +
+                          WithoutTrailingBackslash(App.Path()) + ":\r\nNew.dbh");
     EXPECT_TRUE(StartedWithFile);
     EXPECT_EQ(ProbedCollectionName, "Started");
 }
@@ -420,8 +422,8 @@ TEST_F(CollectionInstallTest, BringsTheChapterFileOfAnImportedBookAlong) {
         const TRecordedMessage M = Only();
         EXPECT_EQ(M.Heading, "Installation Successful!");
         // The message as specified, then what was installed.
-        EXPECT_EQ(M.Text.rfind(RestartText + "\r\n\r\nInstalled into " + UserDataPath + ":\r\n" +
-                                   C.Listed,
+        EXPECT_EQ(M.Text.rfind(RestartText + "\r\n\r\nInstalled into " + Home.File("share/Tarvix") +
+                                   ":\r\n" + C.Listed,
                                0),
                   0u)
             << M.Text;
