@@ -182,6 +182,28 @@ TEST_F(FreshHomeTest, EveryWriterMakesTheFolderItWritesInto) {
 
 TEST_F(FreshHomeTest, AFolderThatCannotBeMadeIsNamedInTheMessage) {
     Home.Write(".local", "a file where the folder should be");
+    Home.Write(".config", "and another");
+    EXPECT_FALSE(SavePrefs());
+    WarnPrefsNotSaved();
+    ASSERT_EQ(Shell.Messages.size(), 1u);
+    EXPECT_NE(Shell.Messages[0].Text.find("Cannot create the folder \"" +
+                                          Home.File(".config/Tarvix") + "\""),
+              std::string::npos)
+        << Shell.Messages[0].Text;
+    Shell.Messages.clear();
+
+    TBookmarkList Bookmarks;
+    Bookmarks.Add(MakeHadithBookmark("HGROUP_FORTY_1"));
+    try {
+        Bookmarks.SaveMainFile();
+        ADD_FAILURE() << "saved";
+    } catch (const ETxError& E) {
+        EXPECT_EQ(
+            std::string(E.what()).rfind("Cannot create the folder \"" + UserDataFolder() + "\"", 0),
+            0u)
+            << E.what();
+    }
+
     const std::string Book = Downloads.Write(
         "book.json", R"({"hadiths": [{"idInBook": 1, "arabic": "أ", "english": {"text": "a"}}]})");
     try {
