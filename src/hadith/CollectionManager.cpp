@@ -184,7 +184,9 @@ std::string InstallCompanionFiles(const std::string& Source, const std::string& 
         Problem = "it is not beside the collection file";
     else if (!IsBookBranchFile(From, Ref))
         Problem = "it does not match the collection (altered or from another version)";
-    else if (!SameFile(From, Target) && !InstallFile(From, Target, Folder + BackupName))
+    // The other collection of the book may have brought the same file.
+    else if (!SameFile(From, Target) && !IsBookBranchFile(Target, Ref) &&
+             !InstallFile(From, Target, Folder + BackupName))
         Problem = "it could not be copied";
     if (Problem.empty())
         return Lines + "\r\n" + Ref.Name;

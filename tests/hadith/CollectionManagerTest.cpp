@@ -431,9 +431,16 @@ TEST_F(CollectionInstallTest, BringsTheChapterFileOfAnImportedBookAlong) {
             EXPECT_NE(M.Text.find(C.Note), std::string::npos) << M.Text;
         EXPECT_EQ(std::filesystem::exists(UserDataPath + "MUWATTA_Chapters.dbx"), C.Note.empty());
 
+        // The book's other collection finds the same file in place: no
+        // backup of it is made.
+        FakeShell.Messages.clear();
+        Manager.InstallCollection(I.Files.Arabic);
+        EXPECT_NE(Only().Text.find("MUWATTA_Chapters.dbx"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(UserDataPath + "MUWATTA_Chapters.bak"));
+
         // At the next start the book is in the tree with its chapters.
         Manager.LoadCollections();
-        ASSERT_EQ(Manager.CollectionCount(), 1);
+        ASSERT_EQ(Manager.CollectionCount(), 2);
         EXPECT_EQ(AddBookBranches(HadithCatHelper, Manager), C.Note.empty() ? 1 : 0);
     }
     ResetHadithCatHelper();
