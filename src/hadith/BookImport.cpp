@@ -47,28 +47,17 @@ std::string OneLine(const std::string& Text) {
 std::string SafeName(const std::string& Text) {
     std::string Out;
     for (char C : OneLine(Text)) {
+        // clang-format off
         switch (C) {
-        case '_':
-            Out += ' ';
-            break; // link keys turn blanks into "_"
-        case '|':
-            Out += '/';
-            break; // table and list separators
-        case '<':
-            Out += '(';
-            break; // header literals, anchors, markup
-        case '>':
-            Out += ')';
-            break; // category paths
-        case '[':
-            Out += '(';
-            break; // count suffixes are cut at "["
-        case ']':
-            Out += ')';
-            break;
-        default:
-            Out += C;
+        case '_': Out += ' '; break;   // link keys turn blanks into "_"
+        case '|': Out += '/'; break;   // table and list separators
+        case '<': Out += '('; break;   // header literals, anchors, markup
+        case '>': Out += ')'; break;   // category paths
+        case '[': Out += '('; break;   // count suffixes are cut at "["
+        case ']': Out += ')'; break;
+        default: Out += C;
         }
+        // clang-format on
     }
     return OneLine(Out);
 }
@@ -276,7 +265,7 @@ THadithBook ConvertHadithBook(const std::string& JsonText, const std::string& Fa
     // may come last); an id given twice keeps its first chapter.
     struct TChapter {
         long long Id;
-        std::string Caption, Arabic;
+        std::string Caption;
     };
     std::vector<TChapter> Chapters;
     std::map<long long, size_t> ChapterIndex; // id -> index in Branch
@@ -291,7 +280,7 @@ THadithBook ConvertHadithBook(const std::string& JsonText, const std::string& Fa
                 Caption = SafeName(StringMember(&C, "arabic"));
             Caption = std::to_string(Id) + ". " + (Caption.empty() ? "Chapter" : Caption);
             ArabicChapters[Id] = OneLine(StringMember(&C, "arabic"));
-            Chapters.push_back({Id, Caption, ArabicChapters[Id]});
+            Chapters.push_back({Id, Caption});
         }
     }
     std::stable_sort(Chapters.begin(), Chapters.end(),
