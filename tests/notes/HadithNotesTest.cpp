@@ -4,11 +4,11 @@
 #include "notes/HadithNotes.h"
 
 #include "base/AppGlobals.h"
-#include "reader/PageBuilder.h"
 #include "base/TxError.h"
 #include "data/Verification.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/CollectionWriter.h"
+#include "reader/PageBuilder.h"
 #include "support/FakeShell.h"
 #include "support/TempDir.h"
 
@@ -34,7 +34,8 @@ TEST(HadithNotes, ANoteSurvivesARestartAndBlankTextRemovesIt) {
         ASSERT_TRUE(Notes.SetNote("hgroup_other_7", "Other"));
     }
     THadithNotes Again(User.Path());
-    EXPECT_EQ(Again.Note("hgroup_dorrel_anvesh_1"), "First line\nsecond = line \\ with a backslash\nنص");
+    EXPECT_EQ(Again.Note("hgroup_dorrel_anvesh_1"),
+              "First line\nsecond = line \\ with a backslash\nنص");
     EXPECT_EQ(Again.Note("HGROUP_OTHER_7"), "Other");
     ASSERT_TRUE(Again.SetNote(Key1, "  \n "));
     EXPECT_EQ(THadithNotes(User.Path()).Count(), 1);
@@ -142,6 +143,10 @@ TEST_F(NotesOnPagesTest, SearchFindsNotesOfTheSearchedGroupOnly) {
     ASSERT_TRUE(UserNotes.SetNote("HGROUP_DORREL_ANVESH_2", "Patience in hardship"));
     ASSERT_TRUE(UserNotes.SetNote("HGROUP_DORREL_ANVESH_9", "patience, beyond the collection"));
     ASSERT_TRUE(UserNotes.SetNote("HGROUP_OTHER_1", "patience elsewhere"));
+    // Punctuation of other scripts ends a word too.
+    ASSERT_TRUE(UserNotes.SetNote(
+        "HGROUP_DORREL_ANVESH_1",
+        "the \u201CJannah\u201D\u200F\u060C \u0627\u0644\u062C\u0646\u0629\u061F"));
     const THadithHelper& En = *HadithCollManager.FindCollection("Dorrel and Anvesh (English)");
     struct TCase {
         const char* Text;
@@ -152,6 +157,9 @@ TEST_F(NotesOnPagesTest, SearchFindsNotesOfTheSearchedGroupOnly) {
                                              {"patience", true, true, {}},
                                              {"Patien", false, true, {}},
                                              {"Patien", false, false, {2}},
+                                             {"Jannah", false, true, {1}},
+                                             {"\u0627\u0644\u062C\u0646\u0629", false, true, {1}},
+                                             {"Janna", false, true, {}},
                                              {"", false, false, {}}})
         EXPECT_EQ(UserNotes.SearchNotes(En, C.Text, C.CaseSensitive, C.WholeWord), C.Hits)
             << C.Text;
