@@ -199,6 +199,32 @@ TEST_F(SearchWindowTest, GotoOpensTheSelectedHadithAndClosesTheWindow) {
     EXPECT_FALSE(Window.isVisible());
 }
 
+// The list fills while the run goes on, and its count says how many it holds.
+TEST_F(SearchWindowTest, CountFollowsTheListWhileARunGoesOn) {
+    Window.PrepareSearch();
+    Search("Allah", true);
+    const std::vector<int> Full = Listed();
+    ASSERT_GT(Full.size(), 5u);
+    int Samples = 0;
+    int MostSeen = 0;
+    Shell.OnEvents = [&] {
+        ++Samples;
+        const int Count = Window.lbxResults->count();
+        MostSeen = std::max(MostSeen, Count);
+        EXPECT_EQ(Utf8(Window.lblResults->text()), std::to_string(Count))
+            << "event run " << Samples;
+        // A slow run: the hits found join the list a few times a second.
+        QTest::qSleep(30);
+    };
+    Search("Allah", true);
+    Shell.OnEvents = nullptr;
+    EXPECT_EQ(Samples, HadithCollManager.EnglishModule()->HadithCount());
+    EXPECT_GT(MostSeen, 0);
+    EXPECT_LT(MostSeen, static_cast<int>(Full.size()));
+    EXPECT_EQ(Listed(), Full);
+    EXPECT_EQ(Utf8(Window.lblResults->text()), std::to_string(Full.size()));
+}
+
 TEST_F(SearchWindowTest, ClosingTheWindowEndsTheRunAndARepeatGivesTheSameList) {
     Window.PrepareSearch();
     Window.show();

@@ -34,6 +34,8 @@ constexpr int ClientWidth = 433;
 constexpr int ClientHeight = 480;
 // Room for the two boxes of folding and other spellings under "Whole word/phrase".
 constexpr int Below = 44;
+// How long the hits found wait before they join the list and its count.
+constexpr qint64 ResultGroupMs = 100;
 
 QLabel* AddLabel(QWidget* Parent, const QString& Text, int X, int Y, int W) {
     auto* Label = new QLabel(Text, Parent);
@@ -341,6 +343,9 @@ void TfrmSearch::btnSearchClick() {
         return;
     FSearching = true;
     lbxResults->clear();
+    FPending.clear();
+    FPendingSince.start();
+    lblResults->setText(QStringLiteral("0"));
     FResultsRun = true;
     FResultsViewKey = SearchColl ? ViewKey(*SearchColl) : std::string();
     SetSearchBusy(true);
@@ -351,6 +356,7 @@ void TfrmSearch::btnSearchClick() {
     struct TRestore {
         TfrmSearch* Window;
         ~TRestore() {
+            Window->ShowPendingResults();
             Window->SetSearchBusy(false);
             Window->lblResults->setText(QString::number(Window->lbxResults->count()));
             if (Window->SetBusyState)
@@ -368,6 +374,7 @@ void TfrmSearch::btnSearchClick() {
         *Collection, chkAll->isChecked(), [this] { return CurrentOptions(); }, nullptr, &FMemory,
         [this] { return FStopRun; },
         [this](int N, const TSearchMatch& Match) { AddResult(N, Match); });
+    ShowPendingResults();
     if (chkNotes->isChecked() && chkAll->isChecked() && !FStopRun) {
         // Hadiths found through their notes join the list in number order.
         const TSearchOptions O = CurrentOptions();
@@ -385,10 +392,12 @@ void TfrmSearch::btnSearchClick() {
             }
             for (int N : All) {
                 const auto It = Found.find(N);
-                if (It != Found.end())
+                if (It != Found.end()) {
                     lbxResults->addItem(It->second);
-                else
+                } else {
                     AddResult(N, TSearchMatch{});
+                    ShowPendingResults();
+                }
             }
         }
     }
@@ -397,14 +406,33 @@ void TfrmSearch::btnSearchClick() {
 void TfrmSearch::AddResult(int N, const TSearchMatch& Match) {
     const TSearchOptions Now = CurrentOptions();
     const bool Spellings = !Now.OtherSpellings.empty() && !Match.Spelling.empty();
-    auto* Item = new QListWidgetItem(
-        QString::fromStdString(Spellings ? SpellingResultCaption(N, Match.Spelling)
-                                         : SearchResultCaption(N)),
-        lbxResults);
-    Item->setData(Qt::UserRole, N);
+    TPendingResult Hit;
+    Hit.Number = N;
+    Hit.Caption = QString::fromStdString(Spellings ? SpellingResultCaption(N, Match.Spelling)
+                                                   : SearchResultCaption(N));
     if (Spellings)
-        Item->setData(SpellingRole, QString::fromStdString(Match.Spelling));
-    Item->setData(IgnoreMarksRole, Now.IgnoreMarks);
+        Hit.Spelling = QString::fromStdString(Match.Spelling);
+    Hit.IgnoreMarks = Now.IgnoreMarks;
+    FPending.push_back(std::move(Hit));
+    if (FPendingSince.elapsed() >= ResultGroupMs)
+        ShowPendingResults();
+}
+
+void TfrmSearch::ShowPendingResults() {
+    FPendingSince.restart();
+    if (FPending.empty())
+        return;
+    for (TPendingResult& Hit : FPending) {
+        // Filled before it joins the list, so the list hears of it once.
+        auto* Item = new QListWidgetItem(Hit.Caption);
+        Item->setData(Qt::UserRole, Hit.Number);
+        if (!Hit.Spelling.isNull())
+            Item->setData(SpellingRole, Hit.Spelling);
+        Item->setData(IgnoreMarksRole, Hit.IgnoreMarks);
+        lbxResults->addItem(Item);
+    }
+    FPending.clear();
+    lblResults->setText(QString::number(lbxResults->count()));
 }
 
 void TfrmSearch::btnGoToClick() {

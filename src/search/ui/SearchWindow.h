@@ -9,6 +9,7 @@
 #include "search/SearchReport.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include <cstdint>
 #include <functional>
@@ -119,6 +120,17 @@ private:
     // What an entry of the result list carries besides its number.
     static constexpr int SpellingRole = Qt::UserRole + 1;
     static constexpr int IgnoreMarksRole = Qt::UserRole + 2;
+    // Hits of a run join the list in groups, a few times a second: the list
+    // lays out every entry again after each change it sees.
+    struct TPendingResult {
+        int Number = 0;
+        QString Caption;
+        QString Spelling;
+        bool IgnoreMarks = false;
+    };
+    std::vector<TPendingResult> FPending;
+    QElapsedTimer FPendingSince;
+    void ShowPendingResults();
 
     bool FSearching = false;
     bool FStopRun = false;
