@@ -199,6 +199,54 @@ TEST_F(SearchWindowTest, GotoOpensTheSelectedHadithAndClosesTheWindow) {
     EXPECT_FALSE(Window.isVisible());
 }
 
+TEST_F(SearchWindowTest, ReturnOnAResultOpensItAndReturnInTheSearchBoxSearches) {
+    Window.PrepareSearch();
+    Search("Allah", true);
+    ASSERT_GT(Window.lbxResults->count(), 2);
+    const std::string Collection = HadithCollManager.EnglishModule()->CollectionName();
+    struct TCase {
+        const char* Name;
+        int Row;
+        std::function<void()> Open;
+    };
+    const TCase Cases[] = {
+        {"Return", 1, [this] { QTest::keyClick(Window.lbxResults, Qt::Key_Return); }},
+        {"keypad Enter", 2,
+         [this] { QTest::keyClick(Window.lbxResults, Qt::Key_Enter, Qt::KeypadModifier); }},
+        {"double-click", 0,
+         [this] {
+             const QRect Rect = Window.lbxResults->visualItemRect(Window.lbxResults->item(0));
+             // The press that starts a double-click, then the double-click.
+             QTest::mouseClick(Window.lbxResults->viewport(), Qt::LeftButton, {}, Rect.center());
+             QTest::mouseDClick(Window.lbxResults->viewport(), Qt::LeftButton, {}, Rect.center());
+         }},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Links.clear();
+        BusyStates.clear();
+        Window.show();
+        Window.lbxResults->setFocus();
+        Window.lbxResults->setCurrentRow(C.Row);
+        const int N = Window.lbxResults->item(C.Row)->data(Qt::UserRole).toInt();
+        C.Open();
+        EXPECT_EQ(Links, std::vector<std::string>{CollectionLinkKey(Collection, N)});
+        EXPECT_TRUE(BusyStates.empty()); // no search ran
+        EXPECT_FALSE(Window.isVisible());
+    }
+
+    // In "Search for", Return still runs the search.
+    Links.clear();
+    Window.show();
+    Window.txtSearch->setFocus();
+    Window.txtSearch->setText(QStringLiteral("Allah"));
+    QTest::keyClick(Window.txtSearch, Qt::Key_Return);
+    EXPECT_EQ(BusyStates, (std::vector<uint8_t>{bsWorking, bsIdle}));
+    EXPECT_TRUE(Links.empty());
+    EXPECT_TRUE(Window.isVisible());
+    Window.close();
+}
+
 // The list fills while the run goes on, and its count says how many it holds.
 TEST_F(SearchWindowTest, CountFollowsTheListWhileARunGoesOn) {
     Window.PrepareSearch();

@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -167,6 +168,11 @@ TfrmSearch::TfrmSearch(QWidget* Parent) : QDialog(Parent) {
     ResultsLabel->setBuddy(lbxResults);
     lbxResults->setAccessibleName(ResultsLabel->text());
     lbxResults->setGeometry(8, 242 + Below, 310, 186);
+    // Return on a result would otherwise reach the window's default button
+    // and run the search again.
+    lbxResults->installEventFilter(this);
+    connect(lbxResults, &QListWidget::itemDoubleClicked, this,
+            Guarded([this] { OpenChosenResult(); }));
 
     btnSearchRpt = AddButton(
         this, "btnSearchRpt", QStringLiteral("Search Report"),
@@ -445,6 +451,22 @@ void TfrmSearch::btnGoToClick() {
     if (OpenCollectionLink)
         OpenCollectionLink(Link);
     close();
+}
+
+void TfrmSearch::OpenChosenResult() {
+    if (btnGoTo->isEnabled())
+        btnGoToClick();
+}
+
+bool TfrmSearch::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == lbxResults && Event->type() == QEvent::KeyPress) {
+        const int Key = static_cast<QKeyEvent*>(Event)->key();
+        if ((Key == Qt::Key_Return || Key == Qt::Key_Enter) && lbxResults->currentItem()) {
+            Guarded([this] { OpenChosenResult(); })();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(Watched, Event);
 }
 
 void TfrmSearch::btnSearchRptClick() {

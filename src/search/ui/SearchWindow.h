@@ -105,6 +105,8 @@ protected:
     void showEvent(QShowEvent* Event) override;
     // A run under way ends when the window goes.
     void hideEvent(QHideEvent* Event) override;
+    // Return or Enter on a chosen result opens it, as a double-click does.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void FillCollections();
@@ -116,6 +118,8 @@ private:
     mutable std::string FSpellingsWord;
     mutable bool FSpellingsKnown = false;
     mutable std::vector<std::string> FSpellings;
+    // The chosen result opened as "Goto..." does, while that button is on.
+    void OpenChosenResult();
     void AddResult(int N, const TSearchMatch& Match);
     // What an entry of the result list carries besides its number.
     static constexpr int SpellingRole = Qt::UserRole + 1;
