@@ -428,7 +428,7 @@ void TfrmSearch::ShowPendingResults() {
     FPendingSince.restart();
     if (FPending.empty())
         return;
-    for (TPendingResult& Hit : FPending) {
+    for (const TPendingResult& Hit : FPending) {
         // Filled before it joins the list, so the list hears of it once.
         auto* Item = new QListWidgetItem(Hit.Caption);
         Item->setData(Qt::UserRole, Hit.Number);

@@ -124,8 +124,9 @@ private:
     // What an entry of the result list carries besides its number.
     static constexpr int SpellingRole = Qt::UserRole + 1;
     static constexpr int IgnoreMarksRole = Qt::UserRole + 2;
-    // Hits of a run join the list in groups, a few times a second: the list
-    // lays out every entry again after each change it sees.
+    // Hits of a run join the list in groups, a few times a second: after any
+    // change the list lays out all its entries again on the next turn of the
+    // event loop, and a run turns it once per hadith.
     struct TPendingResult {
         int Number = 0;
         QString Caption;
