@@ -5,6 +5,9 @@
 
 #include "base/TxError.h"
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -21,7 +24,9 @@
 #include <unistd.h>
 #include <utility>
 
-const std::string WordDelimiters = " .?!-+=()[]{}<>,'\";:\\/";
+// The 22 signs of the first whole-word search, then the rest of the ASCII
+// punctuation and symbols.
+const std::string WordDelimiters = " .?!-+=()[]{}<>,'\";:\\/#$%&*@^_`|~";
 
 namespace {
 
@@ -218,7 +223,49 @@ int IndexOfSameTextBeforeBar(const TStringList& List, const std::string& Text) {
 }
 
 bool IsWordDelimiter(unsigned char C) {
-    return C <= 32 || WordDelimiters.find(static_cast<char>(C)) != std::string::npos;
+    return C <= 32 || C == 127 || WordDelimiters.find(static_cast<char>(C)) != std::string::npos;
+}
+
+bool IsWordBoundary(char32_t C) {
+    if (C < 128)
+        return IsWordDelimiter(static_cast<unsigned char>(C));
+    if (C > 0x10FFFF)
+        return false;
+    // Joiners and the soft hyphen sit inside a word (Persian and Urdu words
+    // hold a zero-width non-joiner); the direction marks and the other format
+    // characters stand between words.
+    if (C == 0x200C || C == 0x200D || C == 0x00AD)
+        return false;
+    constexpr uint32_t Between =
+        U_GC_P_MASK | U_GC_S_MASK | U_GC_Z_MASK | U_GC_CC_MASK | U_GC_CF_MASK;
+    return (U_GET_GC_MASK(static_cast<UChar32>(C)) & Between) != 0;
+}
+
+bool WordBoundaryBefore(std::string_view Text, size_t Pos) {
+    if (Pos == 0 || Pos > Text.size())
+        return true;
+    const auto Last = static_cast<unsigned char>(Text[Pos - 1]);
+    if (Last < 128)
+        return IsWordDelimiter(Last);
+    const auto* Bytes = reinterpret_cast<const uint8_t*>(Text.data());
+    auto I = static_cast<int32_t>(Pos);
+    UChar32 C = 0;
+    U8_PREV(Bytes, 0, I, C);
+    // A byte that is not part of a well-formed character is a word character.
+    return C >= 0 && IsWordBoundary(static_cast<char32_t>(C));
+}
+
+bool WordBoundaryAfter(std::string_view Text, size_t Pos) {
+    if (Pos >= Text.size())
+        return true;
+    const auto First = static_cast<unsigned char>(Text[Pos]);
+    if (First < 128)
+        return IsWordDelimiter(First);
+    const auto* Bytes = reinterpret_cast<const uint8_t*>(Text.data());
+    auto I = static_cast<int32_t>(Pos);
+    UChar32 C = 0;
+    U8_NEXT(Bytes, I, static_cast<int32_t>(Text.size()), C);
+    return C >= 0 && IsWordBoundary(static_cast<char32_t>(C));
 }
 
 int FindWholeWord(const std::string& Pattern, const std::string& Text, bool CaseSensitive) {
@@ -233,9 +280,7 @@ int FindWholeWord(const std::string& Pattern, const std::string& Text, bool Case
         if (Pos == std::string::npos)
             return -1;
         const size_t End = Pos + P.size();
-        const bool BeforeOk = Pos == 0 || IsWordDelimiter(static_cast<unsigned char>(T[Pos - 1]));
-        const bool AfterOk = End >= T.size() || IsWordDelimiter(static_cast<unsigned char>(T[End]));
-        if (BeforeOk && AfterOk)
+        if (WordBoundaryBefore(T, Pos) && WordBoundaryAfter(T, End))
             return static_cast<int>(Pos);
         From = End;
     }

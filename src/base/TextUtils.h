@@ -1,7 +1,8 @@
 // Text utilities of the data files: the four extraction primitives of the
 // tagged-record syntax, comparison and whole-word search, splitting and small
 // conversions, and the file helpers. Strings are byte strings; only ASCII
-// a-z fold, and every byte above 127 is a word character.
+// a-z fold. Whole-word search reads the characters either side of a match
+// as UTF-8 (see IsWordBoundary).
 #pragma once
 
 #include <cstdint>
@@ -26,8 +27,20 @@ bool SameTextTrim(std::string_view A, std::string_view B);
 int IndexOfSameText(const TStringList& List, const std::string& Text);
 // Compares only the part of each item before its first '|'.
 int IndexOfSameTextBeforeBar(const TStringList& List, const std::string& Text);
+// An ASCII byte that ends a word: codes 0-32 and 127, and WordDelimiters.
+// Bytes above 127 belong to longer characters: false.
 bool IsWordDelimiter(unsigned char C);
-extern const std::string WordDelimiters; // the 22 punctuation delimiters (codes 0-32 count too)
+extern const std::string WordDelimiters; // every ASCII punctuation sign and symbol, and space
+// A character that ends a word in whole-word search: the ASCII delimiters,
+// and every other punctuation sign, symbol, space, control and format
+// character (direction marks included) but the joiners and the soft hyphen.
+// Letters, marks (vowel marks among them) and digits are word characters.
+bool IsWordBoundary(char32_t C);
+// Whether the character ending just before byte Pos, or starting at Pos,
+// is a boundary; the start and the end of the text are. A byte that is not
+// part of a well-formed UTF-8 character is a word character.
+bool WordBoundaryBefore(std::string_view Text, size_t Pos);
+bool WordBoundaryAfter(std::string_view Text, size_t Pos);
 int FindWholeWord(const std::string& Pattern, const std::string& Text, bool CaseSensitive);
 // A negative Start searches from the start of Text; the result is always a
 // position in Text, or -1.

@@ -183,11 +183,10 @@ bool SameChar(char32_t A, char32_t B, TFoldCase Case) {
     return false;
 }
 
+// The plain search's rule, on the folded character (bytes that are not
+// UTF-8 have codes past the Unicode range: word characters).
 bool DelimiterAt(const TFoldedText& Text, size_t Index) {
-    if (Index >= Text.size())
-        return true;
-    const char32_t C = Text[Index].Code;
-    return C < 128 && IsWordDelimiter(static_cast<unsigned char>(C));
+    return Index >= Text.size() || IsWordBoundary(Text[Index].Code);
 }
 
 struct TMatcher {

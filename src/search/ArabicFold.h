@@ -48,7 +48,8 @@ enum class TFoldCase {
 
 // First match of Pattern in Text at or after byte From, both folded. With
 // WholeWord the characters either side of the match (in the folded text)
-// must be word delimiters, as in the plain whole-word search. An empty
+// must be word boundaries (IsWordBoundary), as in the plain whole-word
+// search; marks folded away belong to the letter before them. An empty
 // pattern, or one that folds to nothing, never matches.
 TFoldMatch FindFolded(const std::string& Pattern, const std::string& Text, TFoldCase Case,
                       bool WholeWord, size_t From = 0);

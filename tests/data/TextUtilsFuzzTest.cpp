@@ -61,22 +61,25 @@ size_t CountNonOverlapping(const std::string& T, const std::string& P) {
     return N;
 }
 
+// Whether an occurrence of S could have a word boundary inside it: a
+// boundary character within S, or S starting inside a longer character.
 bool HasDelimiter(const std::string& S) {
-    return std::any_of(S.begin(), S.end(),
-                       [](char C) { return IsWordDelimiter(static_cast<unsigned char>(C)); });
+    if (!S.empty() && (static_cast<unsigned char>(S[0]) & 0xC0) == 0x80)
+        return true;
+    for (size_t K = 0; K < S.size(); ++K)
+        if (WordBoundaryAfter(S, K))
+            return true;
+    return false;
 }
 
-// Every position, no stepping: the first occurrence with delimiters on both sides.
+// Every position, no stepping: the first occurrence with boundaries on both sides.
 int BruteWholeWord(const std::string& P, const std::string& T) {
     if (P.empty())
         return -1;
     for (size_t I = 0; I + P.size() <= T.size(); ++I) {
         if (T.compare(I, P.size(), P) != 0)
             continue;
-        const bool Before = I == 0 || IsWordDelimiter(static_cast<unsigned char>(T[I - 1]));
-        const size_t End = I + P.size();
-        const bool After = End == T.size() || IsWordDelimiter(static_cast<unsigned char>(T[End]));
-        if (Before && After)
+        if (WordBoundaryBefore(T, I) && WordBoundaryAfter(T, I + P.size()))
             return static_cast<int>(I);
     }
     return -1;
@@ -134,9 +137,8 @@ TEST(TextUtilsFuzz, WordSearch) {
         if (W >= 0) {
             ASSERT_LE(static_cast<size_t>(W) + P.size(), T.size());
             EXPECT_EQ(FT.compare(static_cast<size_t>(W), FP.size(), FP), 0);
-            EXPECT_TRUE(W == 0 || IsWordDelimiter(static_cast<unsigned char>(T[W - 1])));
-            const size_t End = static_cast<size_t>(W) + P.size();
-            EXPECT_TRUE(End == T.size() || IsWordDelimiter(static_cast<unsigned char>(T[End])));
+            EXPECT_TRUE(WordBoundaryBefore(T, static_cast<size_t>(W)));
+            EXPECT_TRUE(WordBoundaryAfter(T, static_cast<size_t>(W) + P.size()));
         }
         // Without delimiters inside the pattern, stepping past a rejected
         // occurrence can never skip a valid one.

@@ -122,15 +122,80 @@ TEST(TextUtils, ContainsAndListLookups) {
 // ---- word search --------------------------------------------------------------------
 
 TEST(TextUtils, WordDelimiterSet) {
-    EXPECT_EQ(WordDelimiters.size(), 22u);
     for (int C = 0; C <= 32; ++C)
         EXPECT_TRUE(IsWordDelimiter(static_cast<unsigned char>(C))) << C;
-    for (char C : std::string(" .?!-+=(){}[]<>,'\";:\\/"))
+    // Every ASCII punctuation sign and symbol; "&" and ";" matter most, as
+    // they end the character references of the texts (patience&quot;).
+    for (char C : std::string(" .?!-+=(){}[]<>,'\";:\\/_*&#@%|~`^$"))
         EXPECT_TRUE(IsWordDelimiter(static_cast<unsigned char>(C))) << C;
-    for (char C : std::string("aZ09_*&#@%|~`^$"))
+    EXPECT_TRUE(IsWordDelimiter(127));
+    for (char C : std::string("aZz09"))
         EXPECT_FALSE(IsWordDelimiter(static_cast<unsigned char>(C))) << C;
-    for (int C = 127; C <= 255; ++C)
+    // A byte above 127 is part of a longer character, judged whole.
+    for (int C = 128; C <= 255; ++C)
         EXPECT_EQ(IsWordDelimiter(static_cast<unsigned char>(C)), false) << C;
+}
+
+TEST(TextUtils, WordBoundaryCharacters) {
+    struct TCase {
+        const char* Name;
+        char32_t Code;
+        bool Boundary;
+    };
+    const TCase Cases[] = {
+        // Word characters: letters, marks, digits.
+        {"Latin letter", U'a', false},
+        {"e acute", 0x00E9, false},
+        {"Arabic letter jeem", 0x062C, false},
+        {"Arabic fatha (mark)", 0x064E, false},
+        {"combining acute (mark)", 0x0301, false},
+        {"superscript alef (mark)", 0x0670, false},
+        {"tatweel (letter modifier)", 0x0640, false},
+        {"digit", U'7', false},
+        {"Arabic-Indic digit three", 0x0663, false},
+        {"CJK ideograph", 0x6F22, false},
+        // Joiners and the soft hyphen stand inside words.
+        {"zero-width non-joiner", 0x200C, false},
+        {"zero-width joiner", 0x200D, false},
+        {"soft hyphen", 0x00AD, false},
+        // Boundaries: punctuation, symbols, spaces, format characters.
+        {"left double quotation mark", 0x201C, true},
+        {"right double quotation mark", 0x201D, true},
+        {"right single quotation mark", 0x2019, true},
+        {"Arabic comma", 0x060C, true},
+        {"Arabic semicolon", 0x061B, true},
+        {"Arabic question mark", 0x061F, true},
+        {"Arabic full stop", 0x06D4, true},
+        {"guillemet", 0x00AB, true},
+        {"ornate right parenthesis", 0xFD3F, true},
+        {"em dash", 0x2014, true},
+        {"ellipsis", 0x2026, true},
+        {"copyright sign (symbol)", 0x00A9, true},
+        {"euro sign (symbol)", 0x20AC, true},
+        {"no-break space", 0x00A0, true},
+        {"ideographic space", 0x3000, true},
+        {"left-to-right mark", 0x200E, true},
+        {"right-to-left mark", 0x200F, true},
+        {"Arabic letter mark", 0x061C, true},
+        {"byte order mark", 0xFEFF, true},
+        {"ampersand", U'&', true},
+        {"past Unicode", 0x110000, false},
+    };
+    for (const TCase& C : Cases)
+        EXPECT_EQ(IsWordBoundary(C.Code), C.Boundary) << C.Name;
+
+    // Read from UTF-8 either side of a byte offset; a broken character is a
+    // word character.
+    const std::string Text = "\u201Cx\u200F\xD9";
+    EXPECT_TRUE(WordBoundaryBefore(Text, 0));
+    EXPECT_TRUE(WordBoundaryBefore(Text, 3));
+    EXPECT_FALSE(WordBoundaryBefore(Text, 4));
+    EXPECT_TRUE(WordBoundaryAfter(Text, 4));
+    EXPECT_FALSE(WordBoundaryAfter(Text, 7));
+    EXPECT_FALSE(WordBoundaryBefore(Text, 8));
+    EXPECT_TRUE(WordBoundaryAfter(Text, 8));
+    EXPECT_FALSE(WordBoundaryBefore(Text, 2)); // inside the quotation mark
+    EXPECT_FALSE(WordBoundaryAfter(Text, 1));
 }
 
 TEST(TextUtils, FindWholeWord) {
@@ -150,7 +215,7 @@ TEST(TextUtils, FindWholeWord) {
         {"WORD", "a word", true, -1},       // case-sensitive
         {"word", "(word)", true, 1},        // brackets delimit
         {"word", "x\tword\n", true, 2},     // control codes delimit
-        {"word", "\xD9word", true, -1},     // bytes above 127 are letters
+        {"word", "\xD9word", true, -1},     // a broken character is a letter
         {"word", "words word", true, 6},    // first copy rejected, second found
         {"", "any text", true, -1},         // empty pattern names no word
         {"longer", "long", true, -1},       // pattern longer than text

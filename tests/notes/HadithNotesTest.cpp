@@ -156,6 +156,10 @@ TEST_F(NotesOnPagesTest, SearchFindsNotesOfTheSearchedGroupOnly) {
     ASSERT_TRUE(UserNotes.SetNote("HGROUP_DORREL_ANVESH_2", "Patience in hardship"));
     ASSERT_TRUE(UserNotes.SetNote("HGROUP_DORREL_ANVESH_9", "patience, beyond the collection"));
     ASSERT_TRUE(UserNotes.SetNote("HGROUP_OTHER_1", "patience elsewhere"));
+    // Punctuation of other scripts ends a word too.
+    ASSERT_TRUE(UserNotes.SetNote(
+        "HGROUP_DORREL_ANVESH_1",
+        "the \u201CJannah\u201D\u200F\u060C \u0627\u0644\u062C\u0646\u0629\u061F"));
     const THadithHelper& En = *HadithCollManager.FindCollection("Dorrel and Anvesh (English)");
     struct TCase {
         const char* Text;
@@ -166,6 +170,9 @@ TEST_F(NotesOnPagesTest, SearchFindsNotesOfTheSearchedGroupOnly) {
                                              {"patience", true, true, {}},
                                              {"Patien", false, true, {}},
                                              {"Patien", false, false, {2}},
+                                             {"Jannah", false, true, {1}},
+                                             {"\u0627\u0644\u062C\u0646\u0629", false, true, {1}},
+                                             {"Janna", false, true, {}},
                                              {"", false, false, {}}})
         EXPECT_EQ(UserNotes.SearchNotes(En, C.Text, C.CaseSensitive, C.WholeWord), C.Hits)
             << C.Text;

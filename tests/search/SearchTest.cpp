@@ -4,7 +4,9 @@
 #include "base/TextUtils.h"
 #include "base/TxError.h"
 #include "data/Verification.h"
+#include "search/ArabicFold.h"
 #include "search/HadithSearch.h"
+#include "search/SearchMatch.h"
 #include "support/FakeShell.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +78,74 @@ TEST_F(SearchTest, MatchesOnThePreparedText) {
             C.Expected)
             << "text \"" << C.Text << "\" pattern \"" << C.Pattern << "\" case " << C.CaseSensitive
             << " whole " << C.WholeWord;
+    }
+}
+
+// Whole words next to the punctuation of real books, in both scripts: the
+// same answer from the plain match, the match after Arabic folding, and
+// either of them reached as another spelling of the search text.
+TEST(WholeWordBoundaries, PunctuationSymbolsAndFormatCharactersEndAWord) {
+    struct TCase {
+        const char* Name;
+        std::string Pattern, Text;
+        bool Plain;  // found without folding
+        bool Folded; // found after Arabic folding
+    };
+    const std::string Jannah = "\u0627\u0644\u062C\u0646\u0629"; // al-jannah
+    const std::string Niyyat = "\u0628\u0627\u0644\u0646\u064A\u0627\u062A";
+    const TCase Cases[] = {
+        // English: the imported books write '"' as a character reference.
+        {"character reference after", "patience", "showed patience&quot;. Then", true, true},
+        {"curly double quotes", "Jannah", "the \u201CJannah\u201D is", true, true},
+        {"right single quote", "Jannah", "the Jannah\u2019s gates", true, true},
+        {"plain double quote", "patience", "\"patience\".", true, true},
+        {"em dash and ellipsis", "Jannah", "\u2014Jannah\u2026", true, true},
+        {"no-break space", "Jannah", "in\u00A0Jannah\u00A0is", true, true},
+        {"symbol", "Jannah", "Jannah\u00A9", true, true},
+        {"ampersand and hash", "Jannah", "&#124;Jannah&amp;", true, true},
+        {"letter after", "Jannah", "Jannahs", false, false},
+        {"accented letter after", "caf", "caf\u00E9", false, false},
+        {"digit after", "Jannah", "Jannah2", false, false},
+        {"soft hyphen inside", "Jan", "Jan\u00ADnah", false, false},
+        // Arabic.
+        {"Arabic comma", Jannah, "\u0641\u064A " + Jannah + "\u060C \u0642\u0627\u0644", true,
+         true},
+        {"Arabic semicolon", Jannah, Jannah + "\u061B", true, true},
+        {"Arabic question mark", Jannah, "\u0623\u064A\u0646 " + Jannah + "\u061F", true, true},
+        {"right-to-left mark after", Niyyat, Niyyat + "\u200F.", true, true},
+        {"left-to-right mark before", Jannah, "\u200E" + Jannah, true, true},
+        {"Arabic letter mark before", Jannah, "\u061C" + Jannah, true, true},
+        {"guillemets", Jannah, "\u00AB" + Jannah + "\u00BB", true, true},
+        {"ornate parentheses", Jannah, "\uFD3E" + Jannah + "\uFD3F", true, true},
+        {"curly quotes around Arabic", Jannah, "\u201C" + Jannah + "\u201D", true, true},
+        {"letter before (waw)", Jannah, "\u0648" + Jannah, false, false},
+        {"Arabic-Indic digit after", Jannah, Jannah + "\u0663", false, false},
+        {"zero-width non-joiner inside", "\u0645\u06CC",
+         "\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645", false, false},
+        // A vowel mark is part of the word: only folding takes it away.
+        {"vowel mark then comma", Jannah, Jannah + "\u064F\u060C", false, true},
+        {"tatweel then comma", Jannah, Jannah + "\u0640\u060C", false, true},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        EXPECT_EQ(FindTextFrom(C.Pattern, C.Text, 0, false, true) >= 0, C.Plain);
+        EXPECT_EQ(FindFolded(C.Pattern, C.Text, TFoldCase::AsciiUpper, true).Found(), C.Folded);
+        for (bool Fold : {false, true}) {
+            TSearchOptions Typed(C.Pattern, false, true);
+            Typed.IgnoreMarks = Fold;
+            TSearchOptions Other("zzz", false, true);
+            Other.IgnoreMarks = Fold;
+            Other.OtherSpellings = {C.Pattern};
+            const bool Expected = Fold ? C.Folded : C.Plain;
+            EXPECT_EQ(MatchSearchText(Typed, C.Text).Found(), Expected) << "folding " << Fold;
+            const TSearchMatch Match = MatchSearchText(Other, C.Text);
+            EXPECT_EQ(Match.Found(), Expected) << "other spelling, folding " << Fold;
+            if (Expected) {
+                EXPECT_EQ(Match.Spelling, C.Pattern);
+            }
+        }
+        // Without the whole-word option every case is found.
+        EXPECT_GE(FindTextFrom(C.Pattern, C.Text, 0, false, false), 0);
     }
 }
 
@@ -204,8 +274,7 @@ TEST_F(SearchTest, BuiltEnglishCollection) {
         for (size_t At = Text.find(Upper); At != std::string::npos && !Found;
              At = Text.find(Upper, At + 1)) {
             const size_t End = At + Upper.size();
-            Found = (At == 0 || IsWordDelimiter(static_cast<unsigned char>(Text[At - 1]))) &&
-                    (End == Text.size() || IsWordDelimiter(static_cast<unsigned char>(Text[End])));
+            Found = WordBoundaryBefore(Text, At) && WordBoundaryAfter(Text, End);
         }
         EXPECT_EQ(std::binary_search(Whole.begin(), Whole.end(), N), Found) << "hadith " << N;
     }

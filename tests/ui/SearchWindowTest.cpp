@@ -199,6 +199,80 @@ TEST_F(SearchWindowTest, GotoOpensTheSelectedHadithAndClosesTheWindow) {
     EXPECT_FALSE(Window.isVisible());
 }
 
+TEST_F(SearchWindowTest, ReturnOnAResultOpensItAndReturnInTheSearchBoxSearches) {
+    Window.PrepareSearch();
+    Search("Allah", true);
+    ASSERT_GT(Window.lbxResults->count(), 2);
+    const std::string Collection = HadithCollManager.EnglishModule()->CollectionName();
+    struct TCase {
+        const char* Name;
+        int Row;
+        std::function<void()> Open;
+    };
+    const TCase Cases[] = {
+        {"Return", 1, [this] { QTest::keyClick(Window.lbxResults, Qt::Key_Return); }},
+        {"keypad Enter", 2,
+         [this] { QTest::keyClick(Window.lbxResults, Qt::Key_Enter, Qt::KeypadModifier); }},
+        {"double-click", 0,
+         [this] {
+             const QRect Rect = Window.lbxResults->visualItemRect(Window.lbxResults->item(0));
+             // The press that starts a double-click, then the double-click.
+             QTest::mouseClick(Window.lbxResults->viewport(), Qt::LeftButton, {}, Rect.center());
+             QTest::mouseDClick(Window.lbxResults->viewport(), Qt::LeftButton, {}, Rect.center());
+         }},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Links.clear();
+        BusyStates.clear();
+        Window.show();
+        Window.lbxResults->setFocus();
+        Window.lbxResults->setCurrentRow(C.Row);
+        const int N = Window.lbxResults->item(C.Row)->data(Qt::UserRole).toInt();
+        C.Open();
+        EXPECT_EQ(Links, std::vector<std::string>{CollectionLinkKey(Collection, N)});
+        EXPECT_TRUE(BusyStates.empty()); // no search ran
+        EXPECT_FALSE(Window.isVisible());
+    }
+
+    // In "Search for", Return still runs the search.
+    Links.clear();
+    Window.show();
+    Window.txtSearch->setFocus();
+    Window.txtSearch->setText(QStringLiteral("Allah"));
+    QTest::keyClick(Window.txtSearch, Qt::Key_Return);
+    EXPECT_EQ(BusyStates, (std::vector<uint8_t>{bsWorking, bsIdle}));
+    EXPECT_TRUE(Links.empty());
+    EXPECT_TRUE(Window.isVisible());
+    Window.close();
+}
+
+// The list fills while the run goes on, and its count says how many it holds.
+TEST_F(SearchWindowTest, CountFollowsTheListWhileARunGoesOn) {
+    Window.PrepareSearch();
+    Search("Allah", true);
+    const std::vector<int> Full = Listed();
+    ASSERT_GT(Full.size(), 5u);
+    int Samples = 0;
+    int MostSeen = 0;
+    Shell.OnEvents = [&] {
+        ++Samples;
+        const int Count = Window.lbxResults->count();
+        MostSeen = std::max(MostSeen, Count);
+        EXPECT_EQ(Utf8(Window.lblResults->text()), std::to_string(Count))
+            << "event run " << Samples;
+        // A slow run: the hits found join the list a few times a second.
+        QTest::qSleep(30);
+    };
+    Search("Allah", true);
+    Shell.OnEvents = nullptr;
+    EXPECT_EQ(Samples, HadithCollManager.EnglishModule()->HadithCount());
+    EXPECT_GT(MostSeen, 0);
+    EXPECT_LT(MostSeen, static_cast<int>(Full.size()));
+    EXPECT_EQ(Listed(), Full);
+    EXPECT_EQ(Utf8(Window.lblResults->text()), std::to_string(Full.size()));
+}
+
 TEST_F(SearchWindowTest, ClosingTheWindowEndsTheRunAndARepeatGivesTheSameList) {
     Window.PrepareSearch();
     Window.show();

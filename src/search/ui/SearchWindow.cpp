@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,6 +35,8 @@ constexpr int ClientWidth = 433;
 constexpr int ClientHeight = 480;
 // Room for the two boxes of folding and other spellings under "Whole word/phrase".
 constexpr int Below = 44;
+// How long the hits found wait before they join the list and its count.
+constexpr qint64 ResultGroupMs = 100;
 
 QLabel* AddLabel(QWidget* Parent, const QString& Text, int X, int Y, int W) {
     auto* Label = new QLabel(Text, Parent);
@@ -165,6 +168,11 @@ TfrmSearch::TfrmSearch(QWidget* Parent) : QDialog(Parent) {
     ResultsLabel->setBuddy(lbxResults);
     lbxResults->setAccessibleName(ResultsLabel->text());
     lbxResults->setGeometry(8, 242 + Below, 310, 186);
+    // Return on a result would otherwise reach the window's default button
+    // and run the search again.
+    lbxResults->installEventFilter(this);
+    connect(lbxResults, &QListWidget::itemDoubleClicked, this,
+            Guarded([this] { OpenChosenResult(); }));
 
     btnSearchRpt = AddButton(
         this, "btnSearchRpt", QStringLiteral("Search Report"),
@@ -341,6 +349,9 @@ void TfrmSearch::btnSearchClick() {
         return;
     FSearching = true;
     lbxResults->clear();
+    FPending.clear();
+    FPendingSince.start();
+    lblResults->setText(QStringLiteral("0"));
     FResultsRun = true;
     FResultsViewKey = SearchColl ? ViewKey(*SearchColl) : std::string();
     SetSearchBusy(true);
@@ -351,6 +362,7 @@ void TfrmSearch::btnSearchClick() {
     struct TRestore {
         TfrmSearch* Window;
         ~TRestore() {
+            Window->ShowPendingResults();
             Window->SetSearchBusy(false);
             Window->lblResults->setText(QString::number(Window->lbxResults->count()));
             if (Window->SetBusyState)
@@ -368,6 +380,7 @@ void TfrmSearch::btnSearchClick() {
         *Collection, chkAll->isChecked(), [this] { return CurrentOptions(); }, nullptr, &FMemory,
         [this] { return FStopRun; },
         [this](int N, const TSearchMatch& Match) { AddResult(N, Match); });
+    ShowPendingResults();
     if (chkNotes->isChecked() && chkAll->isChecked() && !FStopRun) {
         // Hadiths found through their notes join the list in number order.
         const TSearchOptions O = CurrentOptions();
@@ -385,10 +398,12 @@ void TfrmSearch::btnSearchClick() {
             }
             for (int N : All) {
                 const auto It = Found.find(N);
-                if (It != Found.end())
+                if (It != Found.end()) {
                     lbxResults->addItem(It->second);
-                else
+                } else {
                     AddResult(N, TSearchMatch{});
+                    ShowPendingResults();
+                }
             }
         }
     }
@@ -397,14 +412,33 @@ void TfrmSearch::btnSearchClick() {
 void TfrmSearch::AddResult(int N, const TSearchMatch& Match) {
     const TSearchOptions Now = CurrentOptions();
     const bool Spellings = !Now.OtherSpellings.empty() && !Match.Spelling.empty();
-    auto* Item = new QListWidgetItem(
-        QString::fromStdString(Spellings ? SpellingResultCaption(N, Match.Spelling)
-                                         : SearchResultCaption(N)),
-        lbxResults);
-    Item->setData(Qt::UserRole, N);
+    TPendingResult Hit;
+    Hit.Number = N;
+    Hit.Caption = QString::fromStdString(Spellings ? SpellingResultCaption(N, Match.Spelling)
+                                                   : SearchResultCaption(N));
     if (Spellings)
-        Item->setData(SpellingRole, QString::fromStdString(Match.Spelling));
-    Item->setData(IgnoreMarksRole, Now.IgnoreMarks);
+        Hit.Spelling = QString::fromStdString(Match.Spelling);
+    Hit.IgnoreMarks = Now.IgnoreMarks;
+    FPending.push_back(std::move(Hit));
+    if (FPendingSince.elapsed() >= ResultGroupMs)
+        ShowPendingResults();
+}
+
+void TfrmSearch::ShowPendingResults() {
+    FPendingSince.restart();
+    if (FPending.empty())
+        return;
+    for (const TPendingResult& Hit : FPending) {
+        // Filled before it joins the list, so the list hears of it once.
+        auto* Item = new QListWidgetItem(Hit.Caption);
+        Item->setData(Qt::UserRole, Hit.Number);
+        if (!Hit.Spelling.isNull())
+            Item->setData(SpellingRole, Hit.Spelling);
+        Item->setData(IgnoreMarksRole, Hit.IgnoreMarks);
+        lbxResults->addItem(Item);
+    }
+    FPending.clear();
+    lblResults->setText(QString::number(lbxResults->count()));
 }
 
 void TfrmSearch::btnGoToClick() {
@@ -417,6 +451,22 @@ void TfrmSearch::btnGoToClick() {
     if (OpenCollectionLink)
         OpenCollectionLink(Link);
     close();
+}
+
+void TfrmSearch::OpenChosenResult() {
+    if (btnGoTo->isEnabled())
+        btnGoToClick();
+}
+
+bool TfrmSearch::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == lbxResults && Event->type() == QEvent::KeyPress) {
+        const int Key = static_cast<QKeyEvent*>(Event)->key();
+        if ((Key == Qt::Key_Return || Key == Qt::Key_Enter) && lbxResults->currentItem()) {
+            Guarded([this] { OpenChosenResult(); })();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(Watched, Event);
 }
 
 void TfrmSearch::btnSearchRptClick() {

@@ -9,6 +9,7 @@
 #include "search/SearchReport.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include <cstdint>
 #include <functional>
@@ -104,6 +105,8 @@ protected:
     void showEvent(QShowEvent* Event) override;
     // A run under way ends when the window goes.
     void hideEvent(QHideEvent* Event) override;
+    // Return or Enter on a chosen result opens it, as a double-click does.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void FillCollections();
@@ -115,10 +118,24 @@ private:
     mutable std::string FSpellingsWord;
     mutable bool FSpellingsKnown = false;
     mutable std::vector<std::string> FSpellings;
+    // The chosen result opened as "Goto..." does, while that button is on.
+    void OpenChosenResult();
     void AddResult(int N, const TSearchMatch& Match);
     // What an entry of the result list carries besides its number.
     static constexpr int SpellingRole = Qt::UserRole + 1;
     static constexpr int IgnoreMarksRole = Qt::UserRole + 2;
+    // Hits of a run join the list in groups, a few times a second: after any
+    // change the list lays out all its entries again on the next turn of the
+    // event loop, and a run turns it once per hadith.
+    struct TPendingResult {
+        int Number = 0;
+        QString Caption;
+        QString Spelling;
+        bool IgnoreMarks = false;
+    };
+    std::vector<TPendingResult> FPending;
+    QElapsedTimer FPendingSince;
+    void ShowPendingResults();
 
     bool FSearching = false;
     bool FStopRun = false;
