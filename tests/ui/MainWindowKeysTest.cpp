@@ -18,15 +18,29 @@ protected:
     }
 };
 
-// Pixels that changed between two pictures of a control by at least the
-// contrast a focus mark needs to be seen (3:1).
-int ClearlyChanged(const QImage& Before, const QImage& After) {
+// Pixels that a focus mark changed and that stand out (3:1) from the panel
+// the control sits on: a mark only darker or lighter than the control was,
+// but lost against the panel, is not seen.
+int SeenMarks(const QImage& Before, const QImage& After, const QColor& Panel) {
     int N = 0;
     for (int Y = 0; Y < std::min(Before.height(), After.height()); ++Y)
-        for (int X = 0; X < std::min(Before.width(), After.width()); ++X)
-            if (ContrastRatio(Before.pixelColor(X, Y), After.pixelColor(X, Y)) >= 3.0)
+        for (int X = 0; X < std::min(Before.width(), After.width()); ++X) {
+            const QColor Old = Before.pixelColor(X, Y), New = After.pixelColor(X, Y);
+            if (ContrastRatio(Old, New) >= 1.5 && ContrastRatio(New, Panel) >= 3.0)
                 ++N;
+        }
     return N;
+}
+
+QImage Shot(QWidget* W) {
+    return W->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The panel's colour just above a control.
+QColor PanelAbove(QWidget* Control) {
+    QWidget* Parent = Control->parentWidget();
+    const QPoint At = Control->geometry().topLeft() + QPoint(Control->width() / 2, -2);
+    return Shot(Parent).pixelColor(At);
 }
 
 TEST_F(MainWindowKeysTest, TabReachesEachControlWithAClearFocusMark) {
@@ -41,25 +55,21 @@ TEST_F(MainWindowKeysTest, TabReachesEachControlWithAClearFocusMark) {
         {"Active View list", W.btnShowHCatCount, Qt::Key_Backtab, W.cbxHColls},
         {"check box", W.btnHideHCatCount, Qt::Key_Tab, W.chkAutoCount},
     };
-    const QImage UnfocusedBox =
-        W.chkAutoCount->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage UnfocusedBox = Shot(W.chkAutoCount);
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Name);
         C.From->setFocus(Qt::MouseFocusReason);
-        const QImage Before = C.Target->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage Before = Shot(C.Target);
         QTest::keyClick(QApplication::focusWidget(), C.Key);
         ASSERT_EQ(QApplication::focusWidget(), C.Target);
-        const QImage After = C.Target->grab().toImage().convertToFormat(QImage::Format_RGB32);
         // A frame around the control or its caption: dozens of pixels.
-        EXPECT_GE(ClearlyChanged(Before, After), 60);
+        EXPECT_GE(SeenMarks(Before, Shot(C.Target), PanelAbove(C.Target)), 60);
     }
     // Leaving takes the mark away again.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), W.chkAutoCount);
     W.btnGo->setFocus(Qt::MouseFocusReason);
-    EXPECT_EQ(ClearlyChanged(W.chkAutoCount->grab().toImage().convertToFormat(QImage::Format_RGB32),
-                             UnfocusedBox),
-              0);
+    EXPECT_EQ(Shot(W.chkAutoCount), UnfocusedBox);
 }
 
 TEST_F(MainWindowKeysTest, MenusShowTheirShortcutKeys) {

@@ -4,7 +4,6 @@
 // TPageHistory: the window hands it each page it shows and shows the page
 // it is handed back.
 #include "app/ui/MainWindow.h"
-#include "app/ui/TarvixApplication.h"
 #include "controls/ui/SlotGuard.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
@@ -87,12 +86,12 @@ void TfrmMain::BuildNavigationControls() {
 }
 
 void TfrmMain::MarkKeyboardFocus() {
-    // The Active View list is drawn from its style sheet, which shows no
-    // focus of its own: a focused list gets a frame in the selection's
-    // colour, which stands out from the light list (5.8:1).
+    // The Active View list is drawn from its style sheet; the desktop
+    // style's focus mark there only darkens its outline, which the dark
+    // panel swallows. A focused list gets a frame in the light blue of the
+    // web address, which stands out from the dark panel (about 7:1).
     cbxHColls->setStyleSheet(cbxHColls->styleSheet() +
-                             QString(" QComboBox:focus { border: 2px solid %1; }")
-                                 .arg(TTarvixApplication::SelectionColour.name()));
+                             " QComboBox:focus { border: 2px solid rgb(91,173,255); }");
 }
 
 TPageRequest TfrmMain::ShownPageRequest() const {
