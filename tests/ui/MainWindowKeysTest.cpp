@@ -2,7 +2,13 @@
 // menus showing their shortcut keys, and the key to the jump box.
 #include "ProgramFixture.h"
 #include "controls/ui/WidgetHelpers.h"
+#include "glossary/ui/GlossaryWindow.h"
+#include "online/ui/NewsWindow.h"
+#include "online/ui/RemoteAudioWindow.h"
+#include "search/ui/SearchWindow.h"
+#include "windows/ui/TipsWindow.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -39,7 +45,9 @@ QImage Shot(QWidget* W) {
 // The panel's colour just above a control.
 QColor PanelAbove(QWidget* Control) {
     QWidget* Parent = Control->parentWidget();
-    const QPoint At = Control->geometry().topLeft() + QPoint(Control->width() / 2, -2);
+    const QRect R = Control->geometry();
+    // Above the control, or below it when it touches its parent's top.
+    const QPoint At(R.center().x(), R.top() >= 2 ? R.top() - 2 : R.bottom() + 2);
     return Shot(Parent).pixelColor(At);
 }
 
@@ -70,6 +78,39 @@ TEST_F(MainWindowKeysTest, TabReachesEachControlWithAClearFocusMark) {
     EXPECT_NE(QApplication::focusWidget(), W.chkAutoCount);
     W.btnGo->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(Shot(W.chkAutoCount), UnfocusedBox);
+}
+
+// The check boxes of the other windows, reached by Tab, show it too.
+TEST_F(MainWindowKeysTest, EveryCheckBoxShowsWhenTabReachesIt) {
+    Start();
+    const std::vector<QWidget*> Windows = {Program->Search.get(), Program->Gloss.get(),
+                                           Program->News.get(), Program->Tips.get(),
+                                           Program->RemoteAudioDlg.get()};
+    int Boxes = 0;
+    for (QWidget* Window : Windows) {
+        ASSERT_NE(Window, nullptr);
+        SCOPED_TRACE(Window->objectName().toStdString());
+        Window->show();
+        Window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window));
+        for (QCheckBox* Box : Window->findChildren<QCheckBox*>()) {
+            if (!Box->isVisibleTo(Window) || !Box->isEnabled())
+                continue;
+            SCOPED_TRACE(Box->objectName().toStdString());
+            if (Box->hasFocus())
+                QTest::keyClick(Box, Qt::Key_Tab);
+            const QImage Before = Shot(Box);
+            const QColor Panel = PanelAbove(Box);
+            for (int I = 0; I < 80 && QApplication::focusWidget() != Box; ++I)
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Window,
+                                Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), Box);
+            EXPECT_GE(SeenMarks(Before, Shot(Box), Panel), 40);
+            ++Boxes;
+        }
+        Window->hide();
+    }
+    EXPECT_GE(Boxes, 5);
 }
 
 TEST_F(MainWindowKeysTest, MenusShowTheirShortcutKeys) {
