@@ -152,7 +152,7 @@ TEST_F(PrefsWindowTest, FillShowsTicksAndSchemesAndReadBackReturnsThem) {
                 "Maximise on startup",           "News on startup (if connected)",
                 "Show Tips on startup",          "Auto Count Hadith in Category",
                 "Highlight Glossary words",      "Show Helping Hints",
-                "Remember window size and place"};
+                "Keep window size and place"};
             for (int I = 0; I < 7; ++I)
                 EXPECT_EQ(Dlg.chklbxGen->item(I)->text(), Captions[I]);
             const TTxPrefs& P = Case.P;

@@ -1,5 +1,5 @@
 // The main window's size, place and Active View at the next start: put back
-// only when the reader chose "Remember window size and place", and written
+// only when the reader chose "Keep window size and place", and written
 // as soon as they change; without the choice the settings file stays as it
 // always was.
 #include "app/ui/WindowPlace.h"
@@ -131,9 +131,12 @@ TEST_F(WindowPlaceTest, ChoosingItInThePreferencesKeepsThePlaceThereAndThen) {
         auto* Dlg = qobject_cast<TfrmPrefsDlg*>(QApplication::activeModalWidget());
         ASSERT_NE(Dlg, nullptr);
         const auto Found =
-            Dlg->chklbxGen->findItems("Remember window size and place", Qt::MatchExactly);
+            Dlg->chklbxGen->findItems("Keep window size and place", Qt::MatchExactly);
         ASSERT_EQ(Found.size(), 1);
         EXPECT_EQ(Found.front()->checkState(), Qt::Unchecked); // off unless chosen
+        // The caption is read whole beside its box (11 pixels and a gap of 9).
+        EXPECT_LE(Dlg->chklbxGen->fontMetrics().horizontalAdvance(Found.front()->text()) + 20,
+                  Dlg->chklbxGen->viewport()->width());
         Found.front()->setCheckState(Qt::Checked);
         Dlg->btnOK->click();
     });

@@ -47,7 +47,7 @@ const TGenOption GenOptions[] = {
     {"Highlight Glossary words", &TTxPrefs::HighlightGlossWords},
     {"Show Helping Hints", &TTxPrefs::HelpHints},
     // Beyond the original six: off unless chosen.
-    {"Remember window size and place", &TTxPrefs::RememberWindow},
+    {"Keep window size and place", &TTxPrefs::RememberWindow},
 };
 
 // A 14 by 14 colour square with a white border; pressing it runs OnPress.

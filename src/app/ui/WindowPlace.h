@@ -1,5 +1,5 @@
 // The main window's size and place and its Active View, kept in the settings
-// when the reader chose "Remember window size and place": put back at the
+// when the reader chose "Keep window size and place": put back at the
 // next start, and written as soon as they change. Without the choice the
 // window starts as it always did and nothing is written.
 #pragma once
