@@ -2,7 +2,6 @@
 // View menu's items retrace the pages the reader opened, each shown again as
 // it was (its tree node, its hadith, its Active View).
 #include "ProgramFixture.h"
-#include "controls/TreeHelpers.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
 

@@ -240,9 +240,6 @@ public:
     // The page on show as a request (no node when there is none).
     TPageRequest ShownPageRequest() const;
 
-    // The window's size and place, kept when the reader chose so (WindowPlace.h).
-    TWindowPlaceKeeper* WindowPlace() const { return FWindowPlace; }
-
 protected:
     void showEvent(QShowEvent* Event) override;
     // Closing the main window ends the program, whatever other windows show.
@@ -297,6 +294,7 @@ private:
     int FVisitDepth = 0;
     bool FPageShownInVisit = false;
     bool FStepping = false;
+    // The window's size and place, kept when the reader chose so (WindowPlace.h).
     TWindowPlaceKeeper* FWindowPlace = nullptr;
 
     uint8_t FBusyIcon = 0;
