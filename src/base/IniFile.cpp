@@ -3,6 +3,7 @@
 
 #include "base/TextUtils.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -209,4 +210,29 @@ void TIniFile::WriteInteger(const std::string& Section, const std::string& Key, 
 
 void TIniFile::WriteBool(const std::string& Section, const std::string& Key, bool Value) {
     WriteString(Section, Key, Value ? "1" : "0");
+}
+
+void TIniFile::DeleteKey(std::string_view Section, std::string_view Key) {
+    for (auto S = FSections.begin(); S != FSections.end();) {
+        if (!S->HasHeader || !SameTextTrim(S->Name, Section)) {
+            ++S;
+            continue;
+        }
+        bool Removed = false;
+        for (auto L = S->Lines.begin(); L != S->Lines.end();) {
+            if (L->IsEntry && SameTextTrim(L->Key, Key)) {
+                L = S->Lines.erase(L);
+                Removed = true;
+            } else {
+                ++L;
+            }
+        }
+        // A section the removal left with blank lines alone goes with its header.
+        const bool Blank = std::all_of(S->Lines.begin(), S->Lines.end(),
+                                       [](const TLine& L) { return TrimText(L.Raw).empty(); });
+        if (Removed && Blank)
+            S = FSections.erase(S);
+        else
+            ++S;
+    }
 }

@@ -36,6 +36,9 @@ public:
     void WriteString(const std::string& Section, const std::string& Key, const std::string& Value);
     void WriteInteger(const std::string& Section, const std::string& Key, int Value);
     void WriteBool(const std::string& Section, const std::string& Key, bool Value);
+    // Takes the key out of its section; a section left without a line of
+    // its own goes too.
+    void DeleteKey(std::string_view Section, std::string_view Key);
 
 private:
     struct TLine {

@@ -36,19 +36,29 @@ std::string EnvValue(const char* Name) {
 
 // A field of the record, by its form in the file: a switch, a byte (the
 // low 8 bits of the stored integer) or a text.
-using TPrefsField = std::variant<bool TTxPrefs::*, uint8_t TTxPrefs::*, std::string TTxPrefs::*>;
+using TPrefsField =
+    std::variant<bool TTxPrefs::*, uint8_t TTxPrefs::*, int TTxPrefs::*, std::string TTxPrefs::*>;
 // A text's default may depend on the user's folders, so it is worked out
 // when asked for.
-using TPrefsDefault = std::variant<bool, uint8_t, std::string (*)()>;
+using TPrefsDefault = std::variant<bool, uint8_t, int, std::string (*)()>;
+
+// How a save treats a key.
+enum class TPrefsWrite {
+    Always,
+    // A switch the user sets in the file by hand: read and compared, never
+    // written, so saved files keep their layout.
+    Never,
+    // Written while RememberWindow is on and taken out of the file while it
+    // is off, so the file is as it would be without the choice.
+    WhileRemembering,
+};
 
 struct TPrefsKey {
     const char* Section;
     const char* Key;
     TPrefsField Field;
     TPrefsDefault Default;
-    // False for a switch the user sets in the file by hand: read and
-    // compared, never written, so saved files keep their layout.
-    bool Saved = true;
+    TPrefsWrite Write = TPrefsWrite::Always;
 };
 
 // Every setting once: defaults, reading, writing and comparing all go
@@ -60,7 +70,7 @@ const TPrefsKey PrefsKeys[] = {
     {"General", "AutoHCount", &TTxPrefs::AutoHCount, false},
     {"General", "HighlightGlossWords", &TTxPrefs::HighlightGlossWords, true},
     {"General", "HelpHints", &TTxPrefs::HelpHints, true},
-    {"General", "BookmarksCloseButton", &TTxPrefs::BookmarksCloseButton, false, false},
+    {"General", "BookmarksCloseButton", &TTxPrefs::BookmarksCloseButton, false, TPrefsWrite::Never},
     {"Language", "ActiveColl", &TTxPrefs::ActiveColl,
      [] { return std::string(DefaultActiveColl); }},
     {"RemoteAudio", "RemoteAudioServer", &TTxPrefs::RemoteAudioServer,
@@ -70,15 +80,42 @@ const TPrefsKey PrefsKeys[] = {
     {"RemoteAudio", "EnableRemoteAudio", &TTxPrefs::EnableRemoteAudio, false},
     {"ColorScheme", "ColorScheme", &TTxPrefs::ColorScheme, uint8_t(0)},
     {"ColorScheme", "ColorWordHL", &TTxPrefs::ColorWordHL, uint8_t(1)},
+    {"MainWindow", "RememberWindow", &TTxPrefs::RememberWindow, false,
+     TPrefsWrite::WhileRemembering},
+    {"MainWindow", "Left", &TTxPrefs::WindowLeft, 0, TPrefsWrite::WhileRemembering},
+    {"MainWindow", "Top", &TTxPrefs::WindowTop, 0, TPrefsWrite::WhileRemembering},
+    {"MainWindow", "Width", &TTxPrefs::WindowWidth, 0, TPrefsWrite::WhileRemembering},
+    {"MainWindow", "Height", &TTxPrefs::WindowHeight, 0, TPrefsWrite::WhileRemembering},
+    {"MainWindow", "Maximised", &TTxPrefs::WindowMaximised, false, TPrefsWrite::WhileRemembering},
 };
 
+// Which keys ForEachPref visits.
+enum class TPrefsKeys {
+    All,
+    Written, // the keys a save of the record writes
+    Removed, // the keys a save of the record takes out of the file
+};
+
+bool KeyIn(const TPrefsKey& K, TPrefsKeys Which, bool Remembering) {
+    switch (Which) {
+    case TPrefsKeys::All:
+        return true;
+    case TPrefsKeys::Written:
+        return K.Write == TPrefsWrite::Always ||
+               (K.Write == TPrefsWrite::WhileRemembering && Remembering);
+    case TPrefsKeys::Removed:
+        return K.Write == TPrefsWrite::WhileRemembering && !Remembering;
+    }
+    return false;
+}
+
 // Calls F(Section, Key, Field of A, Field of B, Default) for every key (or
-// only those a save writes); the fields and the default are of the key's own
-// type.
+// only those a save of A writes or removes); the fields and the default are
+// of the key's own type.
 template <class TRecordA, class TRecordB, class TFunc>
-void ForEachPref(TRecordA& A, TRecordB& B, TFunc&& F, bool SavedOnly = false) {
+void ForEachPref(TRecordA& A, TRecordB& B, TFunc&& F, TPrefsKeys Which = TPrefsKeys::All) {
     for (const TPrefsKey& K : PrefsKeys) {
-        if (SavedOnly && !K.Saved)
+        if (!KeyIn(K, Which, A.RememberWindow))
             continue;
         std::visit(
             [&](auto Member) {
@@ -155,6 +192,8 @@ void LoadPrefs(const std::string& FileName) {
             else if constexpr (std::is_same_v<TValue, uint8_t>)
                 // The schemes are bytes: only the low 8 bits of the stored integer count.
                 Field = static_cast<uint8_t>(Ini.ReadInteger(Section, Key, Default) & 0xFF);
+            else if constexpr (std::is_same_v<TValue, int>)
+                Field = Ini.ReadInteger(Section, Key, Default);
             else
                 Field = Ini.ReadString(Section, Key, Default);
         });
@@ -168,26 +207,85 @@ bool SaveSettingsFile(const TIniFile& Ini, const std::string& Name) {
     return Ini.SaveToFile(Name);
 }
 
+namespace {
+
+// Writes the keys a save of AppPrefs writes and takes out those it removes;
+// Only, when given, limits both to the keys it accepts.
+void WritePrefs(TIniFile& Ini, bool (*Only)(const char* Section, const char* Key) = nullptr) {
+    ForEachPref(
+        AppPrefs, AppPrefs,
+        [&Ini, Only](const char* Section, const char* Key, const auto& Value, const auto&,
+                     const auto&) {
+            if (Only && !Only(Section, Key))
+                return;
+            using TValue = std::decay_t<decltype(Value)>;
+            if constexpr (std::is_same_v<TValue, bool>)
+                Ini.WriteBool(Section, Key, Value);
+            else if constexpr (std::is_same_v<TValue, uint8_t> || std::is_same_v<TValue, int>)
+                Ini.WriteInteger(Section, Key, Value);
+            else
+                Ini.WriteString(Section, Key, Value);
+        },
+        TPrefsKeys::Written);
+    ForEachPref(
+        AppPrefs, AppPrefs,
+        [&Ini, Only](const char* Section, const char* Key, const auto&, const auto&, const auto&) {
+            if (!Only || Only(Section, Key))
+                Ini.DeleteKey(Section, Key);
+        },
+        TPrefsKeys::Removed);
+}
+
+} // namespace
+
 bool SavePrefs(const std::string& FileName) {
     const std::string Name = FileName.empty() ? PrefsFileName() : FileName;
     // Start from the present file so that keys this program does not know
     // survive the save.
     TIniFile Ini;
     Ini.LoadFromFile(Name);
-    ForEachPref(
-        AppPrefs, AppPrefs,
-        [&Ini](const char* Section, const char* Key, const auto& Value, const auto&, const auto&) {
-            using TValue = std::decay_t<decltype(Value)>;
-            if constexpr (std::is_same_v<TValue, bool>)
-                Ini.WriteBool(Section, Key, Value);
-            else if constexpr (std::is_same_v<TValue, uint8_t>)
-                Ini.WriteInteger(Section, Key, Value);
-            else
-                Ini.WriteString(Section, Key, Value);
-        },
-        true);
-
+    WritePrefs(Ini);
     return SaveSettingsFile(Ini, Name);
+}
+
+bool SaveRememberedWindow(const std::string& FileName) {
+    if (!AppPrefs.RememberWindow)
+        return true;
+    const std::string Name = FileName.empty() ? PrefsFileName() : FileName;
+    TIniFile Ini;
+    Ini.LoadFromFile(Name);
+    WritePrefs(Ini, [](const char* Section, const char* Key) {
+        return SameTextTrim(Section, "MainWindow") ||
+               (SameTextTrim(Section, "Language") && SameTextTrim(Key, "ActiveColl"));
+    });
+    return SaveSettingsFile(Ini, Name);
+}
+
+bool FitWindowPlace(const TScreenRect& Kept, const std::vector<TScreenRect>& Screens,
+                    TScreenRect& Place) {
+    if (Kept.Width <= 0 || Kept.Height <= 0 || Screens.empty())
+        return false;
+    // The screen that holds most of the window.
+    const TScreenRect* Best = &Screens.front();
+    long long BestArea = 0;
+    for (const TScreenRect& S : Screens) {
+        const long long W = std::min<long long>(Kept.Left + Kept.Width, S.Left + S.Width) -
+                            std::max<long long>(Kept.Left, S.Left);
+        const long long H = std::min<long long>(Kept.Top + Kept.Height, S.Top + S.Height) -
+                            std::max<long long>(Kept.Top, S.Top);
+        if (W > 0 && H > 0 && W * H > BestArea) {
+            BestArea = W * H;
+            Best = &S;
+        }
+    }
+    const TScreenRect& S = *Best;
+    Place.Width = std::min(Kept.Width, S.Width);
+    Place.Height = std::min(Kept.Height, S.Height);
+    Place.Left = static_cast<int>(std::clamp<long long>(
+        Kept.Left, S.Left, static_cast<long long>(S.Left) + S.Width - Place.Width));
+    Place.Top = static_cast<int>(std::clamp<long long>(
+        Kept.Top, S.Top, static_cast<long long>(S.Top) + S.Height - Place.Height));
+    return true;
 }
 
 void ResetPrefsGlobals() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // A record as constructed is blank (every switch off, both schemes 0); the
 // defaults a missing key takes are set by SetDefaultPrefs.
@@ -25,6 +26,15 @@ struct TTxPrefs {
     // number outside 0..5 read from the file is kept as it is.
     uint8_t ColorScheme = 0; // wallpaper of the scheme panels
     uint8_t ColorWordHL = 0; // everything coloured in pages and trees
+    // Chosen in the preferences, off unless chosen: the main window's size
+    // and place and the Active View are kept as the reader leaves them. The
+    // [MainWindow] keys are in the file only while it is on.
+    bool RememberWindow = false;
+    int WindowLeft = 0;
+    int WindowTop = 0;
+    int WindowWidth = 0; // 0: no size kept yet
+    int WindowHeight = 0;
+    bool WindowMaximised = false;
 
     bool operator==(const TTxPrefs& Other) const;
     bool operator!=(const TTxPrefs& Other) const { return !(*this == Other); }
@@ -79,6 +89,27 @@ int LoadZoom(const std::string& FileName = std::string());
 // Writes the zoom key alone, keeping everything else in the file. False when
 // the file could not be written.
 bool SaveZoom(int Percent, const std::string& FileName = std::string());
+
+// With RememberWindow on, writes the [MainWindow] keys and ActiveColl of
+// AppPrefs alone, keeping everything else in the file; true without writing
+// when it is off. False when the file could not be written.
+bool SaveRememberedWindow(const std::string& FileName = std::string());
+
+// A window rectangle in screen pixels.
+struct TScreenRect {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    bool operator==(const TScreenRect& O) const {
+        return Left == O.Left && Top == O.Top && Width == O.Width && Height == O.Height;
+    }
+};
+// Where a kept window goes on the screens there are now (their free areas):
+// no larger than the screen it is most on (the first when on none), and
+// moved onto it whole. Nothing when no size was kept or there is no screen.
+bool FitWindowPlace(const TScreenRect& Kept, const std::vector<TScreenRect>& Screens,
+                    TScreenRect& Place);
 
 class TIniFile;
 // Writes Ini to the settings file Name atomically, creating its folder when

@@ -126,6 +126,31 @@ TEST(IniFile, WritingIntoAnExistingFileChangesOnlyTheWrittenKeys) {
                             "ActiveColl=Name\r\n");
 }
 
+TEST(IniFile, DeletingAKeyLeavesTheRestAndDropsASectionLeftEmpty) {
+    TIniFile Ini;
+    Ini.LoadFromText("[General]\n"
+                     "A=1\n"
+                     "; kept with its section\n"
+                     "B=2\n"
+                     "[mainwindow]\n"
+                     "left=5\n"
+                     "\n"
+                     "[Other]\n"
+                     "X=1\n");
+    Ini.DeleteKey("General", "a");
+    Ini.DeleteKey("MainWindow", "Left");
+    Ini.DeleteKey("Other", "Missing");
+    Ini.DeleteKey("Missing", "X");
+    EXPECT_EQ(Ini.ToText(), "[General]\r\n"
+                            "; kept with its section\r\n"
+                            "B=2\r\n"
+                            "[Other]\r\n"
+                            "X=1\r\n");
+    Ini.DeleteKey("General", "B"); // a comment keeps the section
+    EXPECT_TRUE(Ini.SectionExists("General"));
+    EXPECT_FALSE(Ini.ValueExists("General", "B"));
+}
+
 TEST(IniFile, StringValuesComeBackAsWrittenThroughTheFileText) {
     const std::string Values[] = {
         "plain",    "  leading", "trailing\t", "\"quoted\"", "'single'", "\"half",

@@ -15,6 +15,8 @@
 #include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -128,6 +130,12 @@ TEST_F(PrefsTest, EveryFieldSurvivesASaveAndALoad) {
     P.DiskCacheDir = "/home/user/My Cache ";
     P.ColorScheme = 5;
     P.ColorWordHL = 3;
+    P.RememberWindow = true;
+    P.WindowLeft = 7;
+    P.WindowTop = 8;
+    P.WindowWidth = 901;
+    P.WindowHeight = 702;
+    P.WindowMaximised = true;
     AppPrefs = P;
     ASSERT_TRUE(SavePrefs(Dir.File("Tarvix.ini")));
     ResetPrefsGlobals();
@@ -169,6 +177,12 @@ TEST_F(PrefsTest, RecordsDifferInAnyOneField) {
         [](TTxPrefs& P) { ++P.ColorScheme; },
         [](TTxPrefs& P) { ++P.ColorWordHL; },
         [](TTxPrefs& P) { P.BookmarksCloseButton = !P.BookmarksCloseButton; },
+        [](TTxPrefs& P) { P.RememberWindow = !P.RememberWindow; },
+        [](TTxPrefs& P) { ++P.WindowLeft; },
+        [](TTxPrefs& P) { ++P.WindowTop; },
+        [](TTxPrefs& P) { ++P.WindowWidth; },
+        [](TTxPrefs& P) { ++P.WindowHeight; },
+        [](TTxPrefs& P) { P.WindowMaximised = !P.WindowMaximised; },
     };
     const TTxPrefs D = Defaults();
     EXPECT_EQ(D, Defaults());
@@ -362,6 +376,117 @@ TEST_F(PrefsTest, WhatIsReadIsSavedAndReadBackTheSame) {
         EXPECT_EQ(AppPrefs, Read) << Text;
     }
     EXPECT_TRUE(AppPrefs.Maximise);
+}
+
+// The window's size and place are kept only when the reader chose so; the
+// file of a reader who did not is the file it always was.
+TEST_F(PrefsTest, TheWindowPlaceIsSavedAndReadOnlyWhileRemembered) {
+    const std::string Name = Dir.File("Tarvix.ini");
+    const TTxPrefs D = Defaults();
+    EXPECT_FALSE(D.RememberWindow);
+    EXPECT_EQ(D.WindowWidth, 0);
+
+    AppPrefs = D;
+    AppPrefs.WindowLeft = 40; // a place known in memory, not chosen to be kept
+    AppPrefs.WindowWidth = 900;
+    ASSERT_TRUE(SavePrefs(Name));
+    EXPECT_EQ(Dir.Read("Tarvix.ini"), DefaultFileText);
+    ASSERT_TRUE(SaveRememberedWindow(Name));
+    EXPECT_EQ(Dir.Read("Tarvix.ini"), DefaultFileText);
+    LoadPrefs(Name);
+    EXPECT_EQ(AppPrefs, D);
+
+    TTxPrefs Kept = D;
+    Kept.RememberWindow = true;
+    Kept.WindowLeft = -8; // a frame a little off the left edge
+    Kept.WindowTop = 30;
+    Kept.WindowWidth = 1024;
+    Kept.WindowHeight = 700;
+    Kept.WindowMaximised = true;
+    AppPrefs = Kept;
+    ASSERT_TRUE(SavePrefs(Name));
+    EXPECT_EQ(Dir.Read("Tarvix.ini"), std::string(DefaultFileText) +
+                                          "[MainWindow]\r\nRememberWindow=1\r\nLeft=-8\r\n"
+                                          "Top=30\r\nWidth=1024\r\nHeight=700\r\n"
+                                          "Maximised=1\r\n");
+    ResetPrefsGlobals();
+    LoadPrefs(Name);
+    EXPECT_EQ(AppPrefs, Kept);
+
+    // Turned off again: the keys go, and the file is the default one again.
+    AppPrefs.RememberWindow = false;
+    ASSERT_TRUE(SavePrefs(Name));
+    EXPECT_EQ(Dir.Read("Tarvix.ini"), DefaultFileText);
+}
+
+TEST_F(PrefsTest, ARememberedWindowAndActiveViewAreWrittenAloneAsTheyChange) {
+    const std::string Name = Dir.File("Tarvix.ini");
+    AppPrefs = Defaults();
+    AppPrefs.RememberWindow = true;
+    ASSERT_TRUE(SavePrefs(Name));
+    ASSERT_TRUE(SaveZoom(150, Name));
+    const std::string Before = Dir.Read("Tarvix.ini");
+    // Changed in memory: only the window's keys and the Active View are written.
+    AppPrefs.Maximise = true;
+    AppPrefs.ColorScheme = 4;
+    AppPrefs.ActiveColl = "Fenwir (English)";
+    AppPrefs.WindowLeft = 12;
+    AppPrefs.WindowTop = 34;
+    AppPrefs.WindowWidth = 990;
+    AppPrefs.WindowHeight = 680;
+    ASSERT_TRUE(SaveRememberedWindow(Name));
+    ResetPrefsGlobals();
+    LoadPrefs(Name);
+    EXPECT_FALSE(AppPrefs.Maximise);
+    EXPECT_EQ(AppPrefs.ColorScheme, 0);
+    EXPECT_EQ(AppPrefs.ActiveColl, "Fenwir (English)");
+    EXPECT_EQ(AppPrefs.WindowLeft, 12);
+    EXPECT_EQ(AppPrefs.WindowTop, 34);
+    EXPECT_EQ(AppPrefs.WindowWidth, 990);
+    EXPECT_EQ(AppPrefs.WindowHeight, 680);
+    EXPECT_EQ(LoadZoom(Name), 150);
+    std::string Expected = Before;
+    Expected.replace(Expected.find("DORREL_ANVESH::Dorrel and Anvesh (Arabic)"),
+                     std::string("DORREL_ANVESH::Dorrel and Anvesh (Arabic)").size(),
+                     "Fenwir (English)");
+    for (const auto& [From, To] : {std::pair<std::string, std::string>{"Left=0", "Left=12"},
+                                   {"Top=0", "Top=34"},
+                                   {"Width=0", "Width=990"},
+                                   {"Height=0", "Height=680"}})
+        Expected.replace(Expected.find(From), From.size(), To);
+    EXPECT_EQ(Dir.Read("Tarvix.ini"), Expected);
+
+    // Without the choice the Active View waits for the next full save.
+    AppPrefs.RememberWindow = false;
+    AppPrefs.ActiveColl = "Other";
+    ASSERT_TRUE(SaveRememberedWindow(Name));
+    EXPECT_EQ(Dir.Read("Tarvix.ini"), Expected);
+}
+
+TEST_F(PrefsTest, AKeptWindowIsFittedOntoTheScreensThereAreNow) {
+    const std::vector<TScreenRect> Two = {{0, 0, 1920, 1050}, {1920, 0, 1280, 1000}};
+    const struct {
+        TScreenRect Kept;
+        std::vector<TScreenRect> Screens;
+        bool Placed;
+        TScreenRect Place;
+    } Cases[] = {
+        {{100, 80, 900, 700}, Two, true, {100, 80, 900, 700}},      // as it was
+        {{2000, 100, 900, 700}, Two, true, {2000, 100, 900, 700}},  // on the second screen
+        {{1800, 100, 900, 700}, Two, true, {1920, 100, 900, 700}},  // mostly on the second
+        {{5000, 4000, 900, 700}, Two, true, {1020, 350, 900, 700}}, // that screen is gone
+        {{-300, -50, 900, 700}, Two, true, {0, 0, 900, 700}},       // partly off the edge
+        {{0, 0, 3000, 2000}, Two, true, {0, 0, 1920, 1050}},        // larger than the screen
+        {{100, 80, 0, 700}, Two, false, {}},                        // never kept
+        {{100, 80, 900, 700}, {}, false, {}},                       // no screen
+    };
+    for (const auto& C : Cases) {
+        TScreenRect Place;
+        EXPECT_EQ(FitWindowPlace(C.Kept, C.Screens, Place), C.Placed) << C.Kept.Left;
+        if (C.Placed) {
+            EXPECT_EQ(Place, C.Place) << C.Kept.Left << "," << C.Kept.Top;
+        }
+    }
 }
 
 TEST_F(PrefsTest, ZoomStepsStayWithinTheirRange) {

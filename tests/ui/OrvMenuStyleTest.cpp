@@ -94,6 +94,61 @@ TEST(OrvMenuStyle, DrawsItemsInTheColoursOfTheirState) {
     }
 }
 
+// Pixels of text drawn light on black (antialiased edges included).
+int CountLight(const QImage& Image, const QRect& Area) {
+    int N = 0;
+    for (int y = Area.top(); y <= Area.bottom(); ++y)
+        for (int x = Area.left(); x <= Area.right(); ++x)
+            if (Image.pixelColor(x, y).lightness() > 128)
+                ++N;
+    return N;
+}
+
+// A menu item's shortcut key is shown at its right end, in the item's
+// text colour, in a menu wide enough for it.
+TEST(OrvMenuStyle, ShortcutKeysShowAtTheRightOfTheirItems) {
+    QWidget Form;
+    TOrvPopUpMenuStyle Style(&Form);
+    auto Draw = [&](const QString& Text) {
+        QImage Image(240, 22, QImage::Format_RGB32);
+        Image.fill(Red);
+        QStyleOptionMenuItem Option;
+        Option.rect = Image.rect();
+        Option.menuItemType = QStyleOptionMenuItem::Normal;
+        Option.text = Text;
+        Option.font = QApplication::font();
+        Option.state = QStyle::State_Enabled;
+        QPainter P(&Image);
+        Style.DrawItem(P, Option);
+        return Image;
+    };
+    const QRect KeyArea(150, 0, 240 - 150 - TOrvMenuStyle::ShortcutMargin, 22);
+    const QImage Without = Draw("&Glossary");
+    const QImage With = Draw("&Glossary\tCtrl+G");
+    EXPECT_EQ(CountLight(Without, KeyArea), 0);
+    EXPECT_GT(CountLight(With, KeyArea), 10);
+    // Nothing right of the margin: a submenu's arrow has its place there.
+    EXPECT_EQ(CountLight(With, QRect(240 - TOrvMenuStyle::ShortcutMargin + 2, 0, 8, 22)), 0);
+
+    QMainWindow Main;
+    QMenu* Tools = Main.menuBar()->addMenu("&Tools");
+    QAction* Long = Tools->addAction("Display &Tips and Info");
+    QAction* Keyed = Tools->addAction("&Glossary");
+    Keyed->setShortcut(QKeySequence("Ctrl+Shift+G"));
+    TOrvMainMenuStyle MainStyle(&Main);
+    MainStyle.Apply();
+    Tools->adjustSize();
+    const QImage Shot = Tools->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect Item = Tools->actionGeometry(Keyed);
+    const QRect Other = Tools->actionGeometry(Long);
+    // Right of the longest caption, the keyed item has text and the other none.
+    const int From = Item.left() + TOrvMenuStyle::StripeWidth + 4 +
+                     Tools->fontMetrics().horizontalAdvance("Display Tips and Info") + 2;
+    ASSERT_LT(From, Item.right() - 20);
+    EXPECT_GT(CountLight(Shot, QRect(From, Item.top(), Item.right() - From, Item.height())), 10);
+    EXPECT_EQ(CountLight(Shot, QRect(From, Other.top(), Other.right() - From, Other.height())), 0);
+}
+
 TEST(OrvMenuStyle, EachStyleTakesItsOwnMenusOfTheForm) {
     QMainWindow Form;
     QMenu* File = Form.menuBar()->addMenu("&File");

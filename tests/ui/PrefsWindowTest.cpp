@@ -134,6 +134,7 @@ TEST_F(PrefsWindowTest, FillShowsTicksAndSchemesAndReadBackReturnsThem) {
     Cases.push_back({A, 3, 0});
     TTxPrefs B; // the rest on; schemes outside the table select nothing
     B.NewsOnStart = B.StartUpTips = B.AutoHCount = B.HighlightGlossWords = true;
+    B.RememberWindow = true;
     B.ColorScheme = 9;
     B.ColorWordHL = 255;
     Cases.push_back({B, -1, -1});
@@ -146,16 +147,18 @@ TEST_F(PrefsWindowTest, FillShowsTicksAndSchemesAndReadBackReturnsThem) {
         // Each fill replaces the previous one, a selection included.
         for (const TCase& Case : Cases) {
             Dlg.FillFromPrefs(Case.P);
-            ASSERT_EQ(Dlg.chklbxGen->count(), 6);
-            const char* Captions[6] = {"Maximise on startup",      "News on startup (if connected)",
-                                       "Show Tips on startup",     "Auto Count Hadith in Category",
-                                       "Highlight Glossary words", "Show Helping Hints"};
-            for (int I = 0; I < 6; ++I)
+            ASSERT_EQ(Dlg.chklbxGen->count(), 7);
+            const char* Captions[7] = {
+                "Maximise on startup",           "News on startup (if connected)",
+                "Show Tips on startup",          "Auto Count Hadith in Category",
+                "Highlight Glossary words",      "Show Helping Hints",
+                "Keep window size and place"};
+            for (int I = 0; I < 7; ++I)
                 EXPECT_EQ(Dlg.chklbxGen->item(I)->text(), Captions[I]);
             const TTxPrefs& P = Case.P;
             EXPECT_EQ(Ticks(),
                       (std::vector<bool>{P.Maximise, P.NewsOnStart, P.StartUpTips, P.AutoHCount,
-                                         P.HighlightGlossWords, P.HelpHints}));
+                                         P.HighlightGlossWords, P.HelpHints, P.RememberWindow}));
             EXPECT_EQ(CheckedScheme(false), Case.WantScheme);
             EXPECT_EQ(CheckedScheme(true), Case.WantWordHL);
 

@@ -1,6 +1,7 @@
 #include "app/ui/MainWindow.h"
 
 #include "app/ui/TarvixApplication.h"
+#include "app/ui/WindowPlace.h"
 #include "base/AppGlobals.h"
 #include "base/HtmlHelpers.h"
 #include "base/Prefs.h"
@@ -147,6 +148,8 @@ TfrmMain::TfrmMain(QWidget* Parent) : TfrmMainBase(Parent) {
     setPalette(Pal);
     BuildControls();
     BuildNoteControls();
+    BuildNavigationControls();
+    FWindowPlace = new TWindowPlaceKeeper(this, cbxHColls);
     tmrStartUp = new QTimer(this);
     tmrStartUp->setObjectName("tmrStartUp");
     tmrStartUp->setInterval(500);
@@ -723,6 +726,7 @@ void TfrmMain::ShowCurrentPage() {
     }
     UpdateCommands();
     SetBusyState(bsIdle);
+    PageShown();
 }
 
 void TfrmMain::ShowWelcome() {
@@ -771,6 +775,7 @@ void TfrmMain::ShowClassificationHelp(const std::string& Code) {
 }
 
 void TfrmMain::ShowGroupHadith(const std::string& Group, int N) {
+    const TPageVisit Visit(*this);
     HideCounts();
     THadithHelper* C = HadithCollManager.GroupMember(Group, 0);
     if (C) {
@@ -788,6 +793,7 @@ void TfrmMain::ShowGroupHadith(const std::string& Group, int N) {
 }
 
 void TfrmMain::OpenCollectionLink(const std::string& Link) {
+    const TPageVisit Visit(*this);
     HideCounts();
     const int N = LinkKeyNumber(Link);
     THadithHelper* C = HadithCollManager.FindCollection(LinkKeyCollection(Link));
@@ -804,6 +810,7 @@ void TfrmMain::OpenCollectionLink(const std::string& Link) {
 }
 
 void TfrmMain::OpenCategoryInCollection(const std::string& Name, const std::string& Category) {
+    const TPageVisit Visit(*this);
     HideCounts();
     if (pagesMain->currentWidget() != tabHadith)
         pagesMain->setCurrentWidget(tabHadith);
@@ -834,6 +841,7 @@ void TfrmMain::ChangeActiveView(const std::string& Key) {
 }
 
 void TfrmMain::FillActiveViewList() {
+    const TPageVisit Visit(*this);
     cbxHColls->clear();
     TStringList Keys;
     HadithCollManager.ListViewKeys(Keys);
@@ -1067,6 +1075,8 @@ void TfrmMain::ApplyPrefs(const TTxPrefs& P) {
     Tip.setColor(QPalette::ToolTipText, Qt::black);
     QToolTip::setPalette(Tip);
     TTarvixApplication::ShowHints = P.HelpHints;
+    if (FWindowPlace)
+        FWindowPlace->PrefsApplied();
 }
 
 // ---- start-up -----------------------------------------------------------------------

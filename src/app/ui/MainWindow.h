@@ -9,6 +9,7 @@
 #include "controls/ui/OrvListView.h"
 #include "controls/ui/OrvTreeView.h"
 #include "controls/ui/OrvURLLabel.h"
+#include "reader/PageHistory.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -32,6 +33,7 @@ class THttpClient;
 class TGlossaryHelper;
 class TCategoryReportList;
 class TStatusIcon;
+class TWindowPlaceKeeper;
 
 // Windows the main window opens; the program entry fills these in, tests may
 // replace them.
@@ -226,6 +228,18 @@ public:
     void tmrStartUpTimer();
     void tmrStartUp2Timer();
 
+    // ---- Back and Forward over the pages shown, the jump key
+    // (MainWindowNavigation.cpp) ----
+    QAction* mnuiBack = nullptr;    // View menu, Alt+Left; off when there is nowhere to go
+    QAction* mnuiForward = nullptr; // View menu, Alt+Right
+    QAction* mnuiJump = nullptr;    // View menu, Ctrl+J: the jump box, its number selected
+    void GoBack();
+    void GoForward();
+    void FocusJumpBox();
+    const TPageHistory& PageHistory() const { return *FPageHistory; }
+    // The page on show as a request (no node when there is none).
+    TPageRequest ShownPageRequest() const;
+
 protected:
     void showEvent(QShowEvent* Event) override;
     // Closing the main window ends the program, whatever other windows show.
@@ -253,6 +267,35 @@ private:
                  const QString& Status);
     void ConnectTreeChange(bool Connected);
     void ShowPageHtml(const std::string& Html);
+
+    // ---- navigation (MainWindowNavigation.cpp) ----
+    // Pages shown inside one step (a link that changes the Active View, then
+    // the hadith) are one visit: a scope counts the steps under way, and the
+    // page is handed to the history when the outermost one ends.
+    class TPageVisit {
+    public:
+        explicit TPageVisit(TfrmMain& Owner);
+        ~TPageVisit();
+        TPageVisit(const TPageVisit&) = delete;
+        TPageVisit& operator=(const TPageVisit&) = delete;
+
+    private:
+        TfrmMain& FOwner;
+    };
+    void BuildNavigationControls();
+    // Focus marks of controls whose look gives them none.
+    void MarkKeyboardFocus();
+    // ShowCurrentPage calls it once a page is on show.
+    void PageShown();
+    // Shows a page of the history; false when its node is gone.
+    bool ShowPageRequest(const TPageRequest& Page);
+    void UpdateHistoryCommands();
+    std::unique_ptr<TPageHistory> FPageHistory;
+    int FVisitDepth = 0;
+    bool FPageShownInVisit = false;
+    bool FStepping = false;
+    // The window's size and place, kept when the reader chose so (WindowPlace.h).
+    TWindowPlaceKeeper* FWindowPlace = nullptr;
 
     uint8_t FBusyIcon = 0;
     int FShownHadith = 1;

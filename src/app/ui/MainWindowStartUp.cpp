@@ -8,6 +8,7 @@
 #include "app/ui/ExpectedFingerprints.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/TarvixApplication.h"
+#include "app/ui/WindowPlace.h"
 #include "data/LineCipher.h"
 #include "base/TextUtils.h"
 #include "data/Verification.h"
@@ -65,7 +66,9 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::FormShow() {
+    const TPageVisit Visit(*this); // the start-up's pages are one
     LoadPrefs();
+    FWindowPlace->Restore();
     LoadSearchChoices();
     {
         const QSignalBlocker Quiet(mnuiVerseQuoteLinks);
@@ -136,6 +139,7 @@ void TfrmMain::RefillMainTree() {
 }
 
 void TfrmMain::ShowImportedCollection(const std::string& Name) {
+    const TPageVisit Visit(*this);
     RefillMainTree();
     FillActiveViewList();
     if (TTreeNodeRef Node = ByNumberNode())

@@ -39,13 +39,15 @@ struct TGenOption {
     bool TTxPrefs::*Field;
 };
 
-const TGenOption GenOptions[6] = {
+const TGenOption GenOptions[] = {
     {"Maximise on startup", &TTxPrefs::Maximise},
     {"News on startup (if connected)", &TTxPrefs::NewsOnStart},
     {"Show Tips on startup", &TTxPrefs::StartUpTips},
     {"Auto Count Hadith in Category", &TTxPrefs::AutoHCount},
     {"Highlight Glossary words", &TTxPrefs::HighlightGlossWords},
     {"Show Helping Hints", &TTxPrefs::HelpHints},
+    // Beyond the original six: off unless chosen.
+    {"Keep window size and place", &TTxPrefs::RememberWindow},
 };
 
 // A 14 by 14 colour square with a white border; pressing it runs OnPress.

@@ -1,5 +1,7 @@
 #include "controls/ui/OrvButton.h"
 
+#include "controls/ui/FocusFrameStyle.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -39,6 +41,12 @@ void TOrvButton::paintEvent(QPaintEvent*) {
         // so it never looks like one that can be pressed.
         P.setPen(QPen(BorderColor, 1, isEnabled() ? Qt::SolidLine : Qt::DotLine));
         P.drawRect(R);
+    }
+    // The keyboard's focus: a frame inside the outline, in the caption's
+    // highlight colour.
+    if (ShowsKeyboardFocus(this)) {
+        P.setPen(QPen(FocusColor, 1));
+        P.drawRect(R.adjusted(2, 2, -2, -2));
     }
     QColor TextColour(0xC0, 0xC0, 0xC0);
     if (!isEnabled())

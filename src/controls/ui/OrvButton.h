@@ -1,5 +1,6 @@
 // The program's dark push button: drawn by hand, with a raised frame and a
-// highlighted caption while the mouse is over it.
+// highlighted caption while the mouse is over it, and an inner frame while
+// it has the keyboard's focus.
 #pragma once
 
 #include <QColor>
@@ -15,6 +16,7 @@ public:
     QColor BorderColorHighl{255, 255, 255};
     QColor BorderColorShadw{0x80, 0x80, 0x80};
     QColor HighlightColor{255, 255, 255};
+    QColor FocusColor{255, 255, 255}; // the frame of the keyboard's focus
     bool HotTrack = true;
 
     bool IsHot() const { return FHot; }

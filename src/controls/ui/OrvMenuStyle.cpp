@@ -8,6 +8,7 @@
 #include <QStyleOptionMenuItem>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -106,9 +107,11 @@ void TOrvMenuStyle::DrawItem(QPainter& Painter, const QStyleOptionMenuItem& Opti
 
     const bool Checked = Option.checkType != QStyleOptionMenuItem::NotCheckable && Option.checked;
     const int Offset = (!Option.icon.isNull() || Checked) ? ImageOffset : 0;
-    // Shortcut texts after the tab are not shown, like the accelerators.
+    // The access key's "&" is not shown; the shortcut after the tab goes
+    // to the right end of the item, where the menu keeps room for it.
     QString Text = Option.text.section(QLatin1Char('\t'), 0, 0);
     Text.remove(QLatin1Char('&'));
+    const QString Shortcut = Option.text.section(QLatin1Char('\t'), 1);
 
     const bool Enabled = Option.state & QStyle::State_Enabled;
     const bool Selected = Option.state & QStyle::State_Selected;
@@ -133,6 +136,12 @@ void TOrvMenuStyle::DrawItem(QPainter& Painter, const QStyleOptionMenuItem& Opti
     const QRect TextRect(R.left() + Offset + 4, R.top() + 1, std::max(0, R.width() - Offset - 4),
                          std::max(0, R.height() - 1));
     Painter.drawText(TextRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Text);
+    if (!Shortcut.isEmpty()) {
+        const QRect KeyRect(TextRect.left(), TextRect.top(),
+                            std::max(0, R.right() - ShortcutMargin - TextRect.left()),
+                            TextRect.height());
+        Painter.drawText(KeyRect, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, Shortcut);
+    }
 
     const QRect ImageRect(R.left() + 4, R.top() + 1, 16, 16);
     if (!Option.icon.isNull()) {

@@ -1,6 +1,7 @@
-// The dark look of the program's menus: black items, white text, a grey bar
-// under the selected item, silver separators and disabled texts, and a
-// narrow stripe of the menu's own background on the left. A style object
+// The dark look of the program's menus: black items, white text with the
+// shortcut key at the right end, a grey bar under the selected item, silver
+// separators and disabled texts, and a narrow stripe of the menu's own
+// background on the left. A style object
 // belongs to a form and styles that form's menus when it is created (and
 // once more when the event loop first turns, for menus made after it).
 // TOrvPopUpMenuStyle and TOrvMainMenuStyle choose which menus.
@@ -45,6 +46,8 @@ public:
 
     static constexpr int StripeWidth = 4;
     static constexpr int ImageOffset = 22;
+    // Room right of a shortcut text (a submenu's arrow sits there).
+    static constexpr int ShortcutMargin = 12;
 
 protected:
     explicit TOrvMenuStyle(QWidget* Form);

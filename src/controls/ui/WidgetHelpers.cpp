@@ -1,5 +1,7 @@
 #include "controls/ui/WidgetHelpers.h"
 
+#include "controls/ui/FocusFrameStyle.h"
+
 #include <QCheckBox>
 #include <QColor>
 #include <QLineEdit>
@@ -79,6 +81,7 @@ void StyleDarkCheckBox(QCheckBox* Box) {
     Pal.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
     Box->setPalette(Pal);
     Box->setAutoFillBackground(false);
+    TFocusFrameStyle::Apply(Box);
 }
 
 namespace {

@@ -19,7 +19,8 @@ void ScrollTreeToTop(QTreeView* Tree);
 // Escape anywhere in Window closes it, as it does a dialog.
 void CloseOnEscape(QWidget* Window);
 // A check box on a black window: white caption, and a white box whose tick
-// is black, so a ticked box never looks like a disabled one.
+// is black, so a ticked box never looks like a disabled one; a white frame
+// marks it when it has the keyboard's focus.
 void StyleDarkCheckBox(QCheckBox* Box);
 // Text of W (and of its children that keep its palette) in C: window text
 // and the text of edits and lists alike.

@@ -2,6 +2,7 @@
 #include "online/ui/NewsWindow.h"
 
 #include "base/HtmlHelpers.h"
+#include "controls/ui/FocusFrameStyle.h"
 #include "controls/ui/OrvButton.h"
 #include "controls/ui/OrvTreeView.h"
 #include "controls/ui/SchemePanel.h"
@@ -73,6 +74,7 @@ TfrmNews::TfrmNews(QWidget* Parent)
     chkStartUp = new QCheckBox("In Future, Show News at startup, if connection found", this);
     chkStartUp->setObjectName("chkStartUp");
     SetColours(chkStartUp, Qt::black, Qt::white);
+    TFocusFrameStyle::Apply(chkStartUp);
     // Only the user's click raises the event; showing the window sets the
     // box without it.
     connect(chkStartUp, &QCheckBox::clicked, this, Guarded([this] { chkStartUpClick(); }));

@@ -2,6 +2,7 @@
 
 #include "base/Prefs.h"
 #include "base/Shell.h"
+#include "controls/ui/FocusFrameStyle.h"
 #include "controls/ui/OrvButton.h"
 #include "controls/ui/OrvTextStore.h"
 #include "controls/ui/SchemePanel.h"
@@ -70,6 +71,7 @@ TfrmTipsDlg::TfrmTipsDlg(QWidget* Parent) : QDialog(Parent) {
     chkStartUpTips = new QCheckBox(QStringLiteral("In Future, Show tips at startup"), this);
     chkStartUpTips->setObjectName(QStringLiteral("chkStartUpTips"));
     SetTextColour(chkStartUpTips, Qt::white);
+    TFocusFrameStyle::Apply(chkStartUpTips);
     chkStartUpTips->setGeometry(8, Top + 190, ClientWidth - 16, 20);
     chkStartUpTips->setChecked(true);
     // Only the user's clicks save; setting the box from code does not.
