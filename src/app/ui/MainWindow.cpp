@@ -147,6 +147,7 @@ TfrmMain::TfrmMain(QWidget* Parent) : TfrmMainBase(Parent) {
     setPalette(Pal);
     BuildControls();
     BuildNoteControls();
+    BuildLibraryControls();
     tmrStartUp = new QTimer(this);
     tmrStartUp->setObjectName("tmrStartUp");
     tmrStartUp->setInterval(500);

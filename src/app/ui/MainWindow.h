@@ -24,6 +24,8 @@
 #include <functional>
 #include <optional>
 #include <memory>
+#include <string>
+#include <vector>
 
 class THadithHelper;
 struct TLoadReport;
@@ -226,6 +228,19 @@ public:
     void tmrStartUpTimer();
     void tmrStartUp2Timer();
 
+    // Managing the library: removing a collection of the user's folder and
+    // importing many hadith books at once (MainWindowLibrary.cpp).
+    TOrvButton* btnRemoveColl = nullptr;
+    QAction* mnuiImportBooks = nullptr;
+    QAction* mnuiImportBookFolder = nullptr;
+    // Tests replace these: the files or the folder chosen (none: cancelled),
+    // and stopping whatever still reads a collection about to be freed.
+    std::function<std::vector<std::string>()> ChooseBookFiles;
+    std::function<std::string()> ChooseBookFolder;
+    std::function<void()> ReleaseCollections;
+    void btnRemoveCollClick();
+    void ImportBooks(const std::vector<std::string>& Chosen);
+
 protected:
     void showEvent(QShowEvent* Event) override;
     // Closing the main window ends the program, whatever other windows show.
@@ -247,6 +262,9 @@ private:
     // The saved zoom, and saving each change of it from now on.
     void LoadPageZoom();
     void BuildNoteControls();
+    void BuildLibraryControls();
+    void UpdateRemoveCollButton();
+    void ShowBookImportReport(const std::string& Report);
     QWidget* BuildHadithPage();
     QWidget* BuildCollectionsPage();
     void SetInfo(const QString& Caption, const QString& Info1, const QString& Info2,
