@@ -114,9 +114,9 @@ void TfrmMain::btnRemoveCollClick() {
 }
 
 void TfrmMain::ImportBooks(const std::vector<std::string>& Chosen) {
-    const TStringList Files = BookFilesOf(Chosen);
     if (Chosen.empty())
-        return;
+        return; // the dialog was cancelled
+    const TStringList Files = BookFilesOf(Chosen);
     QProgressDialog Progress("Importing hadith books...", QString(), 0, 1000, this);
     Progress.setObjectName("prgImportBooks");
     Progress.setWindowTitle("Import Hadith Books");
