@@ -133,39 +133,41 @@ TEST_F(CollectionRemovalTest, TheCategoryFileGoesWithTheLastCollectionNamingIt) 
     Manager.SetActiveView("Muwatta (English)");
     ASSERT_TRUE(BranchInTree());
 
-    // The Arabic collection still names the chapter file: it stays.
-    const TCollectionRemoval English = PlanCollectionRemoval(Manager, "MUWATTA::Muwatta (English)");
-    EXPECT_EQ(English.Refusal, "");
-    EXPECT_EQ(English.CollectionFile, Files.English);
-    EXPECT_TRUE(English.CategoryFiles.empty());
-    const TCollectionRemoved First = RemoveInstalledCollection(Manager, HadithCatHelper, English);
+    // The English collection still names the chapter file: it stays. The
+    // Active View, registered after the removed one, stays the same.
+    const TCollectionRemoval Arabic = PlanCollectionRemoval(Manager, "MUWATTA::Muwatta (Arabic)");
+    EXPECT_EQ(Arabic.Refusal, "");
+    EXPECT_EQ(Arabic.CollectionFile, Files.Arabic);
+    EXPECT_TRUE(Arabic.CategoryFiles.empty());
+    const TCollectionRemoved First = RemoveInstalledCollection(Manager, HadithCatHelper, Arabic);
     EXPECT_TRUE(First.Removed);
     EXPECT_EQ(First.Problem, "");
-    EXPECT_TRUE(First.WasActiveView);
-    EXPECT_EQ(Manager.ActiveView(), nullptr);
-    EXPECT_EQ(UserFiles(), (TLines{"Mine.dbh", "MUWATTA_Arabic.dbh", "MUWATTA_Chapters.dbx"}));
+    EXPECT_FALSE(First.WasActiveView);
+    ASSERT_NE(Manager.ActiveView(), nullptr);
+    EXPECT_EQ(Manager.ActiveView()->CollectionName(), "Muwatta (English)");
+    EXPECT_EQ(UserFiles(), (TLines{"Mine.dbh", "MUWATTA_Chapters.dbx", "MUWATTA_English.dbh"}));
     EXPECT_TRUE(BranchInTree());
 
     // The last one takes it along, and the book's branch leaves the tree.
-    Manager.SetActiveView("My Collection");
-    const TCollectionRemoval Arabic = PlanCollectionRemoval(Manager, "Muwatta (Arabic)");
-    EXPECT_EQ(Arabic.CategoryFiles, (TLines{Files.Branch}));
-    EXPECT_EQ(
-        CollectionRemovalQuestion(Arabic),
-        "Remove the collection \"Muwatta (Arabic)\"?\r\n\r\nThese files will be deleted from " +
-            User.Path() +
-            "Tarvix:\r\nMUWATTA_Arabic.dbh\r\nMUWATTA_Chapters.dbx (its "
-            "categories)\r\n\r\nYour notes and bookmarks are kept: they come "
-            "back if the collection is installed again.");
-    const TCollectionRemoved Second = RemoveInstalledCollection(Manager, HadithCatHelper, Arabic);
+    const TCollectionRemoval English = PlanCollectionRemoval(Manager, "Muwatta (English)");
+    EXPECT_EQ(English.CategoryFiles, (TLines{Files.Branch}));
+    EXPECT_EQ(CollectionRemovalQuestion(English),
+              "Remove the collection \"Muwatta (English)\"?\r\n\r\nThese files will be deleted "
+              "from " +
+                  User.Path() +
+                  "Tarvix:\r\nMUWATTA_English.dbh\r\nMUWATTA_Chapters.dbx (its "
+                  "categories)\r\n\r\nYour notes and bookmarks are kept: they come back if the "
+                  "collection is installed again.");
+    const TCollectionRemoved Second = RemoveInstalledCollection(Manager, HadithCatHelper, English);
     EXPECT_TRUE(Second.Removed);
-    EXPECT_FALSE(Second.WasActiveView);
+    EXPECT_TRUE(Second.WasActiveView);
+    EXPECT_EQ(Manager.ActiveView(), nullptr);
     EXPECT_EQ(UserFiles(), (TLines{"Mine.dbh"}));
     EXPECT_FALSE(BranchInTree());
 
-    // Every index still names its own collection; the emptied group is gone.
+    // The other indexes still name their own collections; the emptied group
+    // is gone.
     EXPECT_EQ(Names(), (TLines{"Built-in Arabic", "Built-in English", "My Collection"}));
-    EXPECT_EQ(Manager.ActiveView()->CollectionName(), "My Collection");
     EXPECT_EQ(Manager.EnglishModule()->CollectionName(), "Built-in English");
     EXPECT_EQ(Manager.ArabicModule()->CollectionName(), "Built-in Arabic");
     EXPECT_FALSE(Manager.GroupExists("MUWATTA"));
