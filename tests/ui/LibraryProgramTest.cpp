@@ -110,6 +110,7 @@ TEST_F(LibraryProgramTest, RemovingAskedForAndTheActiveViewFallsBack) {
               ViewKey(*HadithCollManager.EnglishModule()));
     for (TTreeNodeRef Node : FlatNodes(*W.trvColls))
         EXPECT_NE(W.trvColls->Caption(Node), "Garden (English)");
+    EXPECT_EQ(W.lblCollInfo->text().toStdString(), "Hadith Collection Information []");
 }
 
 TEST_F(LibraryProgramTest, AFolderImportReportsEachFileAndAsksBeforeReplacing) {

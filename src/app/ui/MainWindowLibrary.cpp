@@ -106,6 +106,8 @@ void TfrmMain::btnRemoveCollClick() {
                 ChangeActiveView(Key);
         }
         ShowCollectionsManager();
+        // The heading named the collection that is gone.
+        lblCollInfo->setText("Hadith Collection Information []");
     }
     if (!Done.Problem.empty())
         ShowMsgDlg(mkWarning, MsgHeightMedium, true,
