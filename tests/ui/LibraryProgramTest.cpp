@@ -8,11 +8,13 @@
 #include "hadith/BookImport.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
+#include "search/ui/VerseQuotes.h"
 
 #include <QPlainTextEdit>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -93,8 +95,15 @@ TEST_F(LibraryProgramTest, RemovingAskedForAndTheActiveViewFallsBack) {
     EXPECT_NE(frmMsgDlg().lblMessage->text().toStdString().find("GARDEN_English.dbh"),
               std::string::npos);
 
+    // The verse index worker reads every collection: it is stopped first.
     bool Released = false;
-    W.ReleaseCollections = [&] { Released = true; };
+    const std::function<void()> Release = W.ReleaseCollections;
+    ASSERT_TRUE(Release);
+    W.ReleaseCollections = [&] {
+        Released = true;
+        Release();
+    };
+    Program->VerseQuotes->StartIndex();
     TfrmMsgDlg::AnswerQueue().push_back(mrYes);
     W.btnRemoveColl->click();
     EXPECT_EQ(Headings.size(), 3u);
