@@ -402,10 +402,18 @@ THadithBook ConvertHadithBook(const std::string& JsonText, const std::string& Fa
     return Book;
 }
 
+THadithBookFiles HadithBookFileNames(const THadithBook& Book, const std::string& Folder) {
+    THadithBookFiles Files;
+    Files.Branch = Folder + Book.GroupKey + "_Chapters.dbx";
+    Files.Arabic = Folder + Book.GroupKey + "_Arabic.dbh";
+    if (!Book.English.Records.empty())
+        Files.English = Folder + Book.GroupKey + "_English.dbh";
+    return Files;
+}
+
 THadithBookFiles WriteHadithBook(THadithBook& Book, const std::string& Folder,
                                  const TBookProgress& Progress) {
-    THadithBookFiles Files;
-    const std::string Base = Folder + Book.GroupKey;
+    const THadithBookFiles Files = HadithBookFileNames(Book, Folder);
     auto Save = [](const std::string& Text, const std::string& FileName) {
         if (!SaveTextToFileAtomic(Text, FileName))
             throw ETxError("Cannot write \"" + FileName + "\"");
@@ -426,20 +434,17 @@ THadithBookFiles WriteHadithBook(THadithBook& Book, const std::string& Folder,
     Report(Progress, 900);
 
     ForceFolder(Folder);
-    Files.Branch = Folder + BranchName;
     Save(BranchText, Files.Branch);
-    Files.Arabic = Base + "_Arabic.dbh";
     Save(ArabicText, Files.Arabic);
-    if (WithEnglish) {
-        Files.English = Base + "_English.dbh";
+    if (WithEnglish)
         Save(EnglishText, Files.English);
-    }
     Report(Progress, 1000);
     return Files;
 }
 
 THadithBookImport ImportHadithBook(const std::string& BookFile, const std::string& Folder,
-                                   const TBookProgress& Progress) {
+                                   const TBookProgress& Progress,
+                                   const TBookReplaceCheck& MayReplace) {
     std::string Text;
     if (!LoadFileText(BookFile, Text))
         throw ETxError("Cannot read \"" + BookFile + "\"");
@@ -451,6 +456,15 @@ THadithBookImport ImportHadithBook(const std::string& BookFile, const std::strin
         return [=](int Permille) { Progress(From + (To - From) * Permille / 1000); };
     };
     Import.Book = ConvertHadithBook(Text, BaseNameOf(BookFile), Part(0, 300));
+    if (MayReplace) {
+        const THadithBookFiles Names = HadithBookFileNames(Import.Book, Folder);
+        TStringList Existing;
+        for (const std::string& File : {Names.Arabic, Names.English, Names.Branch})
+            if (!File.empty() && FileExists(File))
+                Existing.push_back(File);
+        if (!Existing.empty() && !MayReplace(Import.Book, Existing))
+            return Import;
+    }
     Import.Files = WriteHadithBook(Import.Book, Folder, Part(300, 1000));
     return Import;
 }

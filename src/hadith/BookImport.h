@@ -62,13 +62,23 @@ struct THadithBookFiles {
 THadithBookFiles WriteHadithBook(THadithBook& Book, const std::string& Folder,
                                  const TBookProgress& Progress = {});
 
-// Reads, converts and writes a book file.
+// The files WriteHadithBook writes for Book into Folder.
+THadithBookFiles HadithBookFileNames(const THadithBook& Book, const std::string& Folder);
+
+// Asked once a book is read, before anything is written, with those of its
+// files that are in the folder already (full paths); false writes nothing.
+using TBookReplaceCheck =
+    std::function<bool(const THadithBook& Book, const TStringList& ExistingFiles)>;
+
+// Reads, converts and writes a book file. Files stays empty when
+// MayReplace declined to replace the book's files.
 struct THadithBookImport {
     THadithBook Book;
     THadithBookFiles Files;
 };
 THadithBookImport ImportHadithBook(const std::string& BookFile, const std::string& Folder,
-                                   const TBookProgress& Progress = {});
+                                   const TBookProgress& Progress = {},
+                                   const TBookReplaceCheck& MayReplace = {});
 
 // "hadith record N: reason" lines of the dropped records.
 TStringList DroppedRecordLines(const THadithBook& Book);

@@ -9,6 +9,7 @@
 #include "base/UserFolders.h"
 #include "hadith/BookImport.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -221,6 +222,29 @@ THadithHelper* THadithCollManager::AddCollection(std::unique_ptr<THadithHelper> 
     THadithHelper* Added = FCollections.back().get();
     AddToGroup(Added);
     return Added;
+}
+
+bool THadithCollManager::RemoveCollection(const THadithHelper* Collection) {
+    const int Index = IndexOfObject(Collection);
+    if (Index < 0)
+        return false;
+    for (int* Kept : {&FArabicIndex, &FEnglishIndex, &FActiveIndex}) {
+        if (*Kept == Index)
+            *Kept = -1;
+        else if (*Kept > Index)
+            --*Kept;
+    }
+    for (size_t Group = 0; Group < FGroupMembers.size(); ++Group) {
+        auto& Members = FGroupMembers[Group];
+        Members.erase(std::remove(Members.begin(), Members.end(), Collection), Members.end());
+        if (Members.empty()) {
+            FGroupMembers.erase(FGroupMembers.begin() + static_cast<std::ptrdiff_t>(Group));
+            FGroups.erase(FGroups.begin() + static_cast<std::ptrdiff_t>(Group));
+            break;
+        }
+    }
+    FCollections.erase(FCollections.begin() + Index);
+    return true;
 }
 
 void THadithCollManager::LoadCollections() {

@@ -37,6 +37,11 @@ public:
     // validity test: callers test IsValid). The registry keeps what it
     // registered; a refused collection is freed and nullptr returned.
     THadithHelper* AddCollection(std::unique_ptr<THadithHelper> Collection);
+    // Takes a registered collection out of the registry and its group (a
+    // group left empty goes) and frees it. The Arabic, English and active
+    // indexes keep naming the same collections; one that named this one
+    // becomes -1. False when Collection is not registered.
+    bool RemoveCollection(const THadithHelper* Collection);
     // Loads the program folder's *.dbh files, then the user folder's.
     void LoadCollections();
     // Raise ETxError "Arabic/English Hadith Module not Registered" (index -1)

@@ -80,3 +80,38 @@ TEST(ImportBookCommand, MakesTheOutputFolderOrSaysWhyItCannot) {
 }
 
 } // namespace
+
+TEST(ImportBookCommand, AFolderImportsEachBookAndSaysWhatBecameOfIt) {
+    const std::string Tool = FindPackTool();
+    ASSERT_FALSE(Tool.empty());
+    TTempDir Books, Out;
+    Books.Write("a.json", CleanBook);
+    Books.Write("b.json", "{\"hadiths\": [");
+    const std::vector<std::string> Args = {"import-book", Books.Path(), "--out-dir", Out.Path()};
+
+    const TToolRun First = RunTool(Tool, Args, Out.Path());
+    EXPECT_EQ(First.Status, 1) << First.Err; // a file could not be imported
+    EXPECT_EQ(First.Out.rfind("a.json: imported \"Small\": Arabic 2 hadiths, English 2 hadiths "
+                              "(1 without English text), 2 chapters\nb.json: not imported: Not "
+                              "valid JSON (line 1",
+                              0),
+              0u)
+        << First.Out;
+    EXPECT_FALSE(Out.Read("SMALL_Arabic.dbh").empty());
+
+    // Run again on the clean book alone: it is there already and stays as
+    // it is, unless --replace is given.
+    Books.Write("b.json", CleanBook);
+    Out.Write("SMALL_Arabic.dbh", "kept");
+    const TToolRun Again = RunTool(Tool, Args, Out.Path());
+    EXPECT_EQ(Again.Status, 0) << Again.Err;
+    EXPECT_NE(Again.Out.find("a.json: not imported: \"Small\" is installed already and was not "
+                             "replaced\nb.json: not imported: \"Small\" is installed already"),
+              std::string::npos)
+        << Again.Out;
+    EXPECT_EQ(Out.Read("SMALL_Arabic.dbh"), "kept");
+    std::vector<std::string> Replacing = Args;
+    Replacing.push_back("--replace");
+    EXPECT_EQ(RunTool(Tool, Replacing, Out.Path()).Status, 0);
+    EXPECT_NE(Out.Read("SMALL_Arabic.dbh"), "kept");
+}

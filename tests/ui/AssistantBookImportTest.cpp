@@ -83,8 +83,26 @@ TEST_F(AssistantBookImportTest, ImportsIntoTheUsersCollectionsAndShowsTheEnglish
     EXPECT_NE(Text.find("Garden (English): 2 hadiths"), std::string::npos) << Text;
     EXPECT_NE(Text.find("hadith record 3: no number in the book"), std::string::npos) << Text;
 
-    // Importing it again replaces the files and adds no second branch.
+    // Importing it again asks first: No keeps the files as they are, Yes
+    // replaces them and adds no second branch.
+    const std::string Arabic = User.Read("GARDEN_Arabic.dbh");
+    User.Write("GARDEN_Arabic.dbh", "kept");
+    Shell.Messages.clear();
+    Shell.Answers = {mrNo};
     Dlg->btnImportBook->click();
+    ASSERT_EQ(Shell.Messages.size(), 1u);
+    EXPECT_EQ(Shell.Messages[0].Heading, "Book Already Installed");
+    EXPECT_EQ(Shell.Messages[0].Buttons, mbsYesNo);
+    EXPECT_EQ(User.Read("GARDEN_Arabic.dbh"), "kept");
+    EXPECT_TRUE(Dlg->prgImportBook->isHidden());
+    EXPECT_TRUE(Dlg->btnImportBook->isEnabled());
+
+    Shell.Messages.clear();
+    Shell.Answers = {mrYes};
+    Dlg->btnImportBook->click();
+    ASSERT_EQ(Shell.Messages.size(), 2u);
+    EXPECT_EQ(Shell.Messages[1].Heading, "Hadith Book Imported!");
+    EXPECT_EQ(User.Read("GARDEN_Arabic.dbh"), Arabic);
     EXPECT_EQ(HadithCollManager.CollectionCount(), 2);
     EXPECT_EQ(HadithCatHelper.Lines().size(), 4u);
 }

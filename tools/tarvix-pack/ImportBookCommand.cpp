@@ -1,22 +1,56 @@
 // "import-book": turns a public JSON hadith book into an Arabic and an
 // English collection with a category branch of its chapters.
 #include "PackCommand.h"
+#include "hadith/BookBatchImport.h"
 #include "hadith/BookImport.h"
 
 #include <iostream>
+#include <sys/stat.h>
 
 namespace {
 
 // Exit status when the collections were written but records were dropped.
 const int SomeDropped = 3;
 
+// Exit status of a folder import when a book could not be imported.
+const int SomeFailed = 1;
+
+bool IsFolder(const std::string& Path) {
+    struct stat St;
+    return ::stat(Path.c_str(), &St) == 0 && S_ISDIR(St.st_mode);
+}
+
+// Every *.json of a folder in turn, one line per file. A book whose files
+// are in DIR already is left as it is unless --replace is given.
+int RunImportFolder(const std::string& BookFolder, const std::string& Folder, bool Replace) {
+    const TStringList Files = BookFilesOf({BookFolder});
+    if (Files.empty()) {
+        std::cerr << "no .json file in \"" << BookFolder << "\"\n";
+        return SomeFailed;
+    }
+    TBookBatchHooks Hooks;
+    Hooks.MayReplace = [Replace](const THadithBook&, const TStringList&) { return Replace; };
+    int Status = 0;
+    for (const TBookImportOutcome& O : ImportHadithBooks(Files, Folder, Hooks)) {
+        std::cout << O.Line << '\n';
+        if (!O.Imported && !O.KeptInstalled)
+            Status = SomeFailed;
+        else if (Status == 0 && O.Dropped > 0)
+            Status = SomeDropped;
+    }
+    return Status;
+}
+
 int RunImportBook(const TArgs& Given) {
     TArgs Args = Given;
     std::string Folder = TakeOption(Args, "--out-dir");
+    const bool Replace = TakeFlag(Args, "--replace");
     if (Args.size() != 1 || Folder.empty())
-        throw EUsage{"expected one BOOK and --out-dir DIR"};
+        throw EUsage{"expected one BOOK (or FOLDER) and --out-dir DIR"};
     if (Folder.back() != '/')
         Folder += '/';
+    if (IsFolder(Args[0]))
+        return RunImportFolder(Args[0], Folder, Replace);
     const THadithBookImport Import = ImportHadithBook(Args[0], Folder);
     const THadithBook& Book = Import.Book;
     std::cout << Import.Files.Arabic << ": " << HadithCountText(Book, Book.Arabic) << '\n';
@@ -33,6 +67,8 @@ int RunImportBook(const TArgs& Given) {
     return 0;
 }
 
-TPackCommandRegistrar Register("import-book", "import-book BOOK.json --out-dir DIR", RunImportBook);
+TPackCommandRegistrar Register("import-book",
+                               "import-book BOOK.json|FOLDER --out-dir DIR [--replace]",
+                               RunImportBook);
 
 } // namespace

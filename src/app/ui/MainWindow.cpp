@@ -150,6 +150,7 @@ TfrmMain::TfrmMain(QWidget* Parent) : TfrmMainBase(Parent) {
     BuildNoteControls();
     BuildNavigationControls();
     FWindowPlace = new TWindowPlaceKeeper(this, cbxHColls);
+    BuildLibraryControls();
     tmrStartUp = new QTimer(this);
     tmrStartUp->setObjectName("tmrStartUp");
     tmrStartUp->setInterval(500);

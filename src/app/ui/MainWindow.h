@@ -25,6 +25,8 @@
 #include <functional>
 #include <optional>
 #include <memory>
+#include <string>
+#include <vector>
 
 class THadithHelper;
 struct TLoadReport;
@@ -240,6 +242,19 @@ public:
     // The page on show as a request (no node when there is none).
     TPageRequest ShownPageRequest() const;
 
+    // Managing the library: removing a collection of the user's folder and
+    // importing many hadith books at once (MainWindowLibrary.cpp).
+    TOrvButton* btnRemoveColl = nullptr;
+    QAction* mnuiImportBooks = nullptr;
+    QAction* mnuiImportBookFolder = nullptr;
+    // Tests replace these: the files or the folder chosen (none: cancelled),
+    // and stopping whatever still reads a collection about to be freed.
+    std::function<std::vector<std::string>()> ChooseBookFiles;
+    std::function<std::string()> ChooseBookFolder;
+    std::function<void()> ReleaseCollections;
+    void btnRemoveCollClick();
+    void ImportBooks(const std::vector<std::string>& Chosen);
+
 protected:
     void showEvent(QShowEvent* Event) override;
     // Closing the main window ends the program, whatever other windows show.
@@ -261,6 +276,9 @@ private:
     // The saved zoom, and saving each change of it from now on.
     void LoadPageZoom();
     void BuildNoteControls();
+    void BuildLibraryControls();
+    void UpdateRemoveCollButton();
+    void ShowBookImportReport(const std::string& Report);
     QWidget* BuildHadithPage();
     QWidget* BuildCollectionsPage();
     void SetInfo(const QString& Caption, const QString& Info1, const QString& Info2,

@@ -120,6 +120,8 @@ TTarvixProgram::TTarvixProgram(const std::string& FirstArgument) {
         VerseQuotes->ShowReportOfLink(Link);
     };
     Main->Links.PickVerseQuotes = [this] { VerseQuotes->PickAndShowReport(); };
+    // The verse index worker reads every collection; a removal waits for it.
+    Main->ReleaseCollections = [this] { VerseQuotes->Builder().Stop(); };
 }
 
 void TTarvixProgram::CreateMainWindow() {

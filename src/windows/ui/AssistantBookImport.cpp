@@ -47,12 +47,30 @@ void TfrmAssistantDlg::btnImportBookClick() {
     THadithBookImport Import;
     THadithHelper* Shown = nullptr;
     std::string Failure;
+    // A book installed already is replaced only when the user says so.
+    bool Declined = false;
+    const auto MayReplace = [&Declined](const THadithBook& Book, const TStringList&) {
+        Declined = ShowMsgDlg(mkConfirmation, MsgHeightSmall, true, "Book Already Installed",
+                              "\"" + Book.Title +
+                                  "\" is installed already.\r\n\r\nReplace it with the book "
+                                  "being imported?",
+                              mbsYesNo) != mrYes;
+        return !Declined;
+    };
     try {
-        Import = ImportHadithBook(File, UserDataFolder(), [this](int Permille) {
-            prgImportBook->setValue(Permille);
-            // Keeps the bar moving; the user cannot start anything meanwhile.
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        });
+        Import = ImportHadithBook(
+            File, UserDataFolder(),
+            [this](int Permille) {
+                prgImportBook->setValue(Permille);
+                // Keeps the bar moving; the user cannot start anything meanwhile.
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            },
+            MayReplace);
+        if (Declined) {
+            prgImportBook->hide();
+            btnImportBook->setEnabled(true);
+            return;
+        }
         Shown = RegisterImportedBook(Import.Files, HadithCollManager, HadithCatHelper);
         if (!Shown)
             Failure = "The collections written for this book could not be loaded.";
