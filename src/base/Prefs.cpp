@@ -49,6 +49,9 @@ struct TPrefsKey {
     // False for a switch the user sets in the file by hand: read and
     // compared, never written, so saved files keep their layout.
     bool Saved = true;
+    // A later addition: written once the file holds it or it differs from
+    // its default, so the file of a user who never set it keeps its layout.
+    bool OnlyOnceSet = false;
 };
 
 // Every setting once: defaults, reading, writing and comparing all go
@@ -70,15 +73,17 @@ const TPrefsKey PrefsKeys[] = {
     {"RemoteAudio", "EnableRemoteAudio", &TTxPrefs::EnableRemoteAudio, false},
     {"ColorScheme", "ColorScheme", &TTxPrefs::ColorScheme, uint8_t(0)},
     {"ColorScheme", "ColorWordHL", &TTxPrefs::ColorWordHL, uint8_t(1)},
+    {"View", "SideBySide", &TTxPrefs::SideBySide, false, true, true},
 };
 
 // Calls F(Section, Key, Field of A, Field of B, Default) for every key (or
 // only those a save writes); the fields and the default are of the key's own
 // type.
+// With a SavedIn file, only the keys a save writes to it.
 template <class TRecordA, class TRecordB, class TFunc>
-void ForEachPref(TRecordA& A, TRecordB& B, TFunc&& F, bool SavedOnly = false) {
+void ForEachPref(TRecordA& A, TRecordB& B, TFunc&& F, const TIniFile* SavedIn = nullptr) {
     for (const TPrefsKey& K : PrefsKeys) {
-        if (SavedOnly && !K.Saved)
+        if (SavedIn && !K.Saved)
             continue;
         std::visit(
             [&](auto Member) {
@@ -88,6 +93,9 @@ void ForEachPref(TRecordA& A, TRecordB& B, TFunc&& F, bool SavedOnly = false) {
                     Default = std::get<std::string (*)()>(K.Default)();
                 else
                     Default = std::get<TValue>(K.Default);
+                if (SavedIn && K.OnlyOnceSet && A.*Member == Default &&
+                    !SavedIn->ValueExists(K.Section, K.Key))
+                    return;
                 F(K.Section, K.Key, A.*Member, B.*Member, Default);
             },
             K.Field);
@@ -185,7 +193,7 @@ bool SavePrefs(const std::string& FileName) {
             else
                 Ini.WriteString(Section, Key, Value);
         },
-        true);
+        &Ini);
 
     return SaveSettingsFile(Ini, Name);
 }

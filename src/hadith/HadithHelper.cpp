@@ -8,6 +8,7 @@
 #include "data/TextFormats.h"
 #include "data/WorkAhead.h"
 
+#include <algorithm>
 #include <atomic>
 #include <ios>
 #include <stdexcept>
@@ -212,6 +213,21 @@ std::string THadithHelper::GetNarratorChain(int N) const {
 
 std::string THadithHelper::GetHadithText(int N) const {
     return TextOfRecord(N, GetHadithRecord(N));
+}
+
+THadithHelper::THadithParts THadithHelper::GetHadithParts(int N) const {
+    std::string Record = GetHadithRecord(N);
+    THadithParts Parts;
+    Parts.Chain = ConvertText(TextBetween(Record, "<ISN>", "</ISN>"));
+    if (!Parts.Chain.empty() && FRightToLeftText)
+        Parts.Chain = RightToLeft(Parts.Chain);
+    const std::string Label = std::to_string(N) + "=";
+    const size_t From = Record.compare(0, Label.size(), Label) == 0 ? Label.size() : 0;
+    const size_t ChainEnd = Record.find("</ISN>");
+    const size_t TextFrom = ChainEnd == std::string::npos ? From : ChainEnd + 6;
+    Parts.BlankText = TrimText(Record.substr(std::max(From, TextFrom))).empty();
+    Parts.Text = TextOfRecord(N, std::move(Record));
+    return Parts;
 }
 
 void THadithHelper::GetHadithTexts(int First, size_t Count, std::string* Texts,

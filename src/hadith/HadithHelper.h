@@ -67,6 +67,15 @@ public:
     std::string GetHadithRecord(int N) const;
     std::string GetNarratorChain(int N) const;
     std::string GetHadithText(int N) const;
+    // Chain and text of hadith N as the two calls above give them, from one
+    // reading of the record; BlankText when the record holds no text
+    // (nothing, blanks or a chain alone).
+    struct THadithParts {
+        std::string Chain;
+        std::string Text;
+        bool BlankText = false;
+    };
+    THadithParts GetHadithParts(int N) const;
     // Texts of hadiths First..First+Count-1, each as GetHadithText gives it,
     // deciphered together (faster than one by one). A hadith that cannot be
     // read leaves the error GetHadithText would raise in Errors.
