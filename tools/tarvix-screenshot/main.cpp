@@ -5,6 +5,7 @@
 // hadith page), and of the glossary, preferences and search windows.
 // scripts/screenshot runs it under a virtual display.
 #include "base/AppGlobals.h"
+#include "base/UserFolders.h"
 #include "app/ui/MainWindow.h"
 #include "controls/ui/MsgDlg.h"
 #include "app/ui/PrefsWindow.h"
@@ -88,6 +89,9 @@ int main(int argc, char** argv) {
         if (!File.isExecutable())
             QFile::copy(File.absoluteFilePath(), Folder.filePath(File.fileName()));
     SetAppPath(Folder.path().toStdString() + "/");
+    // A book is installed in the user's folder: the environment names it.
+    if (argc > 4)
+        SetUserFoldersFromEnvironment();
     const QString Out = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(Out);
 
