@@ -216,7 +216,10 @@ std::string THadithHelper::GetHadithText(int N) const {
 }
 
 THadithHelper::THadithParts THadithHelper::GetHadithParts(int N) const {
-    std::string Record = GetHadithRecord(N);
+    return PartsOfRecord(N, GetHadithRecord(N));
+}
+
+THadithHelper::THadithParts THadithHelper::PartsOfRecord(int N, std::string Record) const {
     THadithParts Parts;
     Parts.Chain = ConvertText(TextBetween(Record, "<ISN>", "</ISN>"));
     if (!Parts.Chain.empty() && FRightToLeftText)
@@ -228,6 +231,41 @@ THadithHelper::THadithParts THadithHelper::GetHadithParts(int N) const {
     Parts.BlankText = TrimText(Record.substr(std::max(From, TextFrom))).empty();
     Parts.Text = TextOfRecord(N, std::move(Record));
     return Parts;
+}
+
+bool THadithHelper::HoldsRecord(int N) const {
+    return N >= 1 && N <= FHadithCount && N <= static_cast<long long>(FHadithLines.size());
+}
+
+void THadithHelper::GetHadithParts(const int* Numbers, size_t Count, THadithParts* Parts,
+                                   std::exception_ptr* Errors) const {
+    std::vector<TLineToDecode> Lines(Count);
+    std::vector<std::exception_ptr> OutOfRange(Count);
+    for (size_t i = 0; i < Count; ++i) {
+        const int N = Numbers[i];
+        if (!HoldsRecord(N)) {
+            try {
+                ListIndexError(static_cast<long long>(N) - 1);
+            } catch (...) {
+                OutOfRange[i] = std::current_exception();
+            }
+            continue;
+        }
+        Lines[i].Text = &FHadithLines[static_cast<size_t>(N - 1)];
+        Lines[i].LineIndex = N - 1;
+    }
+    DecodeLines(Lines.data(), Count);
+    for (size_t i = 0; i < Count; ++i) {
+        Errors[i] = OutOfRange[i] ? OutOfRange[i] : Lines[i].Error;
+        Parts[i] = THadithParts();
+        if (Errors[i])
+            continue;
+        try {
+            Parts[i] = PartsOfRecord(Numbers[i], std::move(Lines[i].Plain));
+        } catch (...) {
+            Errors[i] = std::current_exception();
+        }
+    }
 }
 
 void THadithHelper::GetHadithTexts(int First, size_t Count, std::string* Texts,

@@ -7,6 +7,7 @@
 #include "base/TextUtils.h"
 #include "base/TxError.h"
 #include "data/TextFormats.h"
+#include "data/WorkAhead.h"
 #include "hadith/Classification.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
@@ -16,6 +17,8 @@
 #include "scripture/VerseQuoteLinks.h"
 #include "scripture/VerseTags.h"
 
+#include <exception>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -80,16 +83,17 @@ void AddColumnCaptions(TPageLines& L, const TColumns& Columns, int N, const std:
 }
 
 // One row of the category page: hadith N's text in each column.
-void AddCategoryRow(TPageLines& L, const TColumns& Columns, int N, bool WithAudio) {
+void AddCategoryRow(TPageLines& L, const TColumns& Columns, const std::vector<TColumnHadith>& Row,
+                    bool WithAudio) {
     L << ColumnsTable;
-    for (const THadithHelper* C : Columns) {
-        L << ColumnCell(*C, Columns.size());
-        const TColumnHadith Column = ColumnHadith(*C, N, false);
-        if (Column.Missing) {
-            L << Column.Notice;
+    for (size_t I = 0; I < Columns.size(); ++I) {
+        const THadithHelper& C = *Columns[I];
+        L << ColumnCell(C, Columns.size());
+        if (Row[I].Missing) {
+            L << Row[I].Notice;
         } else {
-            L << C->FontTag();
-            L << RenderVerseTags(WithQuoteLinks(Column.Text), WithAudio);
+            L << C.FontTag();
+            L << RenderVerseTags(WithQuoteLinks(Row[I].Text), WithAudio);
             L << "</FONT>";
         }
         L << "</TD>";
@@ -97,15 +101,53 @@ void AddCategoryRow(TPageLines& L, const TColumns& Columns, int N, bool WithAudi
     L << "</TR></TABLE>";
 }
 
+// The columns of the hadiths Numbers lists, row by row, deciphered ahead on
+// worker threads while the page is written: the page has each text of every
+// language to decipher.
+class TRowsAhead {
+public:
+    using TRow = std::vector<TColumnHadith>;
+    TRowsAhead(const TColumns& Columns, std::vector<int> Numbers)
+        : FColumns(Columns), FNumbers(std::move(Numbers)),
+          FAhead(0, static_cast<int>(FNumbers.size()) - 1, 8,
+                 [this](int First, size_t Count, TWorkAhead<TRow>::TItem* Out) {
+                     Fill(First, Count, Out);
+                 }) {}
+    TRow Take() {
+        TWorkAhead<TRow>::TItem Item = FAhead.Take();
+        if (Item.Error)
+            std::rethrow_exception(Item.Error);
+        return std::move(Item.Value);
+    }
+
+private:
+    void Fill(int First, size_t Count, TWorkAhead<TRow>::TItem* Out) const {
+        std::vector<TColumnHadith> Column(Count);
+        for (size_t I = 0; I < Count; ++I)
+            Out[I].Value.resize(FColumns.size());
+        for (size_t C = 0; C < FColumns.size(); ++C) {
+            ColumnHadiths(*FColumns[C], FNumbers.data() + First, Count, Column.data());
+            for (size_t I = 0; I < Count; ++I)
+                Out[I].Value[C] = std::move(Column[I]);
+        }
+    }
+
+    const TColumns& FColumns;
+    const std::vector<int> FNumbers;
+    TWorkAhead<TRow> FAhead; // last: its workers read the members above
+};
+
 // A row of cells, one a column, each holding what Cell gives for its
-// collection (nothing for a collection without hadith N).
-template <class F> void AddColumnsRow(TPageLines& L, const TColumns& Columns, int N, F Cell) {
+// collection (nothing for a collection without the hadith).
+template <class F>
+void AddColumnsRow(TPageLines& L, const TColumns& Columns, const std::vector<TColumnHadith>& Row,
+                   F Cell) {
     L << ColumnsTable;
-    for (const THadithHelper* C : Columns) {
-        L << ColumnCell(*C, Columns.size());
-        if (!ColumnHadith(*C, N, false).Missing) {
+    for (size_t I = 0; I < Columns.size(); ++I) {
+        L << ColumnCell(*Columns[I], Columns.size());
+        if (!Row[I].Missing) {
             L << "<FONT FACE=\"Verdana\" SIZE=2>";
-            L << Cell(*C);
+            L << Cell(*Columns[I]);
             L << "</FONT>";
         }
         L << "</TD>";
@@ -132,10 +174,14 @@ std::string SideBySideHadithPage(const THadithHelper& H, const TColumns& Columns
     L << "</FONT>";
     L << Rule;
     AddColumnCaptions(L, Columns, N, K);
+    std::vector<TColumnHadith> Row;
+    for (const THadithHelper* C : Columns)
+        Row.push_back(ColumnHadith(*C, N, true));
     L << ColumnsTable;
-    for (const THadithHelper* C : Columns) {
+    for (size_t I = 0; I < Columns.size(); ++I) {
+        const THadithHelper* C = Columns[I];
+        const TColumnHadith& Column = Row[I];
         L << ColumnCell(*C, Columns.size());
-        const TColumnHadith Column = ColumnHadith(*C, N, true);
         if (Column.Missing) {
             L << Column.Notice;
         } else {
@@ -160,14 +206,14 @@ std::string SideBySideHadithPage(const THadithHelper& H, const TColumns& Columns
     L << "<B>Classification of this Hadith</B>";
     L << "</FONT>";
     L << Rule;
-    AddColumnsRow(L, Columns, N,
+    AddColumnsRow(L, Columns, Row,
                   [&](const THadithHelper& C) { return ClassificationHtml(C, N, K); });
     L << "<BR>";
     L << "<FONT FACE=\"Verdana\" SIZE=2>";
     L << "<B>Information for this Hadith</B>";
     L << "</FONT>";
     L << Rule;
-    AddColumnsRow(L, Columns, N, [&](const THadithHelper& C) { return InformationHtml(C, N); });
+    AddColumnsRow(L, Columns, Row, [&](const THadithHelper& C) { return InformationHtml(C, N); });
     L << Rule;
     L << "</TD></TR>";
     L << "</TABLE>";
@@ -222,8 +268,14 @@ std::string BuildCategoryPage(const std::string& Category) {
     L << "<BR><BR>";
     L << "<TABLE BORDER=0 WIDTH=100%>";
     L << "<TR><TD>";
-    if (!Columns.empty())
+    std::unique_ptr<TRowsAhead> Rows;
+    if (!Columns.empty()) {
         AddColumnCaptions(L, Columns, 0, K);
+        std::vector<int> Numbers;
+        for (const std::string& Entry : List)
+            Numbers.push_back(LinkKeyNumber(Entry));
+        Rows = std::make_unique<TRowsAhead>(Columns, std::move(Numbers));
+    }
     L << H.FontTag();
     for (const std::string& Entry : List) {
         const int N = LinkKeyNumber(Entry);
@@ -235,8 +287,8 @@ std::string BuildCategoryPage(const std::string& Category) {
         L << "</FONT>";
         // Each hadith its own table: the view can show the top of a long
         // page before it has read the rest.
-        if (!Columns.empty()) {
-            AddCategoryRow(L, Columns, N, WithAudio);
+        if (Rows) {
+            AddCategoryRow(L, Columns, Rows->Take(), WithAudio);
             L << "<BR>";
             continue;
         }

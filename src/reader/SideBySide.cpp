@@ -9,6 +9,7 @@
 #include "hadith/HadithHelper.h"
 
 #include <algorithm>
+#include <exception>
 
 bool ReadsRightToLeft(const THadithHelper& Collection) {
     return Collection.RightToLeftText() || SameTextTrim(Collection.TextAlign(), "RIGHT");
@@ -34,35 +35,80 @@ std::vector<const THadithHelper*> SideBySideColumns(const THadithHelper& Active)
     return Left;
 }
 
-TColumnHadith ColumnHadith(const THadithHelper& Collection, int N, bool WithChain) {
+namespace {
+
+TColumnHadith MissingHadith(int N, const std::string& Why) {
     TColumnHadith Column;
-    std::string Why;
-    if (N < 1 || N > Collection.HadithCount() ||
-        N > static_cast<long long>(Collection.HadithLines().size())) {
-        Why = "is not in this collection, which holds " +
-              std::to_string(
-                  std::min<long long>(Collection.HadithCount(), Collection.HadithLines().size())) +
-              " hadiths.";
-    } else {
-        try {
-            THadithHelper::THadithParts Parts = Collection.GetHadithParts(N);
-            if (Parts.BlankText) {
-                Why = "has no text in this collection.";
-            } else {
-                Column.Text = std::move(Parts.Text);
-                if (WithChain)
-                    Column.Chain = std::move(Parts.Chain);
-                return Column;
-            }
-        } catch (const ETxError& E) {
-            // A damaged record of another language spoils only its column.
-            Why = "could not be read from this collection (" + HtmlEscape(E.what()) + ").";
-        }
-    }
     Column.Missing = true;
     Column.Notice = "<FONT FACE=\"Verdana\" SIZE=2 COLOR=GRAY><I>Hadith #" + std::to_string(N) +
                     " " + Why + "</I></FONT>";
     return Column;
+}
+
+long long RecordsHeld(const THadithHelper& Collection) {
+    return std::min<long long>(Collection.HadithCount(),
+                               static_cast<long long>(Collection.HadithLines().size()));
+}
+
+// The column of hadith N, held by Collection, from its parts or the error
+// reading them raised.
+TColumnHadith FromParts(int N, THadithHelper::THadithParts Parts, std::exception_ptr Error,
+                        bool WithChain) {
+    if (Error) {
+        try {
+            std::rethrow_exception(Error);
+        } catch (const ETxError& E) {
+            // A damaged record of another language spoils only its column.
+            return MissingHadith(N, "could not be read from this collection (" +
+                                        HtmlEscape(E.what()) + ").");
+        }
+    }
+    if (Parts.BlankText)
+        return MissingHadith(N, "has no text in this collection.");
+    TColumnHadith Column;
+    Column.Text = std::move(Parts.Text);
+    if (WithChain)
+        Column.Chain = std::move(Parts.Chain);
+    return Column;
+}
+
+TColumnHadith NotHeld(const THadithHelper& Collection, int N) {
+    return MissingHadith(N, "is not in this collection, which holds " +
+                                std::to_string(RecordsHeld(Collection)) + " hadiths.");
+}
+
+} // namespace
+
+TColumnHadith ColumnHadith(const THadithHelper& Collection, int N, bool WithChain) {
+    if (N < 1 || N > RecordsHeld(Collection))
+        return NotHeld(Collection, N);
+    THadithHelper::THadithParts Parts;
+    std::exception_ptr Error;
+    try {
+        Parts = Collection.GetHadithParts(N);
+    } catch (const ETxError&) {
+        Error = std::current_exception();
+    }
+    return FromParts(N, std::move(Parts), Error, WithChain);
+}
+
+void ColumnHadiths(const THadithHelper& Collection, const int* Numbers, size_t Count,
+                   TColumnHadith* Columns) {
+    std::vector<int> Held;
+    std::vector<size_t> Where;
+    for (size_t I = 0; I < Count; ++I) {
+        if (Numbers[I] < 1 || Numbers[I] > RecordsHeld(Collection)) {
+            Columns[I] = NotHeld(Collection, Numbers[I]);
+        } else {
+            Held.push_back(Numbers[I]);
+            Where.push_back(I);
+        }
+    }
+    std::vector<THadithHelper::THadithParts> Parts(Held.size());
+    std::vector<std::exception_ptr> Errors(Held.size());
+    Collection.GetHadithParts(Held.data(), Held.size(), Parts.data(), Errors.data());
+    for (size_t I = 0; I < Held.size(); ++I)
+        Columns[Where[I]] = FromParts(Held[I], std::move(Parts[I]), Errors[I], false);
 }
 
 std::string ColumnWidth(size_t Count) {

@@ -3,6 +3,7 @@
 // for a hadith its collection does not hold.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct TColumnHadith {
     std::string Notice; // HTML; empty unless Missing
 };
 TColumnHadith ColumnHadith(const THadithHelper& Collection, int N, bool WithChain);
+// The same, without chains, for hadiths Numbers[0..Count) into Columns,
+// deciphered together (faster than one by one; safe on a worker thread).
+void ColumnHadiths(const THadithHelper& Collection, const int* Numbers, size_t Count,
+                   TColumnHadith* Columns);
 
 // The width of each of Count columns, in percent of the page.
 std::string ColumnWidth(size_t Count);
