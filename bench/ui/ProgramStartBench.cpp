@@ -35,7 +35,8 @@ namespace fs = std::filesystem;
 
 constexpr int HadithTotal = 1000;
 
-enum class TExtraCollection { None, Large, Library, LibraryPart };
+// LargeTwoLanguages: the large collection and a right-to-left one of its group.
+enum class TExtraCollection { None, Large, LargeTwoLanguages, Library, LibraryPart };
 
 // Hadiths of the part of the library whose page is taken apart step by step.
 constexpr int LibraryPartCount = 2000;
@@ -56,7 +57,10 @@ public:
             if (E.path().filename().string().rfind("tarvix", 0) != 0)
                 fs::copy(E.path(), Folder + E.path().filename().string(),
                          fs::copy_options::recursive);
-        if (Extra == TExtraCollection::Large && !WriteLargeCollection())
+        if ((Extra == TExtraCollection::Large || Extra == TExtraCollection::LargeTwoLanguages) &&
+            !WriteLargeCollection())
+            return;
+        if (Extra == TExtraCollection::LargeTwoLanguages && !WriteLargeRightToLeftCollection())
             return;
         // Every library hadith under one category: its page is the whole collection.
         if (Extra == TExtraCollection::Library &&
@@ -92,6 +96,26 @@ private:
             S.Categories.emplace_back(N, "Faith");
         }
         return WriteCollectionFile(Folder + "Bench.dbh", S);
+    }
+
+    // The same hadiths in Arabic letters, as long.
+    bool WriteLargeRightToLeftCollection() {
+        TCollectionSource S;
+        S.ID = "BENCH";
+        S.Name = "Bench Collection (Arabic)";
+        S.Font = "FACE=\"Traditional Arabic\" SIZE=\"5\"";
+        S.RightToLeftText = true;
+        S.Align = "RIGHT";
+        for (int N = 1; N <= HadithTotal; ++N) {
+            std::string Text = std::to_string(N) + " ";
+            while (Text.size() < 1000)
+                Text += "\xD8\xA5\xD9\x86\xD9\x85\xD8\xA7 \xD8\xA7\xD9\x84\xD8\xA3\xD8\xB9"
+                        "\xD9\x85\xD8\xA7\xD9\x84 \xD8\xA8\xD8\xA7\xD9\x84\xD9\x86\xD9\x8A"
+                        "\xD8\xA7\xD8\xAA. ";
+            S.Records.push_back({"\xD8\xB9\xD9\x86 \xD8\xB9\xD9\x85\xD8\xB1", Text});
+            S.Categories.emplace_back(N, "Faith");
+        }
+        return WriteCollectionFile(Folder + "BenchAr.dbh", S);
     }
 };
 
@@ -212,7 +236,7 @@ void Add(TArrival& Sum, const TArrival& A) {
 // built and shown, starting from the welcome page each time, until the whole
 // page is laid out.
 void ShowWholeCollectionPage(benchmark::State& State, TExtraCollection Extra,
-                             const char* Collection, bool AutoCount) {
+                             const char* Collection, bool AutoCount, bool SideBySide = false) {
     TBenchFolder Folder(Extra);
     if (!Folder.Ready) {
         State.SkipWithError("could not build the program folder");
@@ -227,6 +251,7 @@ void ShowWholeCollectionPage(benchmark::State& State, TExtraCollection Extra,
         State.SkipWithError("the program did not start cleanly");
         return;
     }
+    W.SetSideBySide(SideBySide);
     size_t PageBytes = 0;
     TArrival Sum;
     for (auto _ : State) {
@@ -239,6 +264,8 @@ void ShowWholeCollectionPage(benchmark::State& State, TExtraCollection Extra,
     ReportArrival(State, Sum);
     State.counters["page_bytes"] = static_cast<double>(PageBytes);
     State.counters["peak_rss_MB"] = PeakResidentMegabytes();
+    // Saved in the settings: the programs of the benchmarks after start without.
+    W.SetSideBySide(false);
     Program.reset();
     ResetProgramState();
 }
@@ -250,6 +277,14 @@ void BM_CategoryPageShown(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations() * HadithTotal);
 }
 BENCHMARK(BM_CategoryPageShown)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same 1,000 hadiths with the group's two languages side by side.
+void BM_CategoryPageShownSideBySide(benchmark::State& State) {
+    ShowWholeCollectionPage(State, TExtraCollection::LargeTwoLanguages, "Bench Collection", false,
+                            true);
+    State.SetItemsProcessed(State.iterations() * HadithTotal);
+}
+BENCHMARK(BM_CategoryPageShownSideBySide)->Unit(benchmark::kMillisecond);
 
 // The page of all 20,000 library hadiths.
 void BM_LibraryAllHadithsPage(benchmark::State& State) {

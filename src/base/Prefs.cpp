@@ -51,6 +51,9 @@ enum class TPrefsWrite {
     // Written while RememberWindow is on and taken out of the file while it
     // is off, so the file is as it would be without the choice.
     WhileRemembering,
+    // A later addition: written once the file holds it or it differs from
+    // its default, so the file of a user who never set it keeps its layout.
+    OnceSet,
 };
 
 struct TPrefsKey {
@@ -87,6 +90,7 @@ const TPrefsKey PrefsKeys[] = {
     {"MainWindow", "Width", &TTxPrefs::WindowWidth, 0, TPrefsWrite::WhileRemembering},
     {"MainWindow", "Height", &TTxPrefs::WindowHeight, 0, TPrefsWrite::WhileRemembering},
     {"MainWindow", "Maximised", &TTxPrefs::WindowMaximised, false, TPrefsWrite::WhileRemembering},
+    {"View", "SideBySide", &TTxPrefs::SideBySide, false, TPrefsWrite::OnceSet},
 };
 
 // Which keys ForEachPref visits.
@@ -101,7 +105,7 @@ bool KeyIn(const TPrefsKey& K, TPrefsKeys Which, bool Remembering) {
     case TPrefsKeys::All:
         return true;
     case TPrefsKeys::Written:
-        return K.Write == TPrefsWrite::Always ||
+        return K.Write == TPrefsWrite::Always || K.Write == TPrefsWrite::OnceSet ||
                (K.Write == TPrefsWrite::WhileRemembering && Remembering);
     case TPrefsKeys::Removed:
         return K.Write == TPrefsWrite::WhileRemembering && !Remembering;
@@ -111,9 +115,11 @@ bool KeyIn(const TPrefsKey& K, TPrefsKeys Which, bool Remembering) {
 
 // Calls F(Section, Key, Field of A, Field of B, Default) for every key (or
 // only those a save of A writes or removes); the fields and the default are
-// of the key's own type.
+// of the key's own type. With a SavedIn file, a key written only once set is
+// left out while it has its default and the file does not hold it.
 template <class TRecordA, class TRecordB, class TFunc>
-void ForEachPref(TRecordA& A, TRecordB& B, TFunc&& F, TPrefsKeys Which = TPrefsKeys::All) {
+void ForEachPref(TRecordA& A, TRecordB& B, TFunc&& F, TPrefsKeys Which = TPrefsKeys::All,
+                 const TIniFile* SavedIn = nullptr) {
     for (const TPrefsKey& K : PrefsKeys) {
         if (!KeyIn(K, Which, A.RememberWindow))
             continue;
@@ -125,6 +131,9 @@ void ForEachPref(TRecordA& A, TRecordB& B, TFunc&& F, TPrefsKeys Which = TPrefsK
                     Default = std::get<std::string (*)()>(K.Default)();
                 else
                     Default = std::get<TValue>(K.Default);
+                if (SavedIn && K.Write == TPrefsWrite::OnceSet && A.*Member == Default &&
+                    !SavedIn->ValueExists(K.Section, K.Key))
+                    return;
                 F(K.Section, K.Key, A.*Member, B.*Member, Default);
             },
             K.Field);
@@ -226,7 +235,7 @@ void WritePrefs(TIniFile& Ini, bool (*Only)(const char* Section, const char* Key
             else
                 Ini.WriteString(Section, Key, Value);
         },
-        TPrefsKeys::Written);
+        TPrefsKeys::Written, &Ini);
     ForEachPref(
         AppPrefs, AppPrefs,
         [&Ini, Only](const char* Section, const char* Key, const auto&, const auto&, const auto&) {

@@ -19,6 +19,9 @@ struct TTxPrefs {
     // A Close button in the bookmarks window. Read only: set by hand in the
     // file, where saves leave it as it is.
     bool BookmarksCloseButton = false;
+    // Every hadith page and category page also shows the hadith in the other
+    // collections of its group, in columns beside the Active View's.
+    bool SideBySide = false;
     std::string ActiveColl;        // a view key or a collection name
     std::string RemoteAudioServer; // host name of the recitation server
     std::string DiskCacheDir;      // folder of fetched recitations

@@ -8,6 +8,7 @@
 #include "data/TextFormats.h"
 #include "data/WorkAhead.h"
 
+#include <algorithm>
 #include <atomic>
 #include <ios>
 #include <stdexcept>
@@ -212,6 +213,59 @@ std::string THadithHelper::GetNarratorChain(int N) const {
 
 std::string THadithHelper::GetHadithText(int N) const {
     return TextOfRecord(N, GetHadithRecord(N));
+}
+
+THadithHelper::THadithParts THadithHelper::GetHadithParts(int N) const {
+    return PartsOfRecord(N, GetHadithRecord(N));
+}
+
+THadithHelper::THadithParts THadithHelper::PartsOfRecord(int N, std::string Record) const {
+    THadithParts Parts;
+    Parts.Chain = ConvertText(TextBetween(Record, "<ISN>", "</ISN>"));
+    if (!Parts.Chain.empty() && FRightToLeftText)
+        Parts.Chain = RightToLeft(Parts.Chain);
+    const std::string Label = std::to_string(N) + "=";
+    const size_t From = Record.compare(0, Label.size(), Label) == 0 ? Label.size() : 0;
+    const size_t ChainEnd = Record.find("</ISN>");
+    const size_t TextFrom = ChainEnd == std::string::npos ? From : ChainEnd + 6;
+    Parts.BlankText = TrimText(Record.substr(std::max(From, TextFrom))).empty();
+    Parts.Text = TextOfRecord(N, std::move(Record));
+    return Parts;
+}
+
+bool THadithHelper::HoldsRecord(int N) const {
+    return N >= 1 && N <= FHadithCount && N <= static_cast<long long>(FHadithLines.size());
+}
+
+void THadithHelper::GetHadithParts(const int* Numbers, size_t Count, THadithParts* Parts,
+                                   std::exception_ptr* Errors) const {
+    std::vector<TLineToDecode> Lines(Count);
+    std::vector<std::exception_ptr> OutOfRange(Count);
+    for (size_t i = 0; i < Count; ++i) {
+        const int N = Numbers[i];
+        if (!HoldsRecord(N)) {
+            try {
+                ListIndexError(static_cast<long long>(N) - 1);
+            } catch (...) {
+                OutOfRange[i] = std::current_exception();
+            }
+            continue;
+        }
+        Lines[i].Text = &FHadithLines[static_cast<size_t>(N - 1)];
+        Lines[i].LineIndex = N - 1;
+    }
+    DecodeLines(Lines.data(), Count);
+    for (size_t i = 0; i < Count; ++i) {
+        Errors[i] = OutOfRange[i] ? OutOfRange[i] : Lines[i].Error;
+        Parts[i] = THadithParts();
+        if (Errors[i])
+            continue;
+        try {
+            Parts[i] = PartsOfRecord(Numbers[i], std::move(Lines[i].Plain));
+        } catch (...) {
+            Errors[i] = std::current_exception();
+        }
+    }
 }
 
 void THadithHelper::GetHadithTexts(int First, size_t Count, std::string* Texts,

@@ -67,6 +67,20 @@ public:
     std::string GetHadithRecord(int N) const;
     std::string GetNarratorChain(int N) const;
     std::string GetHadithText(int N) const;
+    // Chain and text of hadith N as the two calls above give them, from one
+    // reading of the record; BlankText when the record holds no text
+    // (nothing, blanks or a chain alone).
+    struct THadithParts {
+        std::string Chain;
+        std::string Text;
+        bool BlankText = false;
+    };
+    THadithParts GetHadithParts(int N) const;
+    // The parts of hadiths Numbers[0..Count), deciphered together (faster
+    // than one by one); a hadith that cannot be read leaves the error
+    // GetHadithParts would raise in Errors.
+    void GetHadithParts(const int* Numbers, size_t Count, THadithParts* Parts,
+                        std::exception_ptr* Errors) const;
     // Texts of hadiths First..First+Count-1, each as GetHadithText gives it,
     // deciphered together (faster than one by one). A hadith that cannot be
     // read leaves the error GetHadithText would raise in Errors.
@@ -86,6 +100,8 @@ public:
 
 private:
     std::string TextOfRecord(int N, std::string Record) const;
+    THadithParts PartsOfRecord(int N, std::string Record) const;
+    bool HoldsRecord(int N) const;
     void LoadCollection();
     void ReadHeader(TStringList& L);
     std::string LinkKeyOf(int N, bool UseGroupKeys) const;

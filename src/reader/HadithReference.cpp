@@ -3,8 +3,8 @@
 
 #include "base/HtmlHelpers.h"
 #include "hadith/HadithHelper.h"
+#include "reader/SideBySide.h"
 #include "scripture/VerseTags.h"
-
 
 std::string HadithReference(const THadithHelper& Collection, int N) {
     return "\xE2\x80\x94 " + Collection.CollectionName() + ", Hadith " + std::to_string(N);
@@ -18,4 +18,12 @@ std::string HadithPlainText(const THadithHelper& Collection, int N) {
         Result += "\n\n";
     Result += Text;
     return TextWithReference(Result, HadithReference(Collection, N));
+}
+
+std::string CopiedHadithText(const THadithHelper& Active, int N) {
+    std::string Result = HadithPlainText(Active, N);
+    for (const THadithHelper* C : SideBySideColumns(Active))
+        if (C != &Active && !ColumnHadith(*C, N, false).Missing)
+            Result += "\n\n" + HadithPlainText(*C, N);
+    return Result;
 }

@@ -13,3 +13,7 @@ std::string HadithReference(const THadithHelper& Collection, int N);
 // tables as their Arabic and English lines) and the reference, set apart by
 // blank lines. ETxError when N is not one of its hadiths.
 std::string HadithPlainText(const THadithHelper& Collection, int N);
+// What Copy Hadith puts on the clipboard for hadith N of the Active View:
+// HadithPlainText, and with the group's languages side by side, that of
+// each collection shown that holds the hadith, the Active View's first.
+std::string CopiedHadithText(const THadithHelper& Active, int N);

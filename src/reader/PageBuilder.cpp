@@ -7,13 +7,19 @@
 #include "base/TextUtils.h"
 #include "base/TxError.h"
 #include "data/TextFormats.h"
+#include "data/WorkAhead.h"
 #include "hadith/Classification.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
 #include "notes/HadithNotes.h"
+#include "reader/SideBySide.h"
 #include "scripture/MainDocManager.h"
 #include "scripture/VerseQuoteLinks.h"
 #include "scripture/VerseTags.h"
+
+#include <exception>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -51,6 +57,168 @@ std::string FontTagAttributes(const std::string& FontTag) {
 
 std::string InfoStripStart() {
     return "<BR><FONT FACE=\"Verdana\" SIZE=1><B>Hadith Group:</B> ";
+}
+
+using TColumns = std::vector<const THadithHelper*>;
+
+// The opening of the cell of collection C, one of Count columns.
+std::string ColumnCell(const THadithHelper& C, size_t Count) {
+    return "<TD WIDTH=" + ColumnWidth(Count) + " VALIGN=TOP ALIGN=\"" + C.TextAlign() + "\">";
+}
+
+const std::string ColumnsTable = "<TABLE BORDER=0 WIDTH=100% CELLPADDING=6><TR>";
+
+// The row of collection names over the columns, each a link to hadith N of
+// that collection (none when N is 0).
+void AddColumnCaptions(TPageLines& L, const TColumns& Columns, int N, const std::string& K) {
+    L << ColumnsTable;
+    for (const THadithHelper* C : Columns) {
+        std::string Name = "<FONT COLOR=\"" + K + "\"><B>" + C->CollectionName() + "</B></FONT>";
+        if (N > 0)
+            Name = "<A HREF=\"" + CollectionLinkKey(C->CollectionName(), N) + "\">" + Name + "</A>";
+        L << ColumnCell(*C, Columns.size()) + "<FONT FACE=\"Verdana\" SIZE=1>" + Name +
+                 "</FONT></TD>";
+    }
+    L << "</TR></TABLE>";
+}
+
+// One row of the category page: hadith N's text in each column.
+void AddCategoryRow(TPageLines& L, const TColumns& Columns, const std::vector<TColumnHadith>& Row,
+                    bool WithAudio) {
+    L << ColumnsTable;
+    for (size_t I = 0; I < Columns.size(); ++I) {
+        const THadithHelper& C = *Columns[I];
+        L << ColumnCell(C, Columns.size());
+        if (Row[I].Missing) {
+            L << Row[I].Notice;
+        } else {
+            L << C.FontTag();
+            L << RenderVerseTags(WithQuoteLinks(Row[I].Text), WithAudio);
+            L << "</FONT>";
+        }
+        L << "</TD>";
+    }
+    L << "</TR></TABLE>";
+}
+
+// The columns of the hadiths Numbers lists, row by row, deciphered ahead on
+// worker threads while the page is written: the page has each text of every
+// language to decipher.
+class TRowsAhead {
+public:
+    using TRow = std::vector<TColumnHadith>;
+    TRowsAhead(const TColumns& Columns, std::vector<int> Numbers)
+        : FColumns(Columns), FNumbers(std::move(Numbers)),
+          FAhead(0, static_cast<int>(FNumbers.size()) - 1, 8,
+                 [this](int First, size_t Count, TWorkAhead<TRow>::TItem* Out) {
+                     Fill(First, Count, Out);
+                 }) {}
+    TRow Take() {
+        TWorkAhead<TRow>::TItem Item = FAhead.Take();
+        if (Item.Error)
+            std::rethrow_exception(Item.Error);
+        return std::move(Item.Value);
+    }
+
+private:
+    void Fill(int First, size_t Count, TWorkAhead<TRow>::TItem* Out) const {
+        std::vector<TColumnHadith> Column(Count);
+        for (size_t I = 0; I < Count; ++I)
+            Out[I].Value.resize(FColumns.size());
+        for (size_t C = 0; C < FColumns.size(); ++C) {
+            ColumnHadiths(*FColumns[C], FNumbers.data() + First, Count, Column.data());
+            for (size_t I = 0; I < Count; ++I)
+                Out[I].Value[C] = std::move(Column[I]);
+        }
+    }
+
+    const TColumns& FColumns;
+    const std::vector<int> FNumbers;
+    TWorkAhead<TRow> FAhead; // last: its workers read the members above
+};
+
+// A row of cells, one a column, each holding what Cell gives for its
+// collection (nothing for a collection without the hadith).
+template <class F>
+void AddColumnsRow(TPageLines& L, const TColumns& Columns, const std::vector<TColumnHadith>& Row,
+                   F Cell) {
+    L << ColumnsTable;
+    for (size_t I = 0; I < Columns.size(); ++I) {
+        L << ColumnCell(*Columns[I], Columns.size());
+        if (!Row[I].Missing) {
+            L << "<FONT FACE=\"Verdana\" SIZE=2>";
+            L << Cell(*Columns[I]);
+            L << "</FONT>";
+        }
+        L << "</TD>";
+    }
+    L << "</TR></TABLE>";
+}
+
+std::string SideBySideHadithPage(const THadithHelper& H, const TColumns& Columns, int N) {
+    const std::string K = SavedSchemeHtml();
+    const std::string Number = std::to_string(N);
+    const std::string Info = InfoStripStart() + H.CollectionID() + "<BR>" +
+                             "<B>Hadith Collection:</B> " + H.CollectionName() + "</FONT>";
+    const bool WithAudio = AppPrefs.EnableRemoteAudio;
+
+    TPageLines L;
+    L << BuildPageHead("Hadith Number: " + Number, Info);
+    L << "</TABLE>";
+    L << "<BR><BR>";
+    L << "<TABLE BORDER=0 WIDTH=100%>";
+    L << "<TR><TD>";
+    L << "<FONT FACE=\"Verdana\" SIZE=2>";
+    L << "<B>Hadith #" + Number + ", ";
+    L << "Category:</B> " + H.GetCategory(N);
+    L << "</FONT>";
+    L << Rule;
+    AddColumnCaptions(L, Columns, N, K);
+    std::vector<TColumnHadith> Row;
+    for (const THadithHelper* C : Columns)
+        Row.push_back(ColumnHadith(*C, N, true));
+    L << ColumnsTable;
+    for (size_t I = 0; I < Columns.size(); ++I) {
+        const THadithHelper* C = Columns[I];
+        const TColumnHadith& Column = Row[I];
+        L << ColumnCell(*C, Columns.size());
+        if (Column.Missing) {
+            L << Column.Notice;
+        } else {
+            if (!Column.Chain.empty()) {
+                L << "<FONT COLOR=\"" + K + "\" " + FontTagAttributes(C->FontTag());
+                L << Column.Chain + "<BR><BR>";
+                L << "</FONT>";
+            }
+            L << C->FontTag();
+            L << RenderVerseTags(WithQuoteLinks(Column.Text), WithAudio);
+            L << "</FONT>";
+        }
+        L << "</TD>";
+    }
+    L << "</TR></TABLE>";
+    // One note for the whole group, under every column.
+    if (const std::string Note = NoteHtml(UserNotes.Note(GroupLinkKey(H.CollectionID(), N)));
+        !Note.empty())
+        L << Note;
+    L << "<BR><BR>";
+    L << "<FONT FACE=\"Verdana\" SIZE=2>";
+    L << "<B>Classification of this Hadith</B>";
+    L << "</FONT>";
+    L << Rule;
+    AddColumnsRow(L, Columns, Row,
+                  [&](const THadithHelper& C) { return ClassificationHtml(C, N, K); });
+    L << "<BR>";
+    L << "<FONT FACE=\"Verdana\" SIZE=2>";
+    L << "<B>Information for this Hadith</B>";
+    L << "</FONT>";
+    L << Rule;
+    AddColumnsRow(L, Columns, Row, [&](const THadithHelper& C) { return InformationHtml(C, N); });
+    L << Rule;
+    L << "</TD></TR>";
+    L << "</TABLE>";
+    L << "</BODY>";
+    return L.Text();
 }
 
 } // namespace
@@ -92,6 +260,7 @@ std::string BuildCategoryPage(const std::string& Category) {
                              H.CollectionName() + "</FONT>";
     const std::string K = SavedSchemeHtml();
     const bool WithAudio = AppPrefs.EnableRemoteAudio;
+    const TColumns Columns = List.empty() ? TColumns() : SideBySideColumns(H);
 
     TPageLines L;
     L << BuildPageHead(Category, Info);
@@ -99,6 +268,14 @@ std::string BuildCategoryPage(const std::string& Category) {
     L << "<BR><BR>";
     L << "<TABLE BORDER=0 WIDTH=100%>";
     L << "<TR><TD>";
+    std::unique_ptr<TRowsAhead> Rows;
+    if (!Columns.empty()) {
+        AddColumnCaptions(L, Columns, 0, K);
+        std::vector<int> Numbers;
+        for (const std::string& Entry : List)
+            Numbers.push_back(LinkKeyNumber(Entry));
+        Rows = std::make_unique<TRowsAhead>(Columns, std::move(Numbers));
+    }
     L << H.FontTag();
     for (const std::string& Entry : List) {
         const int N = LinkKeyNumber(Entry);
@@ -108,6 +285,13 @@ std::string BuildCategoryPage(const std::string& Category) {
         L << "<B>Hadith #" + std::to_string(N) + "</B></FONT></A>";
         L << Rule;
         L << "</FONT>";
+        // Each hadith its own table: the view can show the top of a long
+        // page before it has read the rest.
+        if (Rows) {
+            AddCategoryRow(L, Columns, Rows->Take(), WithAudio);
+            L << "<BR>";
+            continue;
+        }
         L << "<TABLE BORDER=0><TR><TD ALIGN=\"" + H.TextAlign() + "\">";
         L << H.FontTag();
         L << RenderVerseTags(WithQuoteLinks(H.GetHadithText(N)), WithAudio);
@@ -134,6 +318,11 @@ std::string BuildCategoryPage(const std::string& Category) {
 
 std::string BuildHadithPage(int N) {
     const THadithHelper& H = ActiveCollection();
+    if (const TColumns Columns = SideBySideColumns(H); !Columns.empty()) {
+        // N must be one of the Active View's hadiths, as on its own page.
+        H.GetHadithRecord(N);
+        return SideBySideHadithPage(H, Columns, N);
+    }
     const std::string K = SavedSchemeHtml();
     const std::string& A = H.TextAlign();
     const std::string Number = std::to_string(N);

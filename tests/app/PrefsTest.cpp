@@ -136,6 +136,7 @@ TEST_F(PrefsTest, EveryFieldSurvivesASaveAndALoad) {
     P.WindowWidth = 901;
     P.WindowHeight = 702;
     P.WindowMaximised = true;
+    P.SideBySide = true;
     AppPrefs = P;
     ASSERT_TRUE(SavePrefs(Dir.File("Tarvix.ini")));
     ResetPrefsGlobals();
@@ -162,6 +163,35 @@ TEST_F(PrefsTest, BookmarksCloseButtonIsReadAndLeftAsItIsBySaves) {
     EXPECT_TRUE(AppPrefs.Maximise);
 }
 
+// The languages side by side came later: a file of a user who never set it
+// keeps its layout through saves; once set, it stays in the file, off as well.
+TEST_F(PrefsTest, SideBySideIsWrittenOnlyOnceSet) {
+    EXPECT_FALSE(Defaults().SideBySide);
+    const std::string File = Dir.File("Tarvix.ini");
+    AppPrefs = Defaults();
+    ASSERT_TRUE(SavePrefs(File));
+    ASSERT_TRUE(SavePrefs(File));
+    EXPECT_EQ(Dir.Read("Tarvix.ini"), DefaultFileText);
+
+    AppPrefs.SideBySide = true;
+    ASSERT_TRUE(SavePrefs(File));
+    EXPECT_EQ(Dir.Read("Tarvix.ini"), std::string(DefaultFileText) + "[View]\r\nSideBySide=1\r\n");
+    ResetPrefsGlobals();
+    LoadPrefs(File);
+    EXPECT_TRUE(AppPrefs.SideBySide);
+
+    AppPrefs.SideBySide = false;
+    ASSERT_TRUE(SavePrefs(File));
+    EXPECT_EQ(Dir.Read("Tarvix.ini"), std::string(DefaultFileText) + "[View]\r\nSideBySide=0\r\n");
+    // The zoom shares its section and is kept.
+    ASSERT_TRUE(SaveZoom(150, File));
+    AppPrefs.SideBySide = true;
+    ASSERT_TRUE(SavePrefs(File));
+    EXPECT_EQ(LoadZoom(File), 150);
+    LoadPrefs(File);
+    EXPECT_TRUE(AppPrefs.SideBySide);
+}
+
 TEST_F(PrefsTest, RecordsDifferInAnyOneField) {
     const std::function<void(TTxPrefs&)> Changes[] = {
         [](TTxPrefs& P) { P.Maximise = !P.Maximise; },
@@ -183,6 +213,7 @@ TEST_F(PrefsTest, RecordsDifferInAnyOneField) {
         [](TTxPrefs& P) { ++P.WindowWidth; },
         [](TTxPrefs& P) { ++P.WindowHeight; },
         [](TTxPrefs& P) { P.WindowMaximised = !P.WindowMaximised; },
+        [](TTxPrefs& P) { P.SideBySide = !P.SideBySide; },
     };
     const TTxPrefs D = Defaults();
     EXPECT_EQ(D, Defaults());

@@ -151,6 +151,35 @@ TEST_F(PageCommandTest, PrintsTheLibrarysPage) {
     }
 }
 
+TEST_F(PageCommandTest, SideBySidePrintsTheGroupsLanguagesInColumns) {
+    TCollectionSource Arabic = Collection("FIRST", "First Collection (Arabic)", "Arabic text");
+    Arabic.RightToLeftText = true;
+    Arabic.Align = "RIGHT";
+    ASSERT_TRUE(WriteCollectionFile(ProgDir + "A_First_Ar.dbh", Arabic));
+    const struct {
+        std::vector<std::string> Args;
+        std::function<std::string()> Build;
+    } Cases[] = {
+        {{"--hadith", "1"}, [] { return BuildHadithPage(1); }},
+        {{"--category", "Faith"}, [] { return BuildCategoryPage("Faith"); }},
+    };
+    for (const auto& C : Cases) {
+        std::vector<std::string> Args = {ProgDir, "--collection", "First Collection"};
+        Args.insert(Args.end(), C.Args.begin(), C.Args.end());
+        const TRun Alone = Run(Args);
+        Args.push_back("--side-by-side");
+        const TRun Columns = Run(Args);
+        EXPECT_EQ(Columns.Status, 0) << Columns.Err;
+        EXPECT_EQ(Columns.Out, LibraryPage(0, false, "First Collection", [&C] {
+                      AppPrefs.SideBySide = true;
+                      return C.Build();
+                  }));
+        EXPECT_NE(Columns.Out.find("<BDO DIR=RTL>Arabic text"), std::string::npos);
+        EXPECT_EQ(Alone.Out, LibraryPage(0, false, "First Collection", C.Build));
+        EXPECT_EQ(Alone.Out.find("Arabic text"), std::string::npos);
+    }
+}
+
 TEST_F(PageCommandTest, WithoutTheEnglishCollectionTheFirstIsShown) {
     fs::remove(ProgDir + "DorAnv_English.dbh");
     const TRun R = Run({ProgDir, "--hadith", "2"});

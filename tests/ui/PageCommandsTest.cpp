@@ -12,6 +12,7 @@
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
 #include "reader/HadithReference.h"
+#include "reader/PageBuilder.h"
 #include "scripture/ui/OrvHTML.h"
 #include "search/ui/SearchReportWindow.h"
 
@@ -230,6 +231,59 @@ TEST_F(PageCommandsTest, PrintGoesThroughThePrintDialog) {
     Main.ShowCollectionsManager();
     EXPECT_FALSE(Main.mnuiPrint->isEnabled());
     EXPECT_FALSE(Main.mnuiExportPdf->isEnabled());
+}
+
+TEST_F(PageCommandsTest, SideBySideShowsCopiesAndPrintsTheGroupsLanguagesAndIsRemembered) {
+    TfrmMain& Main = StartOnHadith("Dorrel and Anvesh (English)", 13);
+    const std::string Settings = Config.Path() + "Tarvix/Tarvix.ini";
+    const std::string Alone = Main.Browser->Html();
+    auto HasArabic = [](const QString& Text) {
+        return std::any_of(Text.begin(), Text.end(),
+                           [](QChar C) { return C.unicode() >= 0x0621 && C.unicode() <= 0x064A; });
+    };
+    // The English page's verse table holds Arabic too: the Arabic column is
+    // told by its caption.
+    const QString ArabicCaption = "Dorrel and Anvesh (Arabic)";
+    EXPECT_FALSE(Main.mnuiSideBySide->isChecked());
+    EXPECT_FALSE(Main.Browser->toPlainText().contains(ArabicCaption));
+
+    Main.mnuiSideBySide->trigger();
+    EXPECT_TRUE(Main.mnuiSideBySide->isChecked());
+    EXPECT_TRUE(AppPrefs.SideBySide);
+    std::string Text;
+    ASSERT_TRUE(LoadFileText(Settings, Text));
+    EXPECT_NE(Text.find("[View]\r\nSideBySide=1"), std::string::npos) << Text;
+    EXPECT_EQ(Main.Browser->Html(), BuildHadithPage(13));
+    EXPECT_TRUE(Main.Browser->toPlainText().contains(ArabicCaption));
+
+    Main.mnuiCopyHadith->trigger();
+    const std::string Copied = Clipboard();
+    EXPECT_EQ(Copied, CopiedHadithText(*HadithCollManager.ActiveView(), 13));
+    for (const char* Name : {"English", "Arabic"})
+        EXPECT_NE(Copied.find(Dash + " Dorrel and Anvesh (" + Name + "), Hadith 13"),
+                  std::string::npos)
+            << Copied;
+
+    const std::string File = App.Path() + "columns.pdf";
+    PageOutputDialogs().ChoosePdfFile = [&](QWidget*, const QString&) {
+        return QString::fromStdString(File);
+    };
+    Main.mnuiExportPdf->trigger();
+    const QString Pdf = QString::fromStdString(PdfText(File));
+    EXPECT_TRUE(HasArabic(Pdf)) << Pdf.toStdString();
+    EXPECT_TRUE(Pdf.contains(ArabicCaption)) << Pdf.toStdString();
+    EXPECT_TRUE(Pdf.contains("O Allah! Our Lord!")) << Pdf.toStdString();
+
+    // A new run starts with the columns; switched off, the page is as before.
+    Program.reset();
+    TfrmMain& Again = StartOnHadith("Dorrel and Anvesh (English)", 13);
+    EXPECT_TRUE(Again.mnuiSideBySide->isChecked());
+    EXPECT_TRUE(Again.Browser->toPlainText().contains(ArabicCaption));
+    Again.mnuiSideBySide->trigger();
+    EXPECT_FALSE(AppPrefs.SideBySide);
+    EXPECT_EQ(Again.Browser->Html(), Alone);
+    ASSERT_TRUE(LoadFileText(Settings, Text));
+    EXPECT_NE(Text.find("[View]\r\nSideBySide=0"), std::string::npos) << Text;
 }
 
 TEST_F(PageCommandsTest, SearchReportPrintsAndZooms) {

@@ -17,7 +17,7 @@ namespace {
 
 const char* const PageUsage =
     "page DIR (--welcome | --document NAME | --category PATH | --hadith N) "
-    "[--collection NAME] [--scheme K] [--audio]";
+    "[--collection NAME] [--scheme K] [--audio] [--side-by-side]";
 
 const char* const DefaultPageCollection = "Dorrel and Anvesh (English)";
 
@@ -56,6 +56,7 @@ int RunPage(const TArgs& Given) {
     TArgs Args = Given;
     const bool Welcome = TakeFlag(Args, "--welcome");
     const bool Audio = TakeFlag(Args, "--audio");
+    const bool SideBySide = TakeFlag(Args, "--side-by-side");
     const std::string Document = TakeOption(Args, "--document", "\x01");
     const std::string Category = TakeOption(Args, "--category", "\x01");
     const std::string Hadith = TakeOption(Args, "--hadith", "\x01");
@@ -78,6 +79,7 @@ int RunPage(const TArgs& Given) {
     SetDefaultPrefs(AppPrefs);
     AppPrefs.ColorWordHL = static_cast<uint8_t>(SchemeNumber);
     AppPrefs.EnableRemoteAudio = Audio;
+    AppPrefs.SideBySide = SideBySide;
 
     std::error_code Error;
     if (!std::filesystem::is_directory(Args[0], Error))

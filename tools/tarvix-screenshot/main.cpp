@@ -1,8 +1,11 @@
 // tarvix-screenshot: starts Tarvix on a program folder and saves pictures of
 // the main window on a category page and on a hadith page with a verse table
-// (also zoomed to 150%), and of the glossary, preferences and search windows.
+// (also zoomed to 150%), with the group's languages side by side (those of an
+// installed book when its title and a category are given, with a PDF of the
+// hadith page), and of the glossary, preferences and search windows.
 // scripts/screenshot runs it under a virtual display.
 #include "base/AppGlobals.h"
+#include "base/UserFolders.h"
 #include "app/ui/MainWindow.h"
 #include "controls/ui/MsgDlg.h"
 #include "app/ui/PrefsWindow.h"
@@ -10,6 +13,7 @@
 #include "app/ui/ProgramWindows.h"
 #include "app/ui/TarvixApplication.h"
 #include "controls/TreeHelpers.h"
+#include "controls/ui/PagePrinting.h"
 #include "controls/ui/PageZoom.h"
 #include "app/ui/PrefsWindow.h"
 #include "online/ui/RemoteAudioWindow.h"
@@ -68,7 +72,8 @@ bool SaveModal(QDialog& Dialog, const std::function<void()>& Open, const QString
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: tarvix-screenshot PROGRAM_FOLDER OUTPUT_FOLDER\n");
+        std::fprintf(stderr,
+                     "usage: tarvix-screenshot PROGRAM_FOLDER OUTPUT_FOLDER [BOOK CATEGORY]\n");
         return 2;
     }
     // A private settings folder: the pictures show the default settings.
@@ -84,6 +89,9 @@ int main(int argc, char** argv) {
         if (!File.isExecutable())
             QFile::copy(File.absoluteFilePath(), Folder.filePath(File.fileName()));
     SetAppPath(Folder.path().toStdString() + "/");
+    // A book is installed in the user's folder: the environment names it.
+    if (argc > 4)
+        SetUserFoldersFromEnvironment();
     const QString Out = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(Out);
 
@@ -123,6 +131,27 @@ int main(int argc, char** argv) {
     Main.ChangeActiveView("Dorrel and Anvesh (English)");
     Main.ShowHadith(13);
     Ok &= Save(Main, Out + "/note-page.png");
+    // The group's languages side by side: the built-in group, or the book of
+    // that title installed in the user's folder, at the category given.
+    {
+        const bool Book = argc > 4;
+        const std::string Title = Book ? argv[3] : "Dorrel and Anvesh";
+        const std::string Category =
+            Book ? argv[4] : "Supplication and Remembrance>Supplications>Supplications in Prayer";
+        Main.SetSideBySide(true);
+        for (const std::string Language : {"English", "Arabic"}) {
+            const QString Name = QString::fromStdString(Language).toLower();
+            Main.OpenCategoryInCollection(Title + " (" + Language + ")", Category);
+            Ok &= Save(Main, Out + "/side-by-side-category-" + Name + ".png");
+            Main.ShowHadith(Book ? 1 : 13);
+            Ok &= Save(Main, Out + "/side-by-side-hadith-" + Name + ".png");
+        }
+        PageOutputDialogs().ChoosePdfFile = [&Out](QWidget*, const QString&) {
+            return Out + "/side-by-side-hadith.pdf";
+        };
+        Main.mnuiExportPdf->trigger();
+        Main.SetSideBySide(false);
+    }
     Main.ShowWelcome();
     Ok &= Save(Main, Out + "/welcome-page.png");
     // A double-click on "salat" in a page opens the glossary at its term.

@@ -97,6 +97,9 @@ public:
     // Links under verse tables to the hadiths quoting them: on or off,
     // remembered, and the page shown again with or without them.
     void SetVerseQuoteLinks(bool Shown);
+    // The group's languages side by side: on or off, saved in the settings,
+    // and the page shown again.
+    void SetSideBySide(bool On);
     void ShowWelcome();
     void ShowHadith(int N);
     void ShowMainDoc(const std::string& Key);
@@ -148,6 +151,7 @@ public:
     QAction* mnuiZoomIn = nullptr;
     QAction* mnuiZoomOut = nullptr;
     QAction* mnuiZoomReset = nullptr;
+    QAction* mnuiSideBySide = nullptr; // checkable, as saved in the settings
     QMenu* mnuEdit = nullptr;
     QMenu* mnuView = nullptr;
     QMenu* mnuTools = nullptr;

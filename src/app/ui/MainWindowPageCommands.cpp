@@ -8,6 +8,7 @@
 #include "app/ui/MainWindow.h"
 #include "controls/ui/PagePrinting.h"
 #include "controls/ui/PageZoom.h"
+#include "controls/ui/SlotGuard.h"
 #include "base/TxError.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
@@ -64,6 +65,25 @@ void TfrmMain::BuildPageMenus(QMenu* File) {
     connect(mnuiZoomIn, &QAction::triggered, &Zoom, &TPageZoom::ZoomIn);
     connect(mnuiZoomOut, &QAction::triggered, &Zoom, &TPageZoom::ZoomOut);
     connect(mnuiZoomReset, &QAction::triggered, &Zoom, &TPageZoom::Reset);
+    mnuView->addSeparator();
+    mnuiSideBySide =
+        PageMenuItem(mnuView, "mnuiSideBySide", "Show the Group's Languages &Side by Side");
+    mnuiSideBySide->setCheckable(true);
+    connect(mnuiSideBySide, &QAction::toggled, this,
+            Guarded([this](bool On) { SetSideBySide(On); }));
+}
+
+void TfrmMain::SetSideBySide(bool On) {
+    if (mnuiSideBySide->isChecked() != On) {
+        mnuiSideBySide->setChecked(On); // comes back here through toggled
+        return;
+    }
+    if (AppPrefs.SideBySide == On)
+        return;
+    AppPrefs.SideBySide = On;
+    if (!SavePrefs())
+        WarnPrefsNotSaved();
+    ShowCurrentPage();
 }
 
 void TfrmMain::WirePageView() {
@@ -96,7 +116,7 @@ void TfrmMain::CopyHadith() {
     const THadithHelper* Active = HadithCollManager.ActiveView();
     if (!HadithPageShown || !Active)
         return;
-    const std::string Text = HadithPlainText(*Active, FShownHadith);
+    const std::string Text = CopiedHadithText(*Active, FShownHadith);
     auto* Data = new QMimeData();
     Data->setText(QString::fromStdString(Text));
     Data->setHtml(QString::fromStdString(PlainTextToHtml(Text)));

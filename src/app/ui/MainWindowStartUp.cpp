@@ -75,6 +75,10 @@ void TfrmMain::FormShow() {
         mnuiVerseQuoteLinks->setChecked(AppSearchChoices.VerseQuoteLinks);
     }
     SetVerseQuoteLinksShown(AppSearchChoices.VerseQuoteLinks);
+    {
+        const QSignalBlocker Quiet(mnuiSideBySide);
+        mnuiSideBySide->setChecked(AppPrefs.SideBySide);
+    }
     ApplyPrefs(AppPrefs);
     LoadPageZoom();
     TTarvixApplication::ShowHints = true;

@@ -268,13 +268,26 @@ void TOrvWebBrowser::LayOutAhead() {
         }
         FLaidTo = Doc->findBlockByNumber(Low).position();
     }
+    // A stretch that reaches into a table costs the whole table, and some
+    // text (Arabic in its own fonts) is slow to lay out: a stretch begins only
+    // while the step has the time of the last one left, and stretches that
+    // alone outlast a step are halved, down to a few lines.
+    if (FStretchChars <= 0)
+        FStretchChars = LayoutStretchChars;
     QElapsedTimer Clock;
     Clock.start();
+    qint64 Last = 0;
     const int End = Doc->characterCount();
-    while (FLaidTo < End && Clock.elapsed() < LayoutStepMs) {
-        FLaidTo = std::min(FLaidTo + LayoutStretchChars, End);
+    while (FLaidTo < End && Clock.elapsed() + Last < LayoutStepMs) {
+        const qint64 Begun = Clock.elapsed();
+        FLaidTo = std::min(FLaidTo + FStretchChars, End);
         const QTextBlock Block = FLaidTo >= End ? Doc->lastBlock() : Doc->findBlock(FLaidTo);
         Layout->blockBoundingRect(Block);
+        Last = Clock.elapsed() - Begun;
+        if (Last > LayoutStepMs)
+            FStretchChars = std::max(FStretchChars / 2, LayoutStretchChars / 8);
+        else if (Last < LayoutStepMs / 4)
+            FStretchChars = std::min(FStretchChars * 2, LayoutStretchChars);
     }
 }
 

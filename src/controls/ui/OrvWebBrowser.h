@@ -81,6 +81,8 @@ private:
     int FLaidTo = 0;
     // The page is laid out in steps of our own (see eventFilter).
     bool FOwnSteps = false;
+    // Characters of the page a stretch of our steps covers (see LayOutAhead).
+    int FStretchChars = 0;
     bool FAsksCellHeights = false;
     // The whole of the page on show being read, and pages given up while
     // they were read, let go once read.
