@@ -222,3 +222,37 @@ TEST_F(ScreenReaderTest, MainWindowContainersSayNothingAndMenusSayTheirName) {
         << Names.join(",").toStdString();
     EXPECT_EQ(Names, Titles);
 }
+
+TEST_F(ScreenReaderTest, ASearchsResultsAndTheOpenedPageAreToldWhereTheFocusIs) {
+    TfrmMain& W = Start();
+    TReaderEventLog Log;
+    auto Notices = [&Log] {
+        // Ends with an empty entry, so the last of none is none.
+        QStringList Said;
+        for (const TToldEvent& E : Log.OfType(QAccessible::ObjectShow))
+            if (E.Role == QAccessible::Notification)
+                Said << E.Name;
+        return Said << QString();
+    };
+
+    TfrmSearch& Search = *Program->Search;
+    Search.PrepareSearch();
+    Search.txtSearch->setText("Allah");
+    Search.btnSearch->click();
+    ASSERT_GT(Search.lbxResults->count(), 1);
+    EXPECT_EQ(Notices(),
+              (QStringList{QString("%1 results found").arg(Search.lbxResults->count()), ""}));
+    Search.txtSearch->setText("qzxqzx");
+    Search.btnSearch->click();
+    EXPECT_EQ(Notices().value(Notices().size() - 2), "No results found");
+
+    // Return on a category: the page it opened, while the focus stays in the tree.
+    ShowActive(W);
+    W.trvHadithCat->setFocus();
+    W.trvHadithCat->setCurrentItem(W.trvHadithCat->topLevelItem(1));
+    const QString Page = W.Browser->accessibleName();
+    ASSERT_FALSE(Page.isEmpty());
+    QTest::keyClick(W.trvHadithCat, Qt::Key_Return);
+    EXPECT_EQ(Notices().value(Notices().size() - 2), Page);
+    EXPECT_TRUE(W.trvHadithCat->hasFocus());
+}

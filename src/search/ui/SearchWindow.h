@@ -116,6 +116,8 @@ private:
     mutable bool FSpellingsKnown = false;
     mutable std::vector<std::string> FSpellings;
     void AddResult(int N, const TSearchMatch& Match);
+    // Tells a screen reader how many results the search found.
+    void AnnounceResults();
     // What an entry of the result list carries besides its number.
     static constexpr int SpellingRole = Qt::UserRole + 1;
     static constexpr int IgnoreMarksRole = Qt::UserRole + 2;
