@@ -241,8 +241,8 @@ def walk(watch):
     step("Tools menu: Escape, Escape", "Escape", "Escape", wait=1.5)
     # A search: the word, Return, then the results list.
     step("search window: Alt+T, S", "alt+t", "s", wait=2.5)
-    step("search window: type 'prayer'", wait=0)
-    type_text("prayer")
+    step("search window: type 'Allah'", wait=0)
+    type_text("Allah")
     pump(1.0)
     step("search window: Return (search)", "Return", wait=6)
     tab_to(watch, lambda r, n: r in ("list", "list item", "table cell") and "Hadith Categories" != n,

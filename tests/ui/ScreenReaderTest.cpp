@@ -210,6 +210,7 @@ TEST_F(ScreenReaderTest, MainWindowContainersSayNothingAndMenusSayTheirName) {
         EXPECT_TRUE(Iface->text(QAccessible::Name).isEmpty());
     }
     // A menu opened says its title, without the access key's mark.
+    TReaderEventLog Log;
     QStringList Names, Titles;
     for (QAction* A : W.findChild<QMenuBar*>()->actions())
         if (QMenu* Menu = A->menu()) {
@@ -221,6 +222,13 @@ TEST_F(ScreenReaderTest, MainWindowContainersSayNothingAndMenusSayTheirName) {
     EXPECT_TRUE(Names.startsWith("File") && Names.contains("Tools"))
         << Names.join(",").toStdString();
     EXPECT_EQ(Names, Titles);
+    // ... and is told as it opens, for the focus goes straight to its first item.
+    QStringList Told;
+    for (const TToldEvent& E : Log.OfType(QAccessible::ObjectShow))
+        if (E.Role == QAccessible::Notification)
+            Told << E.Name;
+    EXPECT_EQ(Told.value(0), "File menu");
+    EXPECT_EQ(Told.size(), Titles.size());
 }
 
 TEST_F(ScreenReaderTest, ASearchsResultsAndTheOpenedPageAreToldWhereTheFocusIs) {
@@ -255,4 +263,36 @@ TEST_F(ScreenReaderTest, ASearchsResultsAndTheOpenedPageAreToldWhereTheFocusIs) 
     QTest::keyClick(W.trvHadithCat, Qt::Key_Return);
     EXPECT_EQ(Notices().value(Notices().size() - 2), Page);
     EXPECT_TRUE(W.trvHadithCat->hasFocus());
+}
+
+TEST_F(ScreenReaderTest, MenuItemsSayTheirRoleAndACheckableItemItsState) {
+    TfrmMain& W = Start();
+    ShowActive(W);
+    TReaderEventLog Log;
+    QMenu* Tools = W.mnuTools;
+    Tools->popup(W.mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Tools));
+    QAccessibleInterface* Menu = QAccessible::queryAccessibleInterface(Tools);
+    ASSERT_EQ(Menu->childCount(), Tools->actions().size());
+    QAccessibleInterface* Links =
+        Menu->child(static_cast<int>(Tools->actions().indexOf(W.mnuiVerseQuoteLinks)));
+    ASSERT_NE(Links, nullptr);
+    EXPECT_EQ(Links->role(), QAccessible::CheckBox);
+    EXPECT_EQ(Links->text(QAccessible::Name), "Links Under Verses to Hadiths Quoting Them");
+    EXPECT_TRUE(Links->state().checkable);
+    EXPECT_EQ(Links->state().checked, W.mnuiVerseQuoteLinks->isChecked());
+    EXPECT_EQ(Menu->indexOfChild(Links), Tools->actions().indexOf(W.mnuiVerseQuoteLinks));
+    EXPECT_EQ(Links->parent(), Menu);
+
+    // The keyboard on the items: each told with its role and name.
+    Tools->setActiveAction(W.mnuiSearch);
+    EXPECT_EQ(LastFocus(Log), std::to_string(QAccessible::MenuItem) + " Search The Hadith");
+    Tools->setActiveAction(W.mnuiVerseQuoteLinks);
+    EXPECT_EQ(LastFocus(Log), std::to_string(QAccessible::CheckBox) +
+                                  " Links Under Verses to Hadiths Quoting Them");
+    QAccessibleInterface* Glossary =
+        Menu->child(static_cast<int>(Tools->actions().indexOf(W.mnuiGlossary)));
+    EXPECT_EQ(Glossary->text(QAccessible::Accelerator),
+              QKeySequence("Ctrl+G").toString(QKeySequence::NativeText));
+    Tools->hide();
 }

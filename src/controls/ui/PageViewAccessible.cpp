@@ -1,6 +1,7 @@
 #include "controls/ui/PageViewAccessible.h"
 
 #include "controls/ui/ComboBoxAccessible.h"
+#include "controls/ui/MenuAccessible.h"
 #include "controls/ui/OrvURLLabel.h"
 #include "controls/ui/ReaderEvents.h"
 #include "controls/ui/ReaderNotice.h"
@@ -9,7 +10,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -164,18 +164,20 @@ private:
     std::function<void()> FAfter;
 };
 
-// An opened menu says its title, as the bar shows it, without the access key's
-// mark; Qt names a menu by a window title it never has.
+// A reader does not say the name of a menu whose first item takes the focus
+// as it opens, so the menu's title is told.
 class TMenuNamer : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* Object, QEvent* Event) override {
-        if (Event->type() == QEvent::Show)
-            if (auto* Menu = qobject_cast<QMenu*>(Object); Menu && Menu->accessibleName().isEmpty())
-                Menu->setAccessibleName(
-                    QString(Menu->title()).remove(QRegularExpression("&(?!&)")).replace("&&", "&"));
+        auto* Menu = qobject_cast<QMenu*>(Object);
+        if (!Menu || Event->type() != QEvent::Show || Menu->title().isEmpty())
+            return false;
+        if (QAccessibleInterface* Iface = QAccessible::queryAccessibleInterface(Menu))
+            AnnounceToReader(Menu->parentWidget() ? Menu->parentWidget() : Menu,
+                             Iface->text(QAccessible::Name) + " menu");
         return false;
     }
 };
@@ -194,6 +196,8 @@ QAccessibleInterface* TarvixAccessibleFactory(const QString& ClassName, QObject*
         return new TUrlLabelAccessible(Label);
     if (auto* Box = qobject_cast<QComboBox*>(Widget))
         return new TComboBoxAccessible(Box);
+    if (auto* Menu = qobject_cast<QMenu*>(Widget))
+        return new TMenuAccessible(Menu);
     if (qobject_cast<TReaderNotice*>(Widget))
         return new QAccessibleWidget(Widget, QAccessible::Notification);
     // Pages on top of each other hold nothing to say themselves: a reader
