@@ -124,6 +124,14 @@ TEST(ScreenReader, ListsAndTreesTakeTheFocusWithTheirCurrentItem) {
     QTest::keyClick(List, Qt::Key_Tab);
     ASSERT_TRUE(Tree->hasFocus());
     EXPECT_EQ(LastFocus(Log), std::to_string(QAccessible::TreeItem) + " Fasting");
+
+    // An item inside a closed branch is not taken for the one in its row.
+    QTest::keyClick(Tree, Qt::Key_Tab, Qt::ShiftModifier);
+    TOrvTreeView::Item(Branch)->setExpanded(false);
+    Log.Events.clear();
+    QTest::keyClick(List, Qt::Key_Tab);
+    ASSERT_TRUE(Tree->hasFocus());
+    EXPECT_EQ(LastFocus(Log), std::to_string(QAccessible::Tree) + " ");
 }
 
 TEST(ScreenReader, AComboBoxSaysItsValueAsText) {

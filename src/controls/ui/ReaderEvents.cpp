@@ -23,8 +23,12 @@ bool NewTenth(QProgressBar* Bar) {
     return true;
 }
 
-// Rows of a tree count as it shows them: the open branches' items included.
+// Rows of a tree count as it shows them: the open branches' items included
+// (-1 for an item inside a closed branch).
 int ShownRow(const QTreeView* Tree, const QModelIndex& Index) {
+    for (QModelIndex Up = Index.parent(); Up.isValid(); Up = Up.parent())
+        if (!Tree->isExpanded(Up))
+            return -1;
     int Row = 0;
     for (QModelIndex Above = Tree->indexAbove(Index); Above.isValid();
          Above = Tree->indexAbove(Above))
@@ -63,5 +67,6 @@ QAccessibleInterface* FocusedItemOf(QAccessibleEvent& Event) {
         return nullptr;
     const QModelIndex Current = View->currentIndex();
     const auto* Tree = qobject_cast<const QTreeView*>(View);
-    return Table->cellAt(Tree ? ShownRow(Tree, Current) : Current.row(), Current.column());
+    const int Row = Tree ? ShownRow(Tree, Current) : Current.row();
+    return Row < 0 ? nullptr : Table->cellAt(Row, Current.column());
 }
