@@ -91,6 +91,14 @@ TEST(ScreenReader, AProgressBarTellsATenthAtATimeAndNothingWhileHidden) {
     Log.Events.clear();
     Bar->setValue(10);
     EXPECT_TRUE(Log.OfType(QAccessible::ValueChanged).empty());
+    // Shown but not where the reader is (a start-up picture): nothing either.
+    QWidget Other;
+    Window.show();
+    ShowActive(Other);
+    ASSERT_FALSE(Window.isActiveWindow());
+    for (int V = 0; V <= 6235; V += 100)
+        Bar->setValue(V);
+    EXPECT_TRUE(Log.OfType(QAccessible::ValueChanged).empty());
 }
 
 TEST(ScreenReader, ListsAndTreesTakeTheFocusWithTheirCurrentItem) {

@@ -13,6 +13,10 @@ namespace {
 const char* const ToldTenth = "TarvixToldTenth";
 
 bool NewTenth(QProgressBar* Bar) {
+    // A reader follows the progress of the window it is in; each step of a
+    // window it is not in (the start-up picture) only held it up.
+    if (!Bar->isActiveWindow())
+        return false;
     const qint64 Range = qint64(Bar->maximum()) - Bar->minimum();
     const int Tenth =
         Range > 0 ? static_cast<int>((qint64(Bar->value()) - Bar->minimum()) * 10 / Range) : 0;

@@ -8,8 +8,9 @@ class QAccessibleEvent;
 class QAccessibleInterface;
 
 // False for an event no reader needs: a progress bar's value that stays in the
-// same tenth of its range as the value last told, or a change of the name or
-// description of a control whose window was never shown.
+// same tenth of its range as the value last told, or that of a bar in a window
+// the reader is not in, or a change of the name or description of a control
+// whose window was never shown.
 bool ReaderNeedsEvent(QAccessibleEvent& Event);
 
 // A list, tree or table taking the focus: its current item, which the reader
