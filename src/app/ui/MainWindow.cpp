@@ -11,6 +11,7 @@
 #include "controls/TreeHelpers.h"
 #include "controls/ui/OrvMainMenuStyle.h"
 #include "controls/ui/QtText.h"
+#include "controls/ui/ReaderNotice.h"
 #include "controls/ui/SchemePanel.h"
 #include "controls/ui/SlotGuard.h"
 #include "controls/ui/WidgetHelpers.h"
@@ -468,6 +469,8 @@ QWidget* TfrmMain::BuildHadithPage() {
                     Links.ShowTerm(Browser->GetSelectedText(), true);
             }));
     ConnectTreeChange(true);
+    connect(trvHadithCat, &QTreeWidget::itemActivated, this,
+            Guarded(this, &TfrmMain::AnnounceShownPage));
     return Page;
 }
 
@@ -959,6 +962,10 @@ void TfrmMain::UpdateCommands() {
 
 void TfrmMain::trvHadithCatChange() {
     ShowCurrentPage();
+}
+
+void TfrmMain::AnnounceShownPage() {
+    AnnounceToReader(trvHadithCat, Browser->accessibleName());
 }
 
 void TfrmMain::cbxHCollsChange() {

@@ -219,6 +219,8 @@ public:
 
     // Event handlers.
     void trvHadithCatChange();
+    // Return on a category: a screen reader hears the page it opened.
+    void AnnounceShownPage();
     void cbxHCollsChange();
     void btnGoClick();
     void btnBookmarkClick();

@@ -100,7 +100,9 @@ TTarvixProgram::TTarvixProgram(const std::string& FirstArgument) {
     Gloss->AddGlossBookmark = [this](const std::string& Term) {
         Bookmarks->AddGlossBookmark(Term);
     };
-    Gloss->ShowBookmarks = [this] { Bookmarks->show(); };
+    // Raised and given the focus, as the other windows are: a screen reader
+    // heard nothing of a window a desktop left behind the main one.
+    Gloss->ShowBookmarks = [this] { Bookmarks->ShowFrom(nullptr); };
     Assistant = std::make_unique<TfrmAssistantDlg>();
     Assistant->ShowCollInfo = [this](const THadithHelper& C) { CollInfo->ShowCollInfo(&C); };
     Assistant->ChooseCollectionFile = Main->Links.ChooseCollectionFile;
@@ -140,7 +142,7 @@ void TTarvixProgram::WireMainWindow() {
     };
     L.ShowVerifyWindow = [this] { Verify->ShowVerifyWindow(); };
     L.ShowVerifyWindowAuto = [this] { Verify->ShowVerifyWindowAuto(); };
-    L.ShowBookmarks = [this] { Bookmarks->show(); };
+    L.ShowBookmarks = [this] { Bookmarks->ShowFrom(nullptr); };
     L.AddHadithBookmark = [this](const std::string& Key) { Bookmarks->AddHadithBookmark(Key); };
     L.EditNote = [this](const std::string& Heading, const std::string& Text) {
         TfrmNoteDlg Editor(Main.get());

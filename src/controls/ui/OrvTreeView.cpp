@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -28,6 +29,32 @@ public:
 
 private:
     TOrvTreeView* FTree;
+};
+
+// A screen reader hears an item's level from its description; a tree without
+// branches has none to tell.
+class TLevelledItem : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+
+    QVariant data(int Column, int Role) const override {
+        if (Role != Qt::AccessibleDescriptionRole || Column != 0)
+            return QTreeWidgetItem::data(Column, Role);
+        int Level = 1;
+        for (const QTreeWidgetItem* Up = parent(); Up; Up = Up->parent())
+            ++Level;
+        if (Level == 1 && !HasBranches(treeWidget()))
+            return QString();
+        return QStringLiteral("level %1").arg(Level);
+    }
+
+private:
+    static bool HasBranches(const QTreeWidget* Tree) {
+        for (int I = 0; Tree && I < Tree->topLevelItemCount(); ++I)
+            if (Tree->topLevelItem(I)->childCount() > 0)
+                return true;
+        return false;
+    }
 };
 
 } // namespace
@@ -64,7 +91,7 @@ void TOrvTreeView::Clear() {
 }
 
 TTreeNodeRef TOrvTreeView::AddChild(TTreeNodeRef Parent, const std::string& Caption) {
-    auto* Node = Parent ? new QTreeWidgetItem(Item(Parent)) : new QTreeWidgetItem(this);
+    auto* Node = Parent ? new TLevelledItem(Item(Parent)) : new TLevelledItem(this);
     Node->setText(0, QString::fromStdString(Caption));
     Node->setData(0, DataRole, QVariant::fromValue<qlonglong>(0));
     return Node;
@@ -123,7 +150,10 @@ TTreeNodeRef TOrvTreeView::ParentOf(TTreeNodeRef Node) const {
 }
 
 void TOrvTreeView::ExpandAll() {
-    expandAll();
+    // Branches only: Qt marks every leaf expanded too, and a screen reader
+    // said "expanded" on each of them.
+    for (QTreeWidgetItemIterator It(this, QTreeWidgetItemIterator::HasChildren); *It; ++It)
+        (*It)->setExpanded(true);
 }
 
 void TOrvTreeView::BeginUpdate() {

@@ -1,8 +1,16 @@
 #include "controls/ui/PageViewAccessible.h"
 
+#include "controls/ui/ComboBoxAccessible.h"
+#include "controls/ui/MenuAccessible.h"
 #include "controls/ui/OrvURLLabel.h"
+#include "controls/ui/ReaderEvents.h"
+#include "controls/ui/ReaderNotice.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QStackedWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -156,6 +164,24 @@ private:
     std::function<void()> FAfter;
 };
 
+// A reader does not say the name of a menu whose first item takes the focus
+// as it opens, so the menu's title is told.
+class TMenuNamer : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* Object, QEvent* Event) override {
+        auto* Menu = qobject_cast<QMenu*>(Object);
+        if (!Menu || Event->type() != QEvent::Show || Menu->title().isEmpty())
+            return false;
+        if (QAccessibleInterface* Iface = QAccessible::queryAccessibleInterface(Menu))
+            AnnounceToReader(Menu->parentWidget() ? Menu->parentWidget() : Menu,
+                             Iface->text(QAccessible::Name) + " menu");
+        return false;
+    }
+};
+
 QAccessibleInterface* TarvixAccessibleFactory(const QString& ClassName, QObject* Object) {
     if (!Object || !Object->isWidgetType())
         return nullptr;
@@ -168,6 +194,16 @@ QAccessibleInterface* TarvixAccessibleFactory(const QString& ClassName, QObject*
         return new TPageViewAccessible(View);
     if (auto* Label = qobject_cast<TOrvURLLabel*>(Widget))
         return new TUrlLabelAccessible(Label);
+    if (auto* Box = qobject_cast<QComboBox*>(Widget))
+        return new TComboBoxAccessible(Box);
+    if (auto* Menu = qobject_cast<QMenu*>(Widget))
+        return new TMenuAccessible(Menu);
+    if (qobject_cast<TReaderNotice*>(Widget))
+        return new QAccessibleWidget(Widget, QAccessible::Notification);
+    // Pages on top of each other hold nothing to say themselves: a reader
+    // spoke "layered pane" before every control it entered.
+    if (qobject_cast<QStackedWidget*>(Widget) && Widget->accessibleName().isEmpty())
+        return new QAccessibleWidget(Widget, QAccessible::Pane);
     // A plain top-level widget would otherwise be exposed as a mere "filler".
     if (Widget->isWindow() && !Widget->inherits("QDialog") && ClassName.startsWith("Tfrm"))
         return new QAccessibleWidget(Widget, QAccessible::Window);
@@ -183,10 +219,11 @@ void PassOn(QAccessibleEvent* Event) {
         NextUpdateHandler(Event);
         return;
     }
-    // Without a handler Qt hands the event to the platform's bridge.
-    QAccessible::installUpdateHandler(nullptr);
+    // Without a handler Qt hands the event to the platform's bridge. The
+    // handler in place is put back, be it this one or one installed after it.
+    const QAccessible::UpdateHandler Current = QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(Event);
-    QAccessible::installUpdateHandler(PageViewUpdates);
+    QAccessible::installUpdateHandler(Current);
 }
 
 void PageViewUpdates(QAccessibleEvent* Event) {
@@ -204,6 +241,13 @@ void PageViewUpdates(QAccessibleEvent* Event) {
         break;
     default:
         break;
+    }
+    if (!ReaderNeedsEvent(*Event))
+        return;
+    if (QAccessibleInterface* Item = FocusedItemOf(*Event)) {
+        QAccessibleEvent ItemFocus(Item, QAccessible::Focus);
+        PassOn(&ItemFocus);
+        return;
     }
     PassOn(Event);
 }
@@ -576,8 +620,11 @@ QString TPageViewAccessible::attributes(int Offset, int* StartOffset, int* EndOf
 
 void InstallAccessibility() {
     static bool Installed = false;
-    if (!Installed)
+    if (!Installed) {
         QAccessible::installFactory(TarvixAccessibleFactory);
+        if (qApp)
+            qApp->installEventFilter(new TMenuNamer(qApp));
+    }
     Installed = true;
     // Ahead of whatever handler there is (normally none: the platform's).
     const QAccessible::UpdateHandler Before = QAccessible::installUpdateHandler(PageViewUpdates);

@@ -7,6 +7,7 @@
 #include "controls/ui/FormBases.h"
 #include "controls/ui/OrvButton.h"
 #include "controls/ui/QtText.h"
+#include "controls/ui/ReaderNotice.h"
 #include "controls/ui/SchemePanel.h"
 #include "controls/ui/SlotGuard.h"
 #include "controls/ui/WidgetHelpers.h"
@@ -365,6 +366,7 @@ void TfrmSearch::btnSearchClick() {
             Window->ShowPendingResults();
             Window->SetSearchBusy(false);
             Window->lblResults->setText(QString::number(Window->lbxResults->count()));
+            Window->AnnounceResults();
             if (Window->SetBusyState)
                 Window->SetBusyState(bsIdle);
             Window->FSearching = false;
@@ -520,4 +522,11 @@ void TfrmSearch::FormShow() {
         ShowMsgDlg(mkWarning, MsgHeightMedium, true, MissingCollectionHeading,
                    MissingCollectionText(MissingCollLabel), mbsOK);
     }
+}
+
+void TfrmSearch::AnnounceResults() {
+    const int Count = lbxResults->count();
+    AnnounceToReader(this, Count == 0   ? QStringLiteral("No results found")
+                           : Count == 1 ? QStringLiteral("1 result found")
+                                        : QStringLiteral("%1 results found").arg(Count));
 }

@@ -121,6 +121,8 @@ private:
     // The chosen result opened as "Goto..." does, while that button is on.
     void OpenChosenResult();
     void AddResult(int N, const TSearchMatch& Match);
+    // Tells a screen reader how many results the search found.
+    void AnnounceResults();
     // What an entry of the result list carries besides its number.
     static constexpr int SpellingRole = Qt::UserRole + 1;
     static constexpr int IgnoreMarksRole = Qt::UserRole + 2;
