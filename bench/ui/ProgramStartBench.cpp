@@ -13,6 +13,7 @@
 #include "hadith/CollectionWriter.h"
 #include "reader/PageBuilder.h"
 #include "support/LibraryCollection.h"
+#include "support/ProgramFolderCopy.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -43,20 +44,11 @@ constexpr int LibraryPartCount = 2000;
 
 // A private program folder: the built content, and optionally one more
 // collection whose hadiths all belong to the category "Faith".
-class TBenchFolder {
+class TBenchFolder : public TBenchProgramFolder {
 public:
-    explicit TBenchFolder(TExtraCollection Extra) {
-        std::string Pattern = (fs::temp_directory_path() / "tarvix-start-bench-XXXXXX").string();
-        if (!mkdtemp(Pattern.data()))
+    explicit TBenchFolder(TExtraCollection Extra) : TBenchProgramFolder("tarvix-start-bench") {
+        if (Folder.empty())
             return;
-        Folder = Pattern + "/";
-        const fs::path Dist(TARVIX_BENCH_DIST_DIR);
-        if (!fs::exists(Dist / "Fenwir_English.dbh"))
-            return;
-        for (const fs::directory_entry& E : fs::directory_iterator(Dist))
-            if (E.path().filename().string().rfind("tarvix", 0) != 0)
-                fs::copy(E.path(), Folder + E.path().filename().string(),
-                         fs::copy_options::recursive);
         if ((Extra == TExtraCollection::Large || Extra == TExtraCollection::LargeTwoLanguages) &&
             !WriteLargeCollection())
             return;
@@ -73,14 +65,7 @@ public:
             return;
         Ready = true;
     }
-    ~TBenchFolder() {
-        std::error_code Ignored;
-        if (!Folder.empty())
-            fs::remove_all(Folder, Ignored);
-    }
-
     bool Ready = false;
-    std::string Folder;
 
 private:
     bool WriteLargeCollection() {

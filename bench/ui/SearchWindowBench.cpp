@@ -7,6 +7,7 @@
 #include "controls/ui/MsgDlg.h"
 #include "search/ui/SearchWindow.h"
 #include "support/LibraryCollection.h"
+#include "support/ProgramFolderCopy.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,32 +29,17 @@ namespace fs = std::filesystem;
 constexpr int SearchedHadiths = 2800;
 
 // A private program folder: the built content and the generated collection.
-class TSearchFolder {
+class TSearchFolder : public TBenchProgramFolder {
 public:
-    TSearchFolder() {
-        std::string Pattern = (fs::temp_directory_path() / "tarvix-search-bench-XXXXXX").string();
-        if (!mkdtemp(Pattern.data()))
+    TSearchFolder() : TBenchProgramFolder("tarvix-search-bench") {
+        if (Folder.empty())
             return;
-        Folder = Pattern + "/";
-        const fs::path Dist(TARVIX_BENCH_DIST_DIR);
-        if (!fs::exists(Dist / "Fenwir_English.dbh"))
-            return;
-        for (const fs::directory_entry& E : fs::directory_iterator(Dist))
-            if (E.path().filename().string().rfind("tarvix", 0) != 0)
-                fs::copy(E.path(), Folder + E.path().filename().string(),
-                         fs::copy_options::recursive);
         TLibraryCollectionOptions Options;
         Options.HadithCount = SearchedHadiths;
         Ready = WriteLibraryCollection(Folder + "Library.dbh", Options);
     }
-    ~TSearchFolder() {
-        std::error_code Ignored;
-        if (!Folder.empty())
-            fs::remove_all(Folder, Ignored);
-    }
 
     bool Ready = false;
-    std::string Folder;
 };
 
 // Selects the collection whose view key holds Name; false when none does.
