@@ -4,13 +4,13 @@
 #include "ProgramFixture.h"
 
 #include "base/MsgDlgTypes.h"
-#include "controls/ui/OrvButton.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
 #include "notes/HadithNotes.h"
-#include "notes/ui/NoteWindow.h"
-#include "bookmarks/ui/BookmarksWindow.h"
-#include "search/ui/SearchWindow.h"
+#include "ui/bookmarks/BookmarksWindow.h"
+#include "ui/controls/OrvButton.h"
+#include "ui/notes/NoteWindow.h"
+#include "ui/search/SearchWindow.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
