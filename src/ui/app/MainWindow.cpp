@@ -265,7 +265,7 @@ void TfrmMain::BuildMenu() {
     QMenu* File = mnuMain->addMenu("&File");
     File->setObjectName("mnuFile");
     mnuiExit = MenuItem(File, "mnuiExit", "E&xit Tarvix");
-    connect(mnuiExit, &QAction::triggered, this, &QWidget::close);
+    connect(mnuiExit, &QAction::triggered, this, Guarded(this, &QWidget::close));
     BuildPageMenus(File);
 
     mnuTools = mnuMain->addMenu("&Tools");

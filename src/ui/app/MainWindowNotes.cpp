@@ -6,6 +6,7 @@
 #include "hadith/HadithHelper.h"
 #include "notes/HadithNotes.h"
 #include "ui/app/MainWindow.h"
+#include "ui/controls/SlotGuard.h"
 
 #include <QBoxLayout>
 #include <QMenu>
@@ -30,8 +31,8 @@ void TfrmMain::BuildNoteControls() {
     mnuiAddNote = Edit->addAction("Add &Note...");
     mnuiAddNote->setObjectName("mnuiAddNote");
     mnuiAddNote->setEnabled(false);
-    connect(btnNote, &QPushButton::clicked, this, &TfrmMain::btnNoteClick);
-    connect(mnuiAddNote, &QAction::triggered, this, &TfrmMain::btnNoteClick);
+    connect(btnNote, &QPushButton::clicked, this, Guarded(this, &TfrmMain::btnNoteClick));
+    connect(mnuiAddNote, &QAction::triggered, this, Guarded(this, &TfrmMain::btnNoteClick));
 }
 
 void TfrmMain::btnNoteClick() {

@@ -39,8 +39,8 @@ void TfrmMain::BuildPageMenus(QMenu* File) {
     mnuiExportPdf->setObjectName("mnuiExportPdf");
     File->insertActions(mnuiExit, {mnuiPrint, mnuiExportPdf});
     File->insertSeparator(mnuiExit);
-    connect(mnuiPrint, &QAction::triggered, this, [this] { PrintPageCommand(false); });
-    connect(mnuiExportPdf, &QAction::triggered, this, [this] { PrintPageCommand(true); });
+    connect(mnuiPrint, &QAction::triggered, this, Guarded([this] { PrintPageCommand(false); }));
+    connect(mnuiExportPdf, &QAction::triggered, this, Guarded([this] { PrintPageCommand(true); }));
 
     mnuEdit = mnuMain->addMenu("&Edit");
     mnuEdit->setObjectName("mnuEdit");
@@ -51,8 +51,8 @@ void TfrmMain::BuildPageMenus(QMenu* File) {
     // Ctrl+C belongs to the control with the focus; the item's own key acts
     // only in the page view, which copies through the same path.
     mnuiCopy->setShortcutContext(Qt::WidgetShortcut);
-    connect(mnuiCopy, &QAction::triggered, this, [this] { Browser->copy(); });
-    connect(mnuiCopyHadith, &QAction::triggered, this, &TfrmMain::CopyHadith);
+    connect(mnuiCopy, &QAction::triggered, this, Guarded([this] { Browser->copy(); }));
+    connect(mnuiCopyHadith, &QAction::triggered, this, Guarded(this, &TfrmMain::CopyHadith));
 
     mnuView = mnuMain->addMenu("&View");
     mnuView->setObjectName("mnuView");
@@ -62,9 +62,9 @@ void TfrmMain::BuildPageMenus(QMenu* File) {
     mnuiZoomOut = PageMenuItem(mnuView, "mnuiZoomOut", "Zoom &Out", {QKeySequence::ZoomOut});
     mnuiZoomReset =
         PageMenuItem(mnuView, "mnuiZoomReset", "&Reset Zoom", {QKeySequence(Qt::CTRL | Qt::Key_0)});
-    connect(mnuiZoomIn, &QAction::triggered, &Zoom, &TPageZoom::ZoomIn);
-    connect(mnuiZoomOut, &QAction::triggered, &Zoom, &TPageZoom::ZoomOut);
-    connect(mnuiZoomReset, &QAction::triggered, &Zoom, &TPageZoom::Reset);
+    connect(mnuiZoomIn, &QAction::triggered, &Zoom, Guarded(&Zoom, &TPageZoom::ZoomIn));
+    connect(mnuiZoomOut, &QAction::triggered, &Zoom, Guarded(&Zoom, &TPageZoom::ZoomOut));
+    connect(mnuiZoomReset, &QAction::triggered, &Zoom, Guarded(&Zoom, &TPageZoom::Reset));
     mnuView->addSeparator();
     mnuiSideBySide =
         PageMenuItem(mnuView, "mnuiSideBySide", "Show the Group's Languages &Side by Side");
@@ -102,7 +102,7 @@ void TfrmMain::UpdatePageCommands() {
 void TfrmMain::LoadPageZoom() {
     TPageZoom::Instance().SetPercent(LoadZoom());
     connect(&TPageZoom::Instance(), &TPageZoom::Changed, this,
-            [](int Percent) { SaveZoom(Percent); });
+            Guarded([](int Percent) { SaveZoom(Percent); }));
 }
 
 std::string TfrmMain::ShownHadithReference() const {

@@ -4,6 +4,7 @@
 #include "hadith/CollectionManager.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/Program.h"
+#include "ui/controls/SlotGuard.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -11,7 +12,7 @@
 TProgramRequests::TProgramRequests(TTarvixProgram& Program) : FProgram(Program) {
     FRetry.setSingleShot(true);
     FRetry.setInterval(250);
-    connect(&FRetry, &QTimer::timeout, this, &TProgramRequests::Flush);
+    connect(&FRetry, &QTimer::timeout, this, Guarded(this, &TProgramRequests::Flush));
 }
 
 void TProgramRequests::Add(const QString& File) {

@@ -1,4 +1,5 @@
 #include "ui/app/SingleInstance.h"
+#include "ui/controls/SlotGuard.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -18,7 +19,7 @@ TSingleInstance::TSingleInstance(const QString& Folder) : FFolder(Folder) {
     FLock = std::make_unique<QLockFile>(QDir(FFolder).filePath(QStringLiteral("tarvix.lock")));
     // Held for the whole run: a lock left by a program that died is taken over.
     FLock->setStaleLockTime(0);
-    connect(&FServer, &QLocalServer::newConnection, this, &TSingleInstance::Accept);
+    connect(&FServer, &QLocalServer::newConnection, this, Guarded(this, &TSingleInstance::Accept));
 }
 
 TSingleInstance::~TSingleInstance() {
@@ -71,22 +72,22 @@ void TSingleInstance::Accept() {
     while (QLocalSocket* Socket = FServer.nextPendingConnection()) {
         connect(Socket, &QLocalSocket::disconnected, Socket, &QObject::deleteLater);
         auto Received = std::make_shared<QByteArray>();
-        connect(Socket, &QLocalSocket::readyRead, this, [this, Socket, Received] {
-            Received->append(Socket->readAll());
-            const int End = Received->indexOf('\n');
-            if (End < 0) {
-                // A name is a path; anything longer is not a request.
-                if (Received->size() > 65536)
-                    Socket->abort();
-                return;
-            }
-            const QString File = QString::fromUtf8(Received->left(End));
-            Received->clear();
-            Socket->write(Answer);
-            Socket->flush();
-            Socket->disconnectFromServer();
-            Deliver(File);
-        });
+        connect(Socket, &QLocalSocket::readyRead, this, Guarded([this, Socket, Received] {
+                    Received->append(Socket->readAll());
+                    const int End = Received->indexOf('\n');
+                    if (End < 0) {
+                        // A name is a path; anything longer is not a request.
+                        if (Received->size() > 65536)
+                            Socket->abort();
+                        return;
+                    }
+                    const QString File = QString::fromUtf8(Received->left(End));
+                    Received->clear();
+                    Socket->write(Answer);
+                    Socket->flush();
+                    Socket->disconnectFromServer();
+                    Deliver(File);
+                }));
     }
 }
 

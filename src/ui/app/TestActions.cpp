@@ -9,6 +9,7 @@
 #include "ui/bookmarks/BookmarksWindow.h"
 #include "ui/controls/MsgDlg.h"
 #include "ui/controls/OrvButton.h"
+#include "ui/controls/SlotGuard.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -236,9 +237,9 @@ void StartTestActions(TTarvixProgram& Program) {
             Run->Opened.push_back(Path);
             return true;
         };
-    QObject::connect(&Run->Tick, &QTimer::timeout, [Run] { Run->Step(); });
-    QObject::connect(&Run->Answer, &QTimer::timeout, [Run] { Run->AnswerModal(); });
+    QObject::connect(&Run->Tick, &QTimer::timeout, Guarded([Run] { Run->Step(); }));
+    QObject::connect(&Run->Answer, &QTimer::timeout, Guarded([Run] { Run->AnswerModal(); }));
     Run->Answer.start(50);
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [Run] { delete Run; });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, Guarded([Run] { delete Run; }));
     Run->Tick.start(50);
 }

@@ -1,4 +1,5 @@
 #include "ui/app/WindowPlace.h"
+#include "ui/controls/SlotGuard.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -12,13 +13,13 @@ TWindowPlaceKeeper::TWindowPlaceKeeper(QWidget* Window, QComboBox* ActiveView)
     : QObject(Window), FWindow(Window) {
     FSaveTimer.setSingleShot(true);
     FSaveTimer.setInterval(SaveDelayMs);
-    connect(&FSaveTimer, &QTimer::timeout, this, &TWindowPlaceKeeper::SaveNow);
+    connect(&FSaveTimer, &QTimer::timeout, this, Guarded(this, &TWindowPlaceKeeper::SaveNow));
     FWindow->installEventFilter(this);
     // The list shows the Active View that was chosen, however it was.
-    connect(ActiveView, &QComboBox::currentIndexChanged, this, [this] {
-        if (FFollowing)
-            SaveNow();
-    });
+    connect(ActiveView, &QComboBox::currentIndexChanged, this, Guarded([this] {
+                if (FFollowing)
+                    SaveNow();
+            }));
 }
 
 TWindowPlaceKeeper::~TWindowPlaceKeeper() {

@@ -1,6 +1,7 @@
 #include "ui/controls/MsgDlg.h"
 
 #include "base/MsgDlgTypes.h"
+#include "ui/controls/SlotGuard.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -82,7 +83,7 @@ TfrmMsgDlg::TfrmMsgDlg(QWidget* Parent) : QDialog(Parent) {
         Buttons[i]->setObjectName(Names[i]);
         Buttons[i]->setGeometry(8, 24 + 28 * i, 75, 25);
         Buttons[i]->setAutoDefault(false);
-        connect(Buttons[i], &QPushButton::clicked, this, [this, i] { done(FResults[i]); });
+        connect(Buttons[i], &QPushButton::clicked, this, Guarded([this, i] { done(FResults[i]); }));
     }
     // The designed look before the first call: one "OK" button.
     SetButton(btnR1, "OK", mrOk);

@@ -1,6 +1,7 @@
 #include "ui/controls/OrvHotList.h"
 
 #include "ui/controls/OrvPanel.h"
+#include "ui/controls/SlotGuard.h"
 #include "ui/controls/WidgetHelpers.h"
 
 #include <QKeyEvent>
@@ -97,8 +98,9 @@ void TOrvHotList::Rebuild() {
         for (QWidget* W : {Parts.Stripe, static_cast<QWidget*>(Parts.Title),
                            static_cast<QWidget*>(Parts.Description)})
             W->setAttribute(Qt::WA_TransparentForMouseEvents);
-        connect(Parts.Panel, &TOrvPanel::OnMouseEnter, this, [this, i] { Highlight(i); });
-        connect(Parts.Panel, &TOrvPanel::OnClick, this, [this] { emit OnItemClick(FHighlighted); });
+        connect(Parts.Panel, &TOrvPanel::OnMouseEnter, this, Guarded([this, i] { Highlight(i); }));
+        connect(Parts.Panel, &TOrvPanel::OnClick, this,
+                Guarded([this] { emit OnItemClick(FHighlighted); }));
         FPanels.push_back(Parts);
     }
     LayoutPanels();

@@ -2,6 +2,7 @@
 
 #include "base/TextUtils.h"
 #include "base/TxError.h"
+#include "ui/controls/SlotGuard.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -28,9 +29,10 @@ TOrvListView::TOrvListView(QWidget* Parent) : QTreeWidget(Parent) {
     setHeaderLabels({QString()});
     header()->setStretchLastSection(false);
     header()->setSectionsClickable(true);
-    connect(header(), &QHeaderView::sectionClicked, this, &TOrvListView::ColumnClick);
+    connect(header(), &QHeaderView::sectionClicked, this,
+            Guarded(this, &TOrvListView::ColumnClick));
     FFitTimer.setInterval(FitIntervalMs);
-    connect(&FFitTimer, &QTimer::timeout, this, &TOrvListView::FitLastColumn);
+    connect(&FFitTimer, &QTimer::timeout, this, Guarded(this, &TOrvListView::FitLastColumn));
     FFitTimer.start();
 }
 

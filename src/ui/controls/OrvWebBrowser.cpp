@@ -4,6 +4,7 @@
 #include "ui/controls/PageDocument.h"
 #include "ui/controls/PageIntake.h"
 #include "ui/controls/QtText.h"
+#include "ui/controls/SlotGuard.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractTextDocumentLayout>
@@ -26,9 +27,9 @@ TOrvWebBrowser::TOrvWebBrowser(QWidget* Parent) : QTextBrowser(Parent) {
     setOpenExternalLinks(false);
     setContextMenuPolicy(Qt::NoContextMenu);
     setUndoRedoEnabled(false);
-    connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& Url) {
-        emit LinkClicked(QUrl::fromPercentEncoding(Url.toEncoded()));
-    });
+    connect(this, &QTextBrowser::anchorClicked, this, Guarded([this](const QUrl& Url) {
+                emit LinkClicked(QUrl::fromPercentEncoding(Url.toEncoded()));
+            }));
     document()->documentLayout()->installEventFilter(this);
 }
 

@@ -5,6 +5,7 @@
 #include "ui/controls/OrvURLLabel.h"
 #include "ui/controls/ReaderEvents.h"
 #include "ui/controls/ReaderNotice.h"
+#include "ui/controls/SlotGuard.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -269,10 +270,10 @@ struct TPageViewAccessible::TCache {
 TPageViewAccessible::TPageViewAccessible(QTextBrowser* View)
     : QAccessibleWidget(View, QAccessible::Document), FCache(std::make_unique<TCache>()) {
     FSelectionWatch = QObject::connect(View, &QTextEdit::selectionChanged, View,
-                                       [this] { SelectionChanged(); });
+                                       Guarded([this] { SelectionChanged(); }));
     FKeyWatch = new TLinkKeyWatch(View, [this] { SelectionChanged(); });
     FTextWatch = QObject::connect(View, &QTextEdit::textChanged, View,
-                                  [this] { FCache->Dirty = true; });
+                                  Guarded([this] { FCache->Dirty = true; }));
 }
 
 TPageViewAccessible::~TPageViewAccessible() {

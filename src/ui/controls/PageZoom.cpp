@@ -2,6 +2,7 @@
 
 #include "base/Prefs.h"
 #include "base/ProgramState.h"
+#include "ui/controls/SlotGuard.h"
 
 #include <QKeySequence>
 #include <QShortcut>
@@ -50,6 +51,6 @@ void TPageZoom::AddZoomKeys(QWidget* Window) {
     for (const auto& K : Keys) {
         auto* Shortcut = new QShortcut(K.Key, Window);
         Shortcut->setContext(Qt::WindowShortcut);
-        connect(Shortcut, &QShortcut::activated, &Instance(), K.Action);
+        connect(Shortcut, &QShortcut::activated, &Instance(), Guarded(&Instance(), K.Action));
     }
 }

@@ -3,6 +3,8 @@
 // keys or menu items to change it.
 #pragma once
 
+#include "ui/controls/SlotGuard.h"
+
 #include <QObject>
 
 class QWidget;
@@ -26,7 +28,8 @@ public:
     // for as long as it lives.
     template <class TView> static void Follow(TView* View) {
         View->SetZoom(Instance().Percent());
-        connect(&Instance(), &TPageZoom::Changed, View, [View](int P) { View->SetZoom(P); });
+        connect(&Instance(), &TPageZoom::Changed, View,
+                Guarded([View](int P) { View->SetZoom(P); }));
     }
 
 signals:

@@ -1,6 +1,6 @@
-// Slots never let an exception into Qt's signal delivery: a slot that can
-// throw is connected through Guarded(), which hands the exception to the
-// program's one handler (ReportSoftwareError) and returns to the event loop.
+// Slots never let an exception into Qt's signal delivery: every connection to our own code (a
+// lambda, a member, a Qt slot we override as close() reaches closeEvent) goes through Guarded(),
+// which hands the exception to the one handler (ReportSoftwareError); Qt's own slots go bare.
 //
 //   connect(Browser, &TOrvWebBrowser::LinkClicked, this, Guarded([this](const QString& T) {...}));
 //   connect(btnGo, &QPushButton::clicked, this, Guarded(this, &TfrmMain::btnGoClick));

@@ -62,7 +62,7 @@ TfrmVerifydlg::TfrmVerifydlg(QWidget* Parent) : QDialog(Parent) {
     btnOK = new TOrvButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(292, 36, 99, 25);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnOK, &QPushButton::clicked, this, Guarded(this, &QDialog::accept));
 
     btnVerify = new TOrvButton(QStringLiteral("Verify Now"), this);
     btnVerify->setObjectName(QStringLiteral("btnVerify"));

@@ -64,7 +64,7 @@ TfrmNews::TfrmNews(QWidget* Parent)
     trvNews->setAccessibleName(lblWinName->text());
     // A window of its own, not a dialog: Escape is wired by hand.
     auto* CloseKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(CloseKey, &QShortcut::activated, this, &QWidget::close);
+    connect(CloseKey, &QShortcut::activated, this, Guarded(this, &QWidget::close));
     QStyle* S = style();
     trvNews->SetImageList(
         {S->standardIcon(QStyle::SP_DirIcon), S->standardIcon(QStyle::SP_FileIcon),

@@ -119,10 +119,10 @@ THttpResponse TQtHttpClient::Get(const std::string& Url, int TimeoutMs,
     Timer.setTimerType(Qt::PreciseTimer); // a coarse timer may end the wait early
     bool TimedOut = false;
     QObject::connect(Reply.get(), &QNetworkReply::finished, &Loop, &QEventLoop::quit);
-    QObject::connect(&Timer, &QTimer::timeout, &Loop, [&TimedOut, &Reply] {
+    QObject::connect(&Timer, &QTimer::timeout, &Loop, Guarded([&TimedOut, &Reply] {
         TimedOut = true;
         Reply->abort(); // emits finished, which ends the loop
-    });
+    }));
     Timer.start(std::max(0, TimeoutMs));
     if (!Reply->isFinished())
         Loop.exec(QEventLoop::ExcludeUserInputEvents);
@@ -151,10 +151,10 @@ void TQtHttpClient::GetAsync(const std::string& Url, int TimeoutMs, const std::s
     Timer->setSingleShot(true);
     Timer->setTimerType(Qt::PreciseTimer);
     auto TimedOut = std::make_shared<bool>(false);
-    QObject::connect(Timer, &QTimer::timeout, Manager, [Reply, TimedOut] {
-        *TimedOut = true;
-        Reply->abort();
-    });
+    QObject::connect(Timer, &QTimer::timeout, Manager, Guarded([Reply, TimedOut] {
+                         *TimedOut = true;
+                         Reply->abort();
+                     }));
     // The answer runs the caller's code: it may throw.
     QObject::connect(Reply, &QNetworkReply::finished, Manager,
                      Guarded([Manager, Reply, Timer, TimedOut, Done] {

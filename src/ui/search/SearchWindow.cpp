@@ -152,10 +152,10 @@ TfrmSearch::TfrmSearch(QWidget* Parent) : QDialog(Parent) {
     // The texts kept for repeated searches go when the system runs short.
     auto* MemoryCheck = new QTimer(this);
     MemoryCheck->setObjectName(QStringLiteral("tmrSearchMemory"));
-    connect(MemoryCheck, &QTimer::timeout, this, [this] {
-        if (!FSearching)
-            FMemory.ReleaseIfMemoryLow(AvailableMemoryBytes());
-    });
+    connect(MemoryCheck, &QTimer::timeout, this, Guarded([this] {
+                if (!FSearching)
+                    FMemory.ReleaseIfMemoryLow(AvailableMemoryBytes());
+            }));
     MemoryCheck->start(10000);
 
     QLabel* ResultsLabel = AddLabel(this, QStringLiteral("Search Results:"), 8, 224 + Below, 120);

@@ -1,6 +1,7 @@
 #include "ui/search/VersePickWindow.h"
 
 #include "ui/controls/OrvButton.h"
+#include "ui/controls/SlotGuard.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -33,7 +34,8 @@ TfrmVersePickDlg::TfrmVersePickDlg(QWidget* Parent) : QDialog(Parent) {
     Buttons->addWidget(btnOK);
     Buttons->addWidget(btnCancel);
     Layout->addLayout(Buttons);
-    connect(cbxChapter, &QComboBox::currentIndexChanged, this, [this] { cbxChapterChange(); });
+    connect(cbxChapter, &QComboBox::currentIndexChanged, this,
+            Guarded([this] { cbxChapterChange(); }));
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     cbxChapter->setCurrentIndex(0);
