@@ -1,12 +1,12 @@
 // Tarvix: a reader of hadith collections.
 #include "base/AppGlobals.h"
-#include "reader/CommandLine.h"
 #include "base/UserFolders.h"
-#include "app/ui/Program.h"
-#include "app/ui/ProgramRequests.h"
-#include "app/ui/SingleInstance.h"
-#include "app/ui/TarvixApplication.h"
-#include "app/ui/TestActions.h"
+#include "reader/CommandLine.h"
+#include "ui/app/Program.h"
+#include "ui/app/ProgramRequests.h"
+#include "ui/app/SingleInstance.h"
+#include "ui/app/TarvixApplication.h"
+#include "ui/app/TestActions.h"
 
 #include <QFileInfo>
 

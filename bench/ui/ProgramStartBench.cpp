@@ -2,18 +2,18 @@
 // program's creation to the welcome page on screen, and a category page of
 // 1,000 hadiths built and shown in the main window; the same with the
 // 20,000-hadith library collection installed, and its all-hadiths page.
-#include "app/ui/MainWindow.h"
-#include "app/ui/Program.h"
-#include "app/ui/TarvixApplication.h"
 #include "base/AppGlobals.h"
 #include "controls/TreeHelpers.h"
-#include "controls/ui/MsgDlg.h"
-#include "controls/ui/OrvWebBrowser.h"
-#include "controls/ui/PageDocument.h"
 #include "hadith/CollectionWriter.h"
 #include "reader/PageBuilder.h"
 #include "support/LibraryCollection.h"
 #include "support/ProgramFolderCopy.h"
+#include "ui/app/MainWindow.h"
+#include "ui/app/Program.h"
+#include "ui/app/TarvixApplication.h"
+#include "ui/controls/MsgDlg.h"
+#include "ui/controls/OrvWebBrowser.h"
+#include "ui/controls/PageDocument.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -1,13 +1,13 @@
 // The program's search window on the offscreen platform, over a generated
 // collection whose search gives about 2,000 hits: from the click on
 // "Search" to the filled result list, laid out and painted.
-#include "app/ui/MainWindow.h"
-#include "app/ui/Program.h"
 #include "base/AppGlobals.h"
-#include "controls/ui/MsgDlg.h"
-#include "search/ui/SearchWindow.h"
 #include "support/LibraryCollection.h"
 #include "support/ProgramFolderCopy.h"
+#include "ui/app/MainWindow.h"
+#include "ui/app/Program.h"
+#include "ui/controls/MsgDlg.h"
+#include "ui/search/SearchWindow.h"
 
 #include <QApplication>
 #include <QComboBox>

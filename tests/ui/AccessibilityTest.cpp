@@ -5,10 +5,10 @@
 #include "ModalRun.h"
 #include "ProgramFixture.h"
 
-#include "app/ui/ProgramWindows.h"
 #include "base/MsgDlgTypes.h"
 #include "hadith/CollectionManager.h"
-#include "windows/ui/AssistantWindow.h"
+#include "ui/app/ProgramWindows.h"
+#include "ui/windows/AssistantWindow.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -1,12 +1,12 @@
-#include "app/ui/InitWindow.h"
-#include "app/ui/TarvixApplication.h"
 #include "base/AppGlobals.h"
 #include "base/ProgramState.h"
 #include "base/TxError.h"
-#include "controls/ui/FormBases.h"
-#include "controls/ui/MsgDlg.h"
-#include "controls/ui/QtShell.h"
-#include "controls/ui/SlotGuard.h"
+#include "ui/app/InitWindow.h"
+#include "ui/app/TarvixApplication.h"
+#include "ui/controls/FormBases.h"
+#include "ui/controls/MsgDlg.h"
+#include "ui/controls/QtShell.h"
+#include "ui/controls/SlotGuard.h"
 
 #include <QEventLoop>
 #include <QPushButton>

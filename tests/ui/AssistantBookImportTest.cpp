@@ -1,11 +1,10 @@
 // The language assistant's "Import a hadith book (JSON)...": the book goes
 // into the user's collections with the progress bar moving, its chapters
 // into the category tree, and its collection is handed on to be shown.
-#include "windows/ui/AssistantWindow.h"
+#include "ui/windows/AssistantWindow.h"
 
 #include "base/AppGlobals.h"
 #include "base/UserFolders.h"
-#include "controls/ui/OrvButton.h"
 #include "data/Verification.h"
 #include "hadith/CategoryHelper.h"
 #include "hadith/CollectionManager.h"
@@ -13,6 +12,7 @@
 #include "support/FakeShell.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
+#include "ui/controls/OrvButton.h"
 
 #include <QProgressBar>
 

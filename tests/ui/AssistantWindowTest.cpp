@@ -1,19 +1,19 @@
 // The language assistant: page stepping and button states, the task list,
 // the collection trees, collection information and installing a file.
-#include "windows/ui/AssistantWindow.h"
+#include "ui/windows/AssistantWindow.h"
 
 #include "base/AppGlobals.h"
 #include "base/MsgDlgTypes.h"
-#include "controls/ui/OrvButton.h"
-#include "controls/ui/OrvHotList.h"
-#include "controls/ui/OrvPanel.h"
-#include "controls/ui/OrvTreeView.h"
-#include "controls/ui/OrvURLLabel.h"
 #include "data/Verification.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/CollectionWriter.h"
 #include "support/FakeShell.h"
 #include "support/TempDir.h"
+#include "ui/controls/OrvButton.h"
+#include "ui/controls/OrvHotList.h"
+#include "ui/controls/OrvPanel.h"
+#include "ui/controls/OrvTreeView.h"
+#include "ui/controls/OrvURLLabel.h"
 
 #include <QLabel>
 #include <QStackedWidget>

@@ -1,18 +1,18 @@
 // The bookmarks window: adding, renaming in place, deleting with its
 // question and with the Delete key, opening each kind, the file buttons, and
 // a damaged main file met at the first showing.
-#include "bookmarks/ui/BookmarksWindow.h"
+#include "ui/bookmarks/BookmarksWindow.h"
 
 #include "ModalRun.h"
 #include "base/AppGlobals.h"
 #include "base/Prefs.h"
 #include "base/Shell.h"
-#include "controls/ui/MsgDlg.h"
-#include "controls/ui/QtShell.h"
-#include "controls/ui/OrvButton.h"
-#include "controls/ui/OrvListView.h"
 #include "data/LineCipher.h"
 #include "support/TempDir.h"
+#include "ui/controls/MsgDlg.h"
+#include "ui/controls/OrvButton.h"
+#include "ui/controls/OrvListView.h"
+#include "ui/controls/QtShell.h"
 
 #include <QApplication>
 #include <QLabel>

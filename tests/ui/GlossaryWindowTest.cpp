@@ -1,19 +1,19 @@
 // The glossary window over the built glossary: showing, back and forward,
 // the word spelling query, words double-clicked in a page, links inside term
 // pages and the bookmark buttons.
-#include "glossary/ui/GlossaryWindow.h"
+#include "ui/glossary/GlossaryWindow.h"
 
 #include "BuiltInFingerprints.h"
 #include "base/HtmlHelpers.h"
-#include "controls/ui/FormBases.h"
-#include "controls/ui/OrvWebBrowser.h"
-#include "controls/ui/OrvButton.h"
 #include "base/TextUtils.h"
 #include "data/Verification.h"
 #include "glossary/GlossaryHelper.h"
-#include "scripture/ui/OrvHTML.h"
 #include "support/BuiltContent.h"
 #include "support/FakeShell.h"
+#include "ui/controls/FormBases.h"
+#include "ui/controls/OrvButton.h"
+#include "ui/controls/OrvWebBrowser.h"
+#include "ui/scripture/OrvHTML.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -3,13 +3,13 @@
 // next start its chapters are in the category tree in the book's order and
 // its pages read well.
 #include "ProgramFixture.h"
-#include "app/ui/ProgramRequests.h"
 #include "base/ProgramState.h"
 #include "controls/TreeHelpers.h"
-#include "controls/ui/MsgDlg.h"
 #include "hadith/BookImport.h"
 #include "hadith/CollectionManager.h"
 #include "reader/PageBuilder.h"
+#include "ui/app/ProgramRequests.h"
+#include "ui/controls/MsgDlg.h"
 
 #include <filesystem>
 #include <string>

@@ -3,9 +3,9 @@
 // going where the user types.
 #include "ProgramFixture.h"
 #include "base/Shell.h"
-#include "glossary/ui/GlossaryWindow.h"
-#include "bookmarks/ui/BookmarksWindow.h"
-#include "search/ui/SearchWindow.h"
+#include "ui/bookmarks/BookmarksWindow.h"
+#include "ui/glossary/GlossaryWindow.h"
+#include "ui/search/SearchWindow.h"
 
 #include <QLineEdit>
 

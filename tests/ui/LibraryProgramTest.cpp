@@ -4,11 +4,11 @@
 // importing a folder of hadith books from the File menu.
 #include "ProgramFixture.h"
 #include "controls/TreeHelpers.h"
-#include "controls/ui/MsgDlg.h"
 #include "hadith/BookImport.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
-#include "search/ui/VerseQuotes.h"
+#include "ui/controls/MsgDlg.h"
+#include "ui/search/VerseQuotes.h"
 
 #include <QPlainTextEdit>
 

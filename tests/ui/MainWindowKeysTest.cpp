@@ -1,12 +1,12 @@
 // The main window by keyboard: a clear mark on the control Tab reaches, the
 // menus showing their shortcut keys, and the key to the jump box.
 #include "ProgramFixture.h"
-#include "controls/ui/WidgetHelpers.h"
-#include "glossary/ui/GlossaryWindow.h"
-#include "online/ui/NewsWindow.h"
-#include "online/ui/RemoteAudioWindow.h"
-#include "search/ui/SearchWindow.h"
-#include "windows/ui/TipsWindow.h"
+#include "ui/controls/WidgetHelpers.h"
+#include "ui/glossary/GlossaryWindow.h"
+#include "ui/online/NewsWindow.h"
+#include "ui/online/RemoteAudioWindow.h"
+#include "ui/search/SearchWindow.h"
+#include "ui/windows/TipsWindow.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

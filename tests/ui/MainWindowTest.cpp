@@ -3,20 +3,20 @@
 // Active View, the link commands and the preferences window it opens.
 #include "ProgramFixture.h"
 #include "base/HtmlHelpers.h"
-#include "reader/PageBuilder.h"
 #include "base/Prefs.h"
-#include "app/ui/PrefsWindow.h"
-#include "controls/TreeHelpers.h"
-#include "controls/ui/SchemePanel.h"
 #include "base/TextUtils.h"
+#include "controls/TreeHelpers.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
+#include "reader/PageBuilder.h"
 #include "scripture/MainDocManager.h"
 #include "scripture/MainDocWriter.h"
-#include "glossary/ui/GlossaryWindow.h"
-#include "bookmarks/ui/BookmarksWindow.h"
-#include "search/ui/SearchWindow.h"
-#include "windows/ui/TipsWindow.h"
+#include "ui/app/PrefsWindow.h"
+#include "ui/bookmarks/BookmarksWindow.h"
+#include "ui/controls/SchemePanel.h"
+#include "ui/glossary/GlossaryWindow.h"
+#include "ui/search/SearchWindow.h"
+#include "ui/windows/TipsWindow.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

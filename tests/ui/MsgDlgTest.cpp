@@ -1,7 +1,7 @@
-#include "controls/ui/MsgDlg.h"
+#include "ui/controls/MsgDlg.h"
 
 #include "base/Shell.h"
-#include "controls/ui/QtShell.h"
+#include "ui/controls/QtShell.h"
 
 #include <QLabel>
 #include <QTest>

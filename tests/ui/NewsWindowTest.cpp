@@ -1,13 +1,13 @@
 // The news window against a news server of the test on 127.0.0.1: the tree
 // each kind of reply gives, clicks on its nodes, requests that fail or never
 // end, the start-up option and the update timer.
-#include "online/ui/NewsWindow.h"
+#include "ui/online/NewsWindow.h"
 
 #include "LocalHttpServer.h"
 #include "base/HtmlHelpers.h"
-#include "controls/ui/OrvButton.h"
-#include "controls/ui/OrvTreeView.h"
-#include "controls/ui/SchemePanel.h"
+#include "ui/controls/OrvButton.h"
+#include "ui/controls/OrvTreeView.h"
+#include "ui/controls/SchemePanel.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,11 +1,11 @@
 // A note typed on several lines reads on as many lines on the hadith page;
 // the note is kept as it was typed.
 #include "ProgramFixture.h"
-#include "controls/ui/OrvButton.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
 #include "notes/HadithNotes.h"
-#include "notes/ui/NoteWindow.h"
+#include "ui/controls/OrvButton.h"
+#include "ui/notes/NoteWindow.h"
 
 #include <QPlainTextEdit>
 #include <QTextCursor>

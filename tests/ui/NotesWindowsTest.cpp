@@ -4,13 +4,14 @@
 #include "ProgramFixture.h"
 
 #include "base/MsgDlgTypes.h"
-#include "controls/ui/OrvButton.h"
+#include "base/TxError.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
 #include "notes/HadithNotes.h"
-#include "notes/ui/NoteWindow.h"
-#include "bookmarks/ui/BookmarksWindow.h"
-#include "search/ui/SearchWindow.h"
+#include "ui/bookmarks/BookmarksWindow.h"
+#include "ui/controls/OrvButton.h"
+#include "ui/notes/NoteWindow.h"
+#include "ui/search/SearchWindow.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -77,6 +78,23 @@ TEST_F(NotesWindowsTest, ANoteShowsInBothLanguagesAndSurvivesARestart) {
     EXPECT_TRUE(Holds(Again.Browser->Html(), NoteShown));
     Again.ShowWelcome();
     EXPECT_FALSE(Again.btnNote->isEnabled());
+}
+
+// An exception behind "Add Note..." (the button or the Edit menu's item)
+// goes to the one report of software errors, not out through the signal
+// into whoever emitted it; the page stays as it was.
+TEST_F(NotesWindowsTest, AFailingNoteEditorGoesToTheErrorReport) {
+    TfrmMain& W = StartOn(2);
+    const std::string Before = W.Browser->Html();
+    W.Links.EditNote = [](const std::string&, const std::string&) -> std::optional<std::string> {
+        throw ETxError("Cannot read the notes file");
+    };
+    TfrmMsgDlg::AnswerQueue().assign(2, mrOk);
+    EXPECT_NO_THROW(W.btnNote->click());
+    EXPECT_NO_THROW(W.mnuiAddNote->trigger());
+    EXPECT_EQ(Headings, std::vector<std::string>(2, "A Software Error has occured!"));
+    EXPECT_TRUE(TfrmMsgDlg::AnswerQueue().empty());
+    EXPECT_EQ(W.Browser->Html(), Before);
 }
 
 TEST_F(NotesWindowsTest, TheEditorGivesBackWhatWasTypedOrNothingOnCancel) {

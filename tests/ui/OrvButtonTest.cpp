@@ -1,10 +1,10 @@
-#include "controls/ui/OrvButton.h"
+#include "ui/controls/OrvButton.h"
 
 #include <QEnterEvent>
 #include <QImage>
 
-#include <algorithm>
 #include <QTest>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 

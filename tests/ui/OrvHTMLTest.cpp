@@ -1,5 +1,5 @@
 // The glossary's HTML view: the colour of a link under the mouse.
-#include "scripture/ui/OrvHTML.h"
+#include "ui/scripture/OrvHTML.h"
 
 #include <QApplication>
 #include <QMouseEvent>

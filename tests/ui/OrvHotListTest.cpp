@@ -1,6 +1,6 @@
-#include "controls/ui/OrvHotList.h"
+#include "ui/controls/OrvHotList.h"
 
-#include "controls/ui/OrvPanel.h"
+#include "ui/controls/OrvPanel.h"
 
 #include <QLabel>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "controls/ui/OrvListView.h"
+#include "ui/controls/OrvListView.h"
 
 #include "base/TxError.h"
 

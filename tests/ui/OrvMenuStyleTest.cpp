@@ -1,5 +1,5 @@
-#include "controls/ui/OrvMainMenuStyle.h"
-#include "controls/ui/OrvPopUpMenuStyle.h"
+#include "ui/controls/OrvMainMenuStyle.h"
+#include "ui/controls/OrvPopUpMenuStyle.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "controls/ui/OrvTextStore.h"
+#include "ui/controls/OrvTextStore.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "controls/ui/OrvTreeView.h"
+#include "ui/controls/OrvTreeView.h"
 
 #include "controls/TreeHelpers.h"
 

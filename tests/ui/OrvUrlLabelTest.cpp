@@ -1,4 +1,4 @@
-#include "controls/ui/OrvURLLabel.h"
+#include "ui/controls/OrvURLLabel.h"
 
 #include <QEnterEvent>
 #include <QTest>

@@ -1,11 +1,11 @@
-#include "controls/ui/OrvWebBrowser.h"
+#include "ui/controls/OrvWebBrowser.h"
 
 #include "base/AppGlobals.h"
 #include "base/PageFrame.h"
-#include "controls/ui/PageDocument.h"
-#include "controls/ui/PageIntake.h"
 #include "reader/PageBuilder.h"
-#include "windows/ui/FontSupport.h"
+#include "ui/controls/PageDocument.h"
+#include "ui/controls/PageIntake.h"
+#include "ui/windows/FontSupport.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -5,16 +5,16 @@
 #include "base/HtmlHelpers.h"
 #include "base/Prefs.h"
 #include "base/TextUtils.h"
-#include "controls/ui/OrvWebBrowser.h"
-#include "controls/ui/PagePrinting.h"
-#include "controls/ui/PageZoom.h"
-#include "glossary/ui/GlossaryWindow.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
 #include "reader/HadithReference.h"
 #include "reader/PageBuilder.h"
-#include "scripture/ui/OrvHTML.h"
-#include "search/ui/SearchReportWindow.h"
+#include "ui/controls/OrvWebBrowser.h"
+#include "ui/controls/PagePrinting.h"
+#include "ui/controls/PageZoom.h"
+#include "ui/glossary/GlossaryWindow.h"
+#include "ui/scripture/OrvHTML.h"
+#include "ui/search/SearchReportWindow.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

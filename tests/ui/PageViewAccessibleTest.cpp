@@ -1,7 +1,7 @@
 // What a screen reader gets from a page view: a named document whose text has
 // no table markers or picture place holders, and links it can announce.
-#include "controls/ui/OrvWebBrowser.h"
-#include "controls/ui/PageViewAccessible.h"
+#include "ui/controls/PageViewAccessible.h"
+#include "ui/controls/OrvWebBrowser.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The preferences window: filling and reading back the controls, the live
 // preview, and what OK, Cancel and Defaults leave in AppPrefs and the file.
-#include "app/ui/PrefsWindow.h"
+#include "ui/app/PrefsWindow.h"
 
 #include "base/IniFile.h"
 #include "base/ProgramState.h"

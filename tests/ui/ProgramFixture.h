@@ -3,13 +3,13 @@
 // from the queue and every other modal window closed by a watchdog.
 #pragma once
 
-#include "app/ui/MainWindow.h"
-#include "app/ui/Program.h"
 #include "base/AppGlobals.h"
-#include "controls/ui/MsgDlg.h"
 #include "support/BuiltContent.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
+#include "ui/app/MainWindow.h"
+#include "ui/app/Program.h"
+#include "ui/controls/MsgDlg.h"
 
 #include <QApplication>
 #include <QDialog>

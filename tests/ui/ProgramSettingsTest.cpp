@@ -1,7 +1,7 @@
 // Settings the program saves on its own, outside the settings windows.
 #include "ProgramFixture.h"
 #include "base/Prefs.h"
-#include "online/ui/NewsWindow.h"
+#include "ui/online/NewsWindow.h"
 
 class ProgramSettingsTest : public ProgramFixture {};
 

@@ -1,18 +1,18 @@
 // The program's windows as the entry creates them: class, object name and
 // caption of each.
 #include "base/AppGlobals.h"
-#include "online/ui/NewsWindow.h"
-#include "online/ui/RemoteAudioWindow.h"
-#include "glossary/ui/GlossaryWindow.h"
-#include "bookmarks/ui/BookmarksWindow.h"
-#include "search/ui/SearchReportWindow.h"
-#include "search/ui/SearchWindow.h"
-#include "windows/ui/AboutWindow.h"
-#include "windows/ui/AssistantWindow.h"
-#include "windows/ui/BadCollsWindow.h"
-#include "windows/ui/CollInfoWindow.h"
-#include "windows/ui/MissingFontsWindow.h"
-#include "windows/ui/TipsWindow.h"
+#include "ui/bookmarks/BookmarksWindow.h"
+#include "ui/glossary/GlossaryWindow.h"
+#include "ui/online/NewsWindow.h"
+#include "ui/online/RemoteAudioWindow.h"
+#include "ui/search/SearchReportWindow.h"
+#include "ui/search/SearchWindow.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/AssistantWindow.h"
+#include "ui/windows/BadCollsWindow.h"
+#include "ui/windows/CollInfoWindow.h"
+#include "ui/windows/MissingFontsWindow.h"
+#include "ui/windows/TipsWindow.h"
 
 #include <gtest/gtest.h>
 

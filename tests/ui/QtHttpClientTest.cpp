@@ -1,7 +1,7 @@
 // The network HTTP client against a small HTTP server of the test itself on
 // 127.0.0.1: answers, time-outs, refused connections, the proxy, and a
 // recitation fetched into the cache.
-#include "online/ui/QtHttpClient.h"
+#include "ui/online/QtHttpClient.h"
 
 #include "base/AppGlobals.h"
 #include "data/Verification.h"

@@ -2,14 +2,14 @@
 // background, computed from the colours the windows use) and never cut; the
 // state of buttons and check boxes visible at a glance.
 #include "ProgramFixture.h"
-#include "app/ui/PrefsWindow.h"
-#include "controls/ui/OrvMainMenuStyle.h"
-#include "controls/ui/WidgetHelpers.h"
 #include "hadith/HadithHelper.h"
-#include "online/ui/RemoteAudioWindow.h"
-#include "glossary/ui/GlossaryWindow.h"
-#include "bookmarks/ui/BookmarksWindow.h"
-#include "search/ui/SearchWindow.h"
+#include "ui/app/PrefsWindow.h"
+#include "ui/bookmarks/BookmarksWindow.h"
+#include "ui/controls/OrvMainMenuStyle.h"
+#include "ui/controls/WidgetHelpers.h"
+#include "ui/glossary/GlossaryWindow.h"
+#include "ui/online/RemoteAudioWindow.h"
+#include "ui/search/SearchWindow.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

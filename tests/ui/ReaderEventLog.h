@@ -3,7 +3,7 @@
 // records what the program's event handling passes on to the platform.
 #pragma once
 
-#include "controls/ui/PageViewAccessible.h"
+#include "ui/controls/PageViewAccessible.h"
 
 #include <QAccessible>
 #include <QPointer>

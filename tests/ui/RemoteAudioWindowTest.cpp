@@ -1,16 +1,16 @@
 // The remote recitation settings window: the working copy and its preview,
 // what OK, Cancel and Defaults leave in AppPrefs and the settings file, the
 // folder chooser and the cache buttons acting on the recitation module.
-#include "online/ui/RemoteAudioWindow.h"
+#include "ui/online/RemoteAudioWindow.h"
 
 #include "base/AppGlobals.h"
 #include "base/MsgDlgTypes.h"
-#include "controls/ui/OrvButton.h"
 #include "online/RemoteAudio.h"
 #include "scripture/AudioIndexWriter.h"
 #include "support/FakeShell.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
+#include "ui/controls/OrvButton.h"
 
 #include <QCheckBox>
 #include <QLabel>

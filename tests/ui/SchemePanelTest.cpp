@@ -1,4 +1,4 @@
-#include "controls/ui/SchemePanel.h"
+#include "ui/controls/SchemePanel.h"
 
 #include <QTest>
 

@@ -5,10 +5,10 @@
 // search and the page a category opens told without moving the focus.
 #include "ProgramFixture.h"
 #include "ReaderEventLog.h"
-#include "controls/ui/OrvTreeView.h"
-#include "data/ui/VerifyWindow.h"
-#include "search/ui/SearchWindow.h"
-#include "windows/ui/TipsWindow.h"
+#include "ui/controls/OrvTreeView.h"
+#include "ui/data/VerifyWindow.h"
+#include "ui/search/SearchWindow.h"
+#include "ui/windows/TipsWindow.h"
 
 #include <QComboBox>
 #include <QLabel>

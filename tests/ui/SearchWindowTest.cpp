@@ -1,25 +1,25 @@
 // The search window and the search report window on the built content:
 // results of a search, the busy state, the ways out to the main window and
 // the report's highlight and link.
-#include "search/ui/SearchWindow.h"
+#include "ui/search/SearchWindow.h"
 
-#include "app/ui/Program.h"
 #include "base/AppGlobals.h"
 #include "base/HtmlHelpers.h"
 #include "base/MsgDlgTypes.h"
 #include "base/Prefs.h"
-#include "controls/ui/FormBases.h"
-#include "controls/ui/OrvButton.h"
-#include "controls/ui/OrvWebBrowser.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
 #include "reader/ContentLoader.h"
 #include "scripture/VerseTags.h"
 #include "search/HadithSearch.h"
 #include "search/SearchChoices.h"
-#include "search/ui/SearchReportWindow.h"
 #include "support/BuiltContent.h"
 #include "support/FakeShell.h"
+#include "ui/app/Program.h"
+#include "ui/controls/FormBases.h"
+#include "ui/controls/OrvButton.h"
+#include "ui/controls/OrvWebBrowser.h"
+#include "ui/search/SearchReportWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>

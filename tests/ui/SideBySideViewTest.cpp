@@ -3,14 +3,14 @@
 // hadith, and the whole page after.
 #include "base/Prefs.h"
 #include "base/ProgramState.h"
-#include "controls/ui/OrvWebBrowser.h"
-#include "controls/ui/PageDocument.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/CollectionWriter.h"
 #include "reader/ContentLoader.h"
 #include "reader/PageBuilder.h"
 #include "support/FakeShell.h"
 #include "support/TempDir.h"
+#include "ui/controls/OrvWebBrowser.h"
+#include "ui/controls/PageDocument.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,7 +1,7 @@
 // One program at a time: a later start hands its file to the running one.
 // The later start blocks while it waits, so it runs on a thread of its own
 // and the running one answers on the test's thread.
-#include "app/ui/SingleInstance.h"
+#include "ui/app/SingleInstance.h"
 
 #include "support/TempDir.h"
 

@@ -3,18 +3,18 @@
 // built-in collection that ends the program.
 #include "ProgramFixture.h"
 #include "base/HtmlHelpers.h"
-#include "reader/PageBuilder.h"
 #include "base/Prefs.h"
-#include "app/ui/InitWindow.h"
 #include "base/TextUtils.h"
 #include "data/Verification.h"
-#include "data/ui/VerifyWindow.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/CollectionWriter.h"
 #include "hadith/HadithHelper.h"
+#include "reader/PageBuilder.h"
 #include "scripture/QuranIndexHelper.h"
-#include "windows/ui/MissingFontsWindow.h"
-#include "windows/ui/TipsWindow.h"
+#include "ui/app/InitWindow.h"
+#include "ui/data/VerifyWindow.h"
+#include "ui/windows/MissingFontsWindow.h"
+#include "ui/windows/TipsWindow.h"
 
 #include <cctype>
 #include <filesystem>

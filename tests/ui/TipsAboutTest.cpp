@@ -3,16 +3,16 @@
 #include "ModalRun.h"
 #include "base/AppGlobals.h"
 #include "base/Prefs.h"
-#include "controls/ui/OrvButton.h"
-#include "controls/ui/OrvTextStore.h"
-#include "controls/ui/OrvURLLabel.h"
 #include "base/TextUtils.h"
 #include "support/FakeShell.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 #include "windows/TipTexts.h"
-#include "windows/ui/AboutWindow.h"
-#include "windows/ui/TipsWindow.h"
+#include "ui/controls/OrvButton.h"
+#include "ui/controls/OrvTextStore.h"
+#include "ui/controls/OrvURLLabel.h"
+#include "ui/windows/AboutWindow.h"
+#include "ui/windows/TipsWindow.h"
 
 #include <QCheckBox>
 #include <QLabel>

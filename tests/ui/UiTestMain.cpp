@@ -1,7 +1,7 @@
 // Widget tests run inside the program's application object on the offscreen
 // platform.
-#include "app/ui/TarvixApplication.h"
 #include "support/TestEnvironment.h"
+#include "ui/app/TarvixApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "data/ui/VerifyWindow.h"
+#include "ui/data/VerifyWindow.h"
 
 #include "base/Shell.h"
-#include "controls/ui/QtShell.h"
-#include "controls/ui/OrvButton.h"
+#include "ui/controls/OrvButton.h"
+#include "ui/controls/QtShell.h"
 
 #include <QLabel>
 #include <QListWidget>

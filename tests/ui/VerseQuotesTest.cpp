@@ -2,19 +2,19 @@
 // at once with a note while the index is made, filled in when it is ready;
 // the link under a verse table when switched on, and the pages unchanged
 // while it is off.
-#include "search/ui/VerseQuotes.h"
+#include "ui/search/VerseQuotes.h"
 
+#include "hadith/CollectionManager.h"
 #include "reader/ContentLoader.h"
 #include "reader/PageBuilder.h"
-#include "controls/ui/OrvWebBrowser.h"
-#include "app/ui/Program.h"
-#include "hadith/CollectionManager.h"
 #include "scripture/VerseQuoteLinks.h"
 #include "search/VerseReport.h"
-#include "search/ui/SearchReportWindow.h"
-#include "search/ui/VersePickWindow.h"
 #include "support/BuiltContent.h"
 #include "support/FakeShell.h"
+#include "ui/app/Program.h"
+#include "ui/controls/OrvWebBrowser.h"
+#include "ui/search/SearchReportWindow.h"
+#include "ui/search/VersePickWindow.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,7 +3,6 @@
 // font, and the fonts the program draws with in place of the ones it asks for.
 #include "ModalRun.h"
 #include "base/AppGlobals.h"
-#include "controls/ui/OrvButton.h"
 #include "data/Verification.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/CollectionWriter.h"
@@ -12,10 +11,11 @@
 #include "support/TempDir.h"
 #include "windows/BadCollFiles.h"
 #include "windows/ReqFonts.h"
-#include "windows/ui/BadCollsWindow.h"
-#include "windows/ui/CollInfoWindow.h"
-#include "windows/ui/FontSupport.h"
-#include "windows/ui/MissingFontsWindow.h"
+#include "ui/controls/OrvButton.h"
+#include "ui/windows/BadCollsWindow.h"
+#include "ui/windows/CollInfoWindow.h"
+#include "ui/windows/FontSupport.h"
+#include "ui/windows/MissingFontsWindow.h"
 
 #include <QFontInfo>
 #include <QLabel>

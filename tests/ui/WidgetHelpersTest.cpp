@@ -1,4 +1,4 @@
-#include "controls/ui/WidgetHelpers.h"
+#include "ui/controls/WidgetHelpers.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -2,14 +2,14 @@
 // only when the reader chose "Keep window size and place", and written
 // as soon as they change; without the choice the settings file stays as it
 // always was.
-#include "app/ui/WindowPlace.h"
+#include "ui/app/WindowPlace.h"
 
 #include "ProgramFixture.h"
-#include "app/ui/PrefsWindow.h"
 #include "base/IniFile.h"
 #include "base/TextUtils.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
+#include "ui/app/PrefsWindow.h"
 
 #include <QListWidget>
 #include <QScreen>

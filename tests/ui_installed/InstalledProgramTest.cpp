@@ -4,7 +4,7 @@
 // a restart; the program folder stays as installed.
 //
 // The installed program is driven by its test-only action file (see
-// src/app/ui/TestActions.h). Run as root, the program runs as "nobody", so the
+// src/ui/app/TestActions.h). Run as root, the program runs as "nobody", so the
 // read-only program folder is enforced as it is for a user.
 #include "../ui/LocalHttpServer.h"
 #include "support/TempDir.h"

@@ -1,3 +1,0 @@
-#include "controls/ui/OrvMainMenuStyle.h"
-
-TOrvMainMenuStyle::TOrvMainMenuStyle(QWidget* Form) : TOrvMenuStyle(Form) {}

@@ -1,0 +1,58 @@
+// The main window's part in the user's notes: "Add Note..." beside B+ and in
+// the Edit menu, for the hadith on screen.
+#include "base/MsgDlgTypes.h"
+#include "base/Shell.h"
+#include "hadith/CollectionManager.h"
+#include "hadith/HadithHelper.h"
+#include "notes/HadithNotes.h"
+#include "ui/app/MainWindow.h"
+#include "ui/controls/SlotGuard.h"
+
+#include <QBoxLayout>
+#include <QMenu>
+
+void TfrmMain::BuildNoteControls() {
+    btnNote = new TOrvButton("Add Note...", pnlNav);
+    btnNote->setObjectName("btnNote");
+    btnNote->setToolTip("Add or edit your note on this hadith.");
+    btnNote->setEnabled(false);
+    if (auto* Row = qobject_cast<QBoxLayout*>(pnlNav->layout()))
+        Row->insertWidget(Row->indexOf(btnBookmark) + 1, btnNote);
+    // The Edit menu follows File; another part of the window may have made it.
+    QMenu* Edit = mnuMain->findChild<QMenu*>("mnuEdit");
+    if (!Edit) {
+        Edit = new QMenu("&Edit", mnuMain);
+        Edit->setObjectName("mnuEdit");
+        const QList<QAction*> Menus = mnuMain->actions();
+        mnuMain->insertMenu(Menus.size() > 1 ? Menus[1] : nullptr, Edit);
+    }
+    if (!Edit->isEmpty())
+        Edit->addSeparator();
+    mnuiAddNote = Edit->addAction("Add &Note...");
+    mnuiAddNote->setObjectName("mnuiAddNote");
+    mnuiAddNote->setEnabled(false);
+    connect(btnNote, &QPushButton::clicked, this, Guarded(this, &TfrmMain::btnNoteClick));
+    connect(mnuiAddNote, &QAction::triggered, this, Guarded(this, &TfrmMain::btnNoteClick));
+}
+
+void TfrmMain::btnNoteClick() {
+    THadithHelper* Active = HadithCollManager.ActiveView();
+    if (!HadithPageShown || !Active || !Links.EditNote)
+        return;
+    const int N = FShownHadith;
+    const std::string Key = GroupLinkKey(Active->CollectionID(), N);
+    const std::optional<std::string> Text =
+        Links.EditNote("My note on Hadith #" + std::to_string(N) + " of " +
+                           Active->CollectionID() + " (shown in every language of the group)",
+                       UserNotes.Note(Key));
+    if (!Text)
+        return;
+    if (!UserNotes.SetNote(Key, *Text)) {
+        ShowMsgDlg(mkWarning, MsgHeightSmall, true, "Note not Saved!",
+                   "Your note could not be saved in \"" + UserNotes.FileName() +
+                       "\".\r\n\r\nPlease check that the folder can be written to.",
+                   mbsOK);
+        return;
+    }
+    ShowCurrentPage();
+}

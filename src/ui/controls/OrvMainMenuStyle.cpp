@@ -1,0 +1,3 @@
+#include "ui/controls/OrvMainMenuStyle.h"
+
+TOrvMainMenuStyle::TOrvMainMenuStyle(QWidget* Form) : TOrvMenuStyle(Form) {}

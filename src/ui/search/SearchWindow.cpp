@@ -1,0 +1,532 @@
+#include "ui/search/SearchWindow.h"
+
+#include "base/MsgDlgTypes.h"
+#include "base/Prefs.h"
+#include "base/Shell.h"
+#include "base/TxError.h"
+#include "glossary/GlossaryHelper.h"
+#include "glossary/GlossarySpellings.h"
+#include "hadith/CollectionManager.h"
+#include "hadith/HadithHelper.h"
+#include "notes/HadithNotes.h"
+#include "search/SearchChoices.h"
+#include "ui/controls/FormBases.h"
+#include "ui/controls/OrvButton.h"
+#include "ui/controls/QtText.h"
+#include "ui/controls/ReaderNotice.h"
+#include "ui/controls/SchemePanel.h"
+#include "ui/controls/SlotGuard.h"
+#include "ui/controls/WidgetHelpers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+
+namespace {
+
+constexpr int ClientWidth = 433;
+constexpr int ClientHeight = 480;
+// Room for the two boxes of folding and other spellings under "Whole word/phrase".
+constexpr int Below = 44;
+// How long the hits found wait before they join the list and its count.
+constexpr qint64 ResultGroupMs = 100;
+
+QLabel* AddLabel(QWidget* Parent, const QString& Text, int X, int Y, int W) {
+    auto* Label = new QLabel(Text, Parent);
+    SetTextColour(Label, Qt::white);
+    Label->setGeometry(X, Y, W, 18);
+    return Label;
+}
+
+TOrvButton* AddButton(QWidget* Parent, const char* Name, const QString& Caption,
+                      const QString& Hint, int X, int Y, int W) {
+    auto* Button = new TOrvButton(Caption, Parent);
+    Button->setObjectName(QString::fromLatin1(Name));
+    Button->setToolTip(Hint);
+    Button->setGeometry(X, Y, W, 25);
+    Button->setAutoDefault(false);
+    return Button;
+}
+
+QCheckBox* AddCheckBox(QWidget* Parent, const char* Name, const QString& Caption,
+                       const QString& Hint, int X, int Y) {
+    auto* Box = new QCheckBox(Caption, Parent);
+    Box->setObjectName(QString::fromLatin1(Name));
+    Box->setToolTip(Hint);
+    StyleDarkCheckBox(Box);
+    Box->setGeometry(X, Y, 300, 20);
+    return Box;
+}
+
+} // namespace
+
+TfrmSearch::TfrmSearch(QWidget* Parent) : QDialog(Parent) {
+    setObjectName(QStringLiteral("frmSearch"));
+    setWindowTitle(QStringLiteral("Search The Hadith"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(ClientWidth, ClientHeight);
+    QPalette Pal = palette();
+    Pal.setColor(QPalette::Window, Qt::black);
+    setPalette(Pal);
+    setAutoFillBackground(true);
+
+    spnlBanner = new TSchemePanel(this, AppPrefs.ColorScheme);
+    spnlBanner->setObjectName(QStringLiteral("spnlBanner"));
+    spnlBanner->setGeometry(0, 0, ClientWidth, 28);
+    lblBanner = new QLabel(QStringLiteral("Search for text in the Hadith"), spnlBanner);
+    lblBanner->setObjectName(QStringLiteral("lblBanner"));
+    QFont HeadFont = lblBanner->font();
+    HeadFont.setBold(true);
+    lblBanner->setFont(HeadFont);
+    SetTextColour(lblBanner, Qt::white);
+    lblBanner->setGeometry(8, 0, ClientWidth - 16, 28);
+
+    QLabel* CollectionLabel = AddLabel(this, QStringLiteral("Collection:"), 8, 38, 120);
+    cbxLang = new QComboBox(this);
+    CollectionLabel->setBuddy(cbxLang);
+    cbxLang->setObjectName(QStringLiteral("cbxLang"));
+    cbxLang->setToolTip(QStringLiteral(
+        "Select the Text/Translation that you wish to search,\r\ni.e. the Language you wish to "
+        "search."));
+    cbxLang->setGeometry(8, 56, ClientWidth - 16, 22);
+    connect(cbxLang, &QComboBox::activated, this, Guarded([this] { cbxLangChange(); }));
+
+    AddLabel(this, QStringLiteral("Search Scope:"), 8, 86, 120);
+    chkAll = AddCheckBox(this, "chkAll", QStringLiteral("Search All Ahadith in the Collection"),
+                         QStringLiteral("Searches All Ahadith in the Collection"), 8, 104);
+    chkAll->setChecked(true);
+    chkAll->setEnabled(false);
+    connect(chkAll, &QCheckBox::clicked, this, Guarded([this] { chkAllClick(); }));
+    chkCase = AddCheckBox(
+        this, "chkCase", QStringLiteral("Case Sensitive"),
+        QStringLiteral("If selected this option means that searching for\r\n\"Word\" will only "
+                       "find results matching \"Word\"\r\nbut Not \"word\" because the case "
+                       "(capitalisation)\r\nof the letters must match exactly."),
+        8, 126);
+    chkCase->setChecked(false);
+    chkWhole =
+        AddCheckBox(this, "chkWhole", QStringLiteral("Whole word/phrase"),
+                    QStringLiteral("Search for whole words only, not\r\na partial word."), 8, 148);
+    chkWhole->setChecked(true);
+    chkNotes = AddCheckBox(this, "chkNotes", QStringLiteral("Search my notes too"),
+                           QStringLiteral("Also list the hadiths whose note,\r\nwritten by you, "
+                                          "holds the text."),
+                           200, 148);
+    chkNotes->setGeometry(200, 148, ClientWidth - 208, 20);
+    chkNotes->setChecked(false);
+    chkIgnoreMarks = AddCheckBox(
+        this, "chkIgnoreMarks", QStringLiteral("Ignore Arabic vowel marks and letter forms"),
+        QStringLiteral("Find a word whatever its vowel marks, and whichever form of alef,\r\n"
+                       "yeh, teh marbuta or hamza it is written with."),
+        8, 170);
+    chkIgnoreMarks->setGeometry(8, 170, ClientWidth - 16, 20);
+    connect(chkIgnoreMarks, &QCheckBox::clicked, this, Guarded([this] { chkIgnoreMarksClick(); }));
+    chkSpellings = AddCheckBox(
+        this, "chkSpellings", QStringLiteral("Include other spellings (Glossary)"),
+        QStringLiteral("When the word is a term of the glossary, also find the other\r\n"
+                       "spellings the glossary lists for it."),
+        8, 192);
+    chkSpellings->setGeometry(8, 192, ClientWidth - 16, 20);
+    chkSpellings->setChecked(AppSearchChoices.OtherSpellings);
+    connect(chkSpellings, &QCheckBox::clicked, this, Guarded([this] { chkSpellingsClick(); }));
+
+    QLabel* SearchLabel = AddLabel(this, QStringLiteral("Search for:"), 8, 176 + Below, 120);
+    txtSearch = new QLineEdit(this);
+    SearchLabel->setBuddy(txtSearch);
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    txtSearch->setToolTip(QStringLiteral("Enter the word/phrase you wish to search for."));
+    txtSearch->setGeometry(8, 194 + Below, 310, 22);
+    btnSearch = AddButton(this, "btnSearch", QStringLiteral("Search"),
+                          QStringLiteral("Perform the search."), 326, 192 + Below, 99);
+    btnSearch->setDefault(true);
+    connect(btnSearch, &QPushButton::clicked, this, Guarded([this] { btnSearchClick(); }));
+    // The texts kept for repeated searches go when the system runs short.
+    auto* MemoryCheck = new QTimer(this);
+    MemoryCheck->setObjectName(QStringLiteral("tmrSearchMemory"));
+    connect(MemoryCheck, &QTimer::timeout, this, Guarded([this] {
+                if (!FSearching)
+                    FMemory.ReleaseIfMemoryLow(AvailableMemoryBytes());
+            }));
+    MemoryCheck->start(10000);
+
+    QLabel* ResultsLabel = AddLabel(this, QStringLiteral("Search Results:"), 8, 224 + Below, 120);
+    lblResults = new QLabel(this);
+    lblResults->setObjectName(QStringLiteral("lblResults"));
+    SetTextColour(lblResults, Qt::white);
+    lblResults->setGeometry(130, 224 + Below, 188, 18);
+    lblResults->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbxResults = new QListWidget(this);
+    lbxResults->setObjectName(QStringLiteral("lbxResults"));
+    ResultsLabel->setBuddy(lbxResults);
+    lbxResults->setAccessibleName(ResultsLabel->text());
+    lbxResults->setGeometry(8, 242 + Below, 310, 186);
+    // Return on a result would otherwise reach the window's default button
+    // and run the search again.
+    lbxResults->installEventFilter(this);
+    connect(lbxResults, &QListWidget::itemDoubleClicked, this,
+            Guarded([this] { OpenChosenResult(); }));
+
+    btnSearchRpt = AddButton(
+        this, "btnSearchRpt", QStringLiteral("Search Report"),
+        QStringLiteral("View a report of the Search Results. This will\r\ndisplay the Verses that "
+                       "contain the Search phrase."),
+        326, 242 + Below, 99);
+    connect(btnSearchRpt, &QPushButton::clicked, this, Guarded([this] { btnSearchRptClick(); }));
+    btnGoTo = AddButton(this, "btnGoTo", QStringLiteral("Goto..."),
+                        QStringLiteral("Go to the selected verse."), 326, 272 + Below, 99);
+    connect(btnGoTo, &QPushButton::clicked, this, Guarded([this] { btnGoToClick(); }));
+    btnBookmark = AddButton(this, "btnBookmark", QStringLiteral("B+"),
+                            QStringLiteral("Add a Search Bookmark.\r\n(Bookmarks your Search)."),
+                            326, 302 + Below, 99);
+    connect(btnBookmark, &QPushButton::clicked, this, Guarded([this] { btnBookmarkClick(); }));
+    btnBookmarks =
+        AddButton(this, "btnBookmarks", QStringLiteral("Bookmarks"),
+                  QStringLiteral("View your Bookmark collection."), 326, 332 + Below, 99);
+    connect(btnBookmarks, &QPushButton::clicked, this, Guarded([this] { btnBookmarksClick(); }));
+    btnClose = AddButton(this, "btnClose", QStringLiteral("Close"),
+                         QStringLiteral("Close the search dialog."), 326, 403 + Below, 99);
+    connect(btnClose, &QPushButton::clicked, this, Guarded([this] { btnCloseClick(); }));
+}
+
+void TfrmSearch::FillCollections() {
+    TStringList Keys;
+    HadithCollManager.ListPlainViewKeys(Keys);
+    cbxLang->clear();
+    for (const std::string& Key : Keys)
+        cbxLang->addItem(QString::fromStdString(Key));
+}
+
+void TfrmSearch::SelectDefaultCollection() {
+    int Index = -1;
+    if (const THadithHelper* English = HadithCollManager.EnglishModule())
+        Index = cbxLang->findText(QString::fromStdString(ViewKey(*English)), Qt::MatchExactly);
+    // Without a searchable English collection the first entry stands in.
+    if (Index < 0 && cbxLang->count() > 0)
+        Index = 0;
+    cbxLang->setCurrentIndex(Index);
+}
+
+void TfrmSearch::PrepareSearch() {
+    spnlBanner->SetScheme(AppPrefs.ColorScheme);
+    chkSpellings->setChecked(AppSearchChoices.OtherSpellings);
+    FSpellingsKnown = false; // the glossary may have been loaded since
+    FillCollections();
+    SelectDefaultCollection();
+    SelectSearchColl();
+    SearchChapter = 1;
+    chkAll->setChecked(true);
+}
+
+void TfrmSearch::ShowSearch() {
+    PrepareSearch();
+    if (!isVisible())
+        exec();
+}
+
+void TfrmSearch::PrepareBookmarkedSearch(const std::string& SearchText, int Chapter,
+                                         bool Restricted, const std::string& Key) {
+    (void)Chapter; // stored with the bookmark; a search is never restricted to it
+    spnlBanner->SetScheme(AppPrefs.ColorScheme);
+    chkSpellings->setChecked(AppSearchChoices.OtherSpellings);
+    FSpellingsKnown = false;
+    FillCollections();
+    txtSearch->setText(QString::fromStdString(SearchText));
+    chkAll->setChecked(!Restricted);
+    std::vector<std::string> Keys;
+    for (int I = 0; I < cbxLang->count(); ++I)
+        Keys.push_back(ToStdString(cbxLang->itemText(I)));
+    const int Found = IndexOfViewKey(Keys, Key);
+    if (Key.empty() || Found < 0) {
+        if (!Key.empty()) {
+            CollMissing = true;
+            MissingCollLabel = Key;
+        }
+        SelectDefaultCollection();
+    } else {
+        cbxLang->setCurrentIndex(Found);
+    }
+    SelectSearchColl();
+    SearchChapter = 1;
+    RunOnShow = true;
+}
+
+void TfrmSearch::ShowBookmarkedSearch(const std::string& SearchText, int Chapter, bool Restricted,
+                                      const std::string& Key) {
+    PrepareBookmarkedSearch(SearchText, Chapter, Restricted, Key);
+    if (isVisible())
+        FormShow(); // already open (a bookmark chosen meanwhile): run it here
+    else
+        exec();
+}
+
+void TfrmSearch::SelectSearchColl() {
+    SearchColl = cbxLang->currentIndex() < 0
+                     ? nullptr
+                     : HadithCollManager.FindCollection(ToStdString(cbxLang->currentText()));
+    // Folding is remembered apart for right-to-left collections and others.
+    chkIgnoreMarks->setChecked(AppSearchChoices.IgnoreMarksFor(SearchRightToLeft()));
+}
+
+bool TfrmSearch::SearchRightToLeft() const {
+    return SearchColl && SearchColl->RightToLeftText();
+}
+
+void TfrmSearch::chkSpellingsClick() {
+    AppSearchChoices.OtherSpellings = chkSpellings->isChecked();
+    SaveSearchChoices();
+}
+
+const std::vector<std::string>& TfrmSearch::OtherSpellingsOf(const std::string& Word) const {
+    if (Word != FSpellingsWord || !FSpellingsKnown) {
+        FSpellingsWord = Word;
+        FSpellingsKnown = true;
+        FSpellings.clear();
+        if (GlossaryHelper) {
+            try {
+                if (!GlossaryHelper->Loaded())
+                    GlossaryHelper->LoadGlossary();
+                FSpellings = GlossarySpellings(*GlossaryHelper, Word);
+            } catch (const ETxError&) {
+                // Without a readable glossary only the typed text is looked for.
+            }
+        }
+    }
+    return FSpellings;
+}
+
+void TfrmSearch::chkIgnoreMarksClick() {
+    AppSearchChoices.SetIgnoreMarksFor(SearchRightToLeft(), chkIgnoreMarks->isChecked());
+    SaveSearchChoices();
+}
+
+THadithHelper* TfrmSearch::ResultsCollection() const {
+    if (!FResultsRun)
+        return SearchColl;
+    return FResultsViewKey.empty() ? nullptr : HadithCollManager.FindCollection(FResultsViewKey);
+}
+
+void TfrmSearch::cbxLangChange() {
+    SelectSearchColl();
+}
+
+void TfrmSearch::SetSearchBusy(bool Busy) {
+    for (TOrvButton* Button :
+         {btnSearch, btnSearchRpt, btnBookmark, btnBookmarks, btnGoTo, btnClose})
+        Button->setEnabled(!Busy);
+}
+
+TSearchOptions TfrmSearch::CurrentOptions() const {
+    TSearchOptions Options{ToStdString(txtSearch->text()), chkCase->isChecked(),
+                           chkWhole->isChecked()};
+    Options.IgnoreMarks = chkIgnoreMarks->isChecked();
+    if (chkSpellings->isChecked())
+        Options.OtherSpellings = OtherSpellingsOf(Options.SearchText);
+    return Options;
+}
+
+std::vector<TSearchResultEntry> TfrmSearch::Results() const {
+    std::vector<TSearchResultEntry> List;
+    for (int I = 0; I < lbxResults->count(); ++I) {
+        const QListWidgetItem* Item = lbxResults->item(I);
+        TSearchResultEntry Entry{ToStdString(Item->text()), Item->data(Qt::UserRole).toInt()};
+        Entry.Spelling = ToStdString(Item->data(SpellingRole).toString());
+        Entry.IgnoreMarks = Item->data(IgnoreMarksRole).toBool();
+        List.push_back(Entry);
+    }
+    return List;
+}
+
+void TfrmSearch::btnSearchClick() {
+    if (FSearching)
+        return;
+    FSearching = true;
+    lbxResults->clear();
+    FPending.clear();
+    FPendingSince.start();
+    lblResults->setText(QStringLiteral("0"));
+    FResultsRun = true;
+    FResultsViewKey = SearchColl ? ViewKey(*SearchColl) : std::string();
+    SetSearchBusy(true);
+    if (SetBusyState)
+        SetBusyState(bsWorking);
+    // A collection that cannot give a hadith raises; the window and the main
+    // window must not stay busy after it.
+    struct TRestore {
+        TfrmSearch* Window;
+        ~TRestore() {
+            Window->ShowPendingResults();
+            Window->SetSearchBusy(false);
+            Window->lblResults->setText(QString::number(Window->lbxResults->count()));
+            Window->AnnounceResults();
+            if (Window->SetBusyState)
+                Window->SetBusyState(bsIdle);
+            Window->FSearching = false;
+        }
+    } Restore{this};
+    // The run keeps the collection it started on: a choice made in the list
+    // meanwhile applies to the next run, so no number outside it is asked for.
+    FStopRun = false;
+    const THadithHelper* Collection = SearchColl;
+    if (!Collection)
+        return;
+    const std::vector<int> Hits = RunHadithSearch(
+        *Collection, chkAll->isChecked(), [this] { return CurrentOptions(); }, nullptr, &FMemory,
+        [this] { return FStopRun; },
+        [this](int N, const TSearchMatch& Match) { AddResult(N, Match); });
+    ShowPendingResults();
+    if (chkNotes->isChecked() && chkAll->isChecked() && !FStopRun) {
+        // Hadiths found through their notes join the list in number order.
+        const TSearchOptions O = CurrentOptions();
+        const std::vector<int> Noted =
+            UserNotes.SearchNotes(*Collection, O.SearchText, O.CaseSensitive, O.WholeWord);
+        std::vector<int> All;
+        std::set_union(Hits.begin(), Hits.end(), Noted.begin(), Noted.end(),
+                       std::back_inserter(All));
+        if (All.size() != Hits.size()) {
+            // The entries found in the texts keep what they say of the match.
+            std::map<int, QListWidgetItem*> Found;
+            while (lbxResults->count() > 0) {
+                QListWidgetItem* Item = lbxResults->takeItem(0);
+                Found[Item->data(Qt::UserRole).toInt()] = Item;
+            }
+            for (int N : All) {
+                const auto It = Found.find(N);
+                if (It != Found.end()) {
+                    lbxResults->addItem(It->second);
+                } else {
+                    AddResult(N, TSearchMatch{});
+                    ShowPendingResults();
+                }
+            }
+        }
+    }
+}
+
+void TfrmSearch::AddResult(int N, const TSearchMatch& Match) {
+    const TSearchOptions Now = CurrentOptions();
+    const bool Spellings = !Now.OtherSpellings.empty() && !Match.Spelling.empty();
+    TPendingResult Hit;
+    Hit.Number = N;
+    Hit.Caption = QString::fromStdString(Spellings ? SpellingResultCaption(N, Match.Spelling)
+                                                   : SearchResultCaption(N));
+    if (Spellings)
+        Hit.Spelling = QString::fromStdString(Match.Spelling);
+    Hit.IgnoreMarks = Now.IgnoreMarks;
+    FPending.push_back(std::move(Hit));
+    if (FPendingSince.elapsed() >= ResultGroupMs)
+        ShowPendingResults();
+}
+
+void TfrmSearch::ShowPendingResults() {
+    FPendingSince.restart();
+    if (FPending.empty())
+        return;
+    for (const TPendingResult& Hit : FPending) {
+        // Filled before it joins the list, so the list hears of it once.
+        auto* Item = new QListWidgetItem(Hit.Caption);
+        Item->setData(Qt::UserRole, Hit.Number);
+        if (!Hit.Spelling.isNull())
+            Item->setData(SpellingRole, Hit.Spelling);
+        Item->setData(IgnoreMarksRole, Hit.IgnoreMarks);
+        lbxResults->addItem(Item);
+    }
+    FPending.clear();
+    lblResults->setText(QString::number(lbxResults->count()));
+}
+
+void TfrmSearch::btnGoToClick() {
+    const QListWidgetItem* Item = lbxResults->currentItem();
+    const THadithHelper* Collection = ResultsCollection();
+    if (!Item || !Item->isSelected() || !Collection)
+        return;
+    const std::string Link =
+        CollectionLinkKey(Collection->CollectionName(), Item->data(Qt::UserRole).toInt());
+    if (OpenCollectionLink)
+        OpenCollectionLink(Link);
+    close();
+}
+
+void TfrmSearch::OpenChosenResult() {
+    if (btnGoTo->isEnabled())
+        btnGoToClick();
+}
+
+bool TfrmSearch::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == lbxResults && Event->type() == QEvent::KeyPress) {
+        const int Key = static_cast<QKeyEvent*>(Event)->key();
+        if ((Key == Qt::Key_Return || Key == Qt::Key_Enter) && lbxResults->currentItem()) {
+            Guarded([this] { OpenChosenResult(); })();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(Watched, Event);
+}
+
+void TfrmSearch::btnSearchRptClick() {
+    if (ReportNeedsConfirmation(lbxResults->count()) &&
+        ShowMsgDlg(mkWarning, MsgHeightSmall, true, LargeReportHeading, LargeReportText,
+                   mbsYesNo) == mrNo)
+        return;
+    THadithHelper* Collection = ResultsCollection();
+    if (ShowSearchReport && Collection)
+        ShowSearchReport(Collection, ToStdString(txtSearch->text()), Results());
+}
+
+void TfrmSearch::btnBookmarkClick() {
+    // The search bookmarked is the one whose results are listed.
+    const std::string Key = FResultsRun ? FResultsViewKey : ToStdString(cbxLang->currentText());
+    if (AddSearchBookmark)
+        AddSearchBookmark(TSearchBookmarkInfo{ToStdString(txtSearch->text()), SearchChapter,
+                                              !chkAll->isChecked(), Key});
+}
+
+void TfrmSearch::btnBookmarksClick() {
+    if (ShowBookmarks)
+        ShowBookmarks();
+}
+
+void TfrmSearch::btnCloseClick() {
+    close();
+}
+
+void TfrmSearch::showEvent(QShowEvent* Event) {
+    QDialog::showEvent(Event);
+    // The first letters typed go into "Search for".
+    txtSearch->setFocus(Qt::OtherFocusReason);
+    // After the window is on screen, as its own show event would run.
+    QTimer::singleShot(0, this, Guarded([this] { FormShow(); }));
+}
+
+void TfrmSearch::hideEvent(QHideEvent* Event) {
+    if (FSearching)
+        FStopRun = true;
+    QDialog::hideEvent(Event);
+}
+
+void TfrmSearch::FormShow() {
+    if (RunOnShow) {
+        RunOnShow = false;
+        btnSearchClick();
+    }
+    if (CollMissing) {
+        CollMissing = false;
+        ShowMsgDlg(mkWarning, MsgHeightMedium, true, MissingCollectionHeading,
+                   MissingCollectionText(MissingCollLabel), mbsOK);
+    }
+}
+
+void TfrmSearch::AnnounceResults() {
+    const int Count = lbxResults->count();
+    AnnounceToReader(this, Count == 0   ? QStringLiteral("No results found")
+                           : Count == 1 ? QStringLiteral("1 result found")
+                                        : QStringLiteral("%1 results found").arg(Count));
+}
