@@ -4,6 +4,7 @@
 #include "base/AppGlobals.h"
 #include "base/IniFile.h"
 #include "base/MsgDlgTypes.h"
+#include "base/ProgramFiles.h"
 #include "base/ProgramState.h"
 #include "base/Shell.h"
 #include "base/TextUtils.h"
@@ -13,10 +14,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
-#include <pwd.h>
 #include <system_error>
 #include <type_traits>
-#include <unistd.h>
 #include <variant>
 
 TTxPrefs AppPrefs;
@@ -28,11 +27,6 @@ namespace {
 } // namespace
 
 namespace {
-
-std::string EnvValue(const char* Name) {
-    const char* V = std::getenv(Name);
-    return V ? std::string(V) : std::string();
-}
 
 // A field of the record, by its form in the file: a switch, a byte (the
 // low 8 bits of the stored integer) or a text.
@@ -158,16 +152,6 @@ void ForEachPref(TRecordA& A, TRecordB& B, TFunc&& F, TPrefsKeys Which = TPrefsK
 }
 
 } // namespace
-
-std::string HomeFolder() {
-    std::string Home = EnvValue("HOME");
-    if (!Home.empty())
-        return Home;
-    if (const passwd* Pw = ::getpwuid(::getuid()))
-        if (Pw->pw_dir)
-            return Pw->pw_dir;
-    return std::string();
-}
 
 bool TTxPrefs::operator==(const TTxPrefs& Other) const {
     bool Same = true;

@@ -62,7 +62,6 @@ struct TTxPrefs {
 
 inline constexpr const char* DefaultRemoteAudioServer = "audio.tarvix.org";
 inline constexpr const char* DefaultActiveColl = "DORREL_ANVESH::Dorrel and Anvesh (Arabic)";
-inline constexpr const char* PrefsBaseName = "Tarvix.ini";
 
 // The settings in force, and the ones tried in an open settings window.
 extern TTxPrefs AppPrefs;
@@ -72,8 +71,6 @@ void SetDefaultPrefs(TTxPrefs& P);
 // Replaces a blank server, cache folder or Active View by its default.
 void ValidatePrefs(TTxPrefs& P);
 
-// The user's home folder ($HOME, else the account's); empty when there is none.
-std::string HomeFolder();
 // $XDG_CONFIG_HOME/Tarvix/Tarvix.ini, else ~/.config/Tarvix/Tarvix.ini.
 std::string PrefsFileName();
 
