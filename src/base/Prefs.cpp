@@ -4,6 +4,7 @@
 #include "base/AppGlobals.h"
 #include "base/IniFile.h"
 #include "base/MsgDlgTypes.h"
+#include "base/ProgramFiles.h"
 #include "base/ProgramState.h"
 #include "base/Shell.h"
 #include "base/TextUtils.h"
@@ -13,10 +14,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
-#include <pwd.h>
 #include <system_error>
 #include <type_traits>
-#include <unistd.h>
 #include <variant>
 
 TTxPrefs AppPrefs;
@@ -28,11 +27,6 @@ namespace {
 } // namespace
 
 namespace {
-
-std::string EnvValue(const char* Name) {
-    const char* V = std::getenv(Name);
-    return V ? std::string(V) : std::string();
-}
 
 // A field of the record, by its form in the file: a switch, a byte (the
 // low 8 bits of the stored integer) or a text.
@@ -54,6 +48,9 @@ enum class TPrefsWrite {
     // A later addition: written once the file holds it or it differs from
     // its default, so the file of a user who never set it keeps its layout.
     OnceSet,
+    // Written only by the save of its group (SavePrefsGroup), which runs when
+    // the user changes it; a save of the record leaves its line as it is.
+    OnChange,
 };
 
 struct TPrefsKey {
@@ -62,6 +59,7 @@ struct TPrefsKey {
     TPrefsField Field;
     TPrefsDefault Default;
     TPrefsWrite Write = TPrefsWrite::Always;
+    TPrefsGroup Group = TPrefsGroup::None; // of an OnChange key
 };
 
 // Every setting once: defaults, reading, writing and comparing all go
@@ -91,6 +89,15 @@ const TPrefsKey PrefsKeys[] = {
     {"MainWindow", "Height", &TTxPrefs::WindowHeight, 0, TPrefsWrite::WhileRemembering},
     {"MainWindow", "Maximised", &TTxPrefs::WindowMaximised, false, TPrefsWrite::WhileRemembering},
     {"View", "SideBySide", &TTxPrefs::SideBySide, false, TPrefsWrite::OnceSet},
+    {"View", "Zoom", &TTxPrefs::Zoom, ZoomDefault, TPrefsWrite::OnChange, TPrefsGroup::Zoom},
+    {"Search", "IgnoreArabicMarksRightToLeft", &TTxPrefs::IgnoreMarksRightToLeft, true,
+     TPrefsWrite::OnChange, TPrefsGroup::SearchChoices},
+    {"Search", "IgnoreArabicMarksLeftToRight", &TTxPrefs::IgnoreMarksLeftToRight, false,
+     TPrefsWrite::OnChange, TPrefsGroup::SearchChoices},
+    {"Search", "OtherSpellings", &TTxPrefs::OtherSpellings, false, TPrefsWrite::OnChange,
+     TPrefsGroup::SearchChoices},
+    {"Search", "VerseQuoteLinks", &TTxPrefs::VerseQuoteLinks, false, TPrefsWrite::OnChange,
+     TPrefsGroup::SearchChoices},
 };
 
 // Which keys ForEachPref visits.
@@ -98,9 +105,10 @@ enum class TPrefsKeys {
     All,
     Written, // the keys a save of the record writes
     Removed, // the keys a save of the record takes out of the file
+    Group,   // the keys of one group
 };
 
-bool KeyIn(const TPrefsKey& K, TPrefsKeys Which, bool Remembering) {
+bool KeyIn(const TPrefsKey& K, TPrefsKeys Which, bool Remembering, TPrefsGroup Group) {
     switch (Which) {
     case TPrefsKeys::All:
         return true;
@@ -109,19 +117,22 @@ bool KeyIn(const TPrefsKey& K, TPrefsKeys Which, bool Remembering) {
                (K.Write == TPrefsWrite::WhileRemembering && Remembering);
     case TPrefsKeys::Removed:
         return K.Write == TPrefsWrite::WhileRemembering && !Remembering;
+    case TPrefsKeys::Group:
+        return K.Group == Group;
     }
     return false;
 }
 
 // Calls F(Section, Key, Field of A, Field of B, Default) for every key (or
-// only those a save of A writes or removes); the fields and the default are
-// of the key's own type. With a SavedIn file, a key written only once set is
-// left out while it has its default and the file does not hold it.
+// only those a save of A writes or removes, or those of one Group); the
+// fields and the default are of the key's own type. With a SavedIn file, a
+// key written only once set is left out while it has its default and the
+// file does not hold it.
 template <class TRecordA, class TRecordB, class TFunc>
 void ForEachPref(TRecordA& A, TRecordB& B, TFunc&& F, TPrefsKeys Which = TPrefsKeys::All,
-                 const TIniFile* SavedIn = nullptr) {
+                 const TIniFile* SavedIn = nullptr, TPrefsGroup Group = TPrefsGroup::None) {
     for (const TPrefsKey& K : PrefsKeys) {
-        if (!KeyIn(K, Which, A.RememberWindow))
+        if (!KeyIn(K, Which, A.RememberWindow, Group))
             continue;
         std::visit(
             [&](auto Member) {
@@ -141,16 +152,6 @@ void ForEachPref(TRecordA& A, TRecordB& B, TFunc&& F, TPrefsKeys Which = TPrefsK
 }
 
 } // namespace
-
-std::string HomeFolder() {
-    std::string Home = EnvValue("HOME");
-    if (!Home.empty())
-        return Home;
-    if (const passwd* Pw = ::getpwuid(::getuid()))
-        if (Pw->pw_dir)
-            return Pw->pw_dir;
-    return std::string();
-}
 
 bool TTxPrefs::operator==(const TTxPrefs& Other) const {
     bool Same = true;
@@ -184,13 +185,10 @@ std::string PrefsFileName() {
     return Config.empty() ? AppPath + PrefsBaseName : Config + "/Tarvix/" + PrefsBaseName;
 }
 
-void LoadPrefs(const std::string& FileName) {
-    const std::string Name = FileName.empty() ? PrefsFileName() : FileName;
-    // A save cut short by a crash leaves its temporary file; the next start
-    // clears it away.
-    RemoveStaleSaveFiles(Name);
-    TIniFile Ini;
-    Ini.LoadFromFile(Name);
+namespace {
+
+// Reads the keys of Which (and Group) from Ini into AppPrefs.
+void ReadPrefs(const TIniFile& Ini, TPrefsKeys Which, TPrefsGroup Group = TPrefsGroup::None) {
     TTxPrefs& P = AppPrefs;
     ForEachPref(
         P, P,
@@ -205,8 +203,27 @@ void LoadPrefs(const std::string& FileName) {
                 Field = Ini.ReadInteger(Section, Key, Default);
             else
                 Field = Ini.ReadString(Section, Key, Default);
-        });
-    ValidatePrefs(P);
+        },
+        Which, nullptr, Group);
+}
+
+} // namespace
+
+void LoadPrefs(const std::string& FileName) {
+    const std::string Name = FileName.empty() ? PrefsFileName() : FileName;
+    // A save cut short by a crash leaves its temporary file; the next start
+    // clears it away.
+    RemoveStaleSaveFiles(Name);
+    TIniFile Ini;
+    Ini.LoadFromFile(Name);
+    ReadPrefs(Ini, TPrefsKeys::All);
+    ValidatePrefs(AppPrefs);
+}
+
+void LoadPrefsGroup(TPrefsGroup Group, const std::string& FileName) {
+    TIniFile Ini;
+    Ini.LoadFromFile(FileName.empty() ? PrefsFileName() : FileName);
+    ReadPrefs(Ini, TPrefsKeys::Group, Group);
 }
 
 bool SaveSettingsFile(const TIniFile& Ini, const std::string& Name) {
@@ -219,8 +236,11 @@ bool SaveSettingsFile(const TIniFile& Ini, const std::string& Name) {
 namespace {
 
 // Writes the keys a save of AppPrefs writes and takes out those it removes;
-// Only, when given, limits both to the keys it accepts.
-void WritePrefs(TIniFile& Ini, bool (*Only)(const char* Section, const char* Key) = nullptr) {
+// Only, when given, limits both to the keys it accepts. With a Group, writes
+// the keys of that group alone.
+void WritePrefs(TIniFile& Ini, bool (*Only)(const char* Section, const char* Key) = nullptr,
+                TPrefsGroup Group = TPrefsGroup::None) {
+    const bool OfGroup = Group != TPrefsGroup::None;
     ForEachPref(
         AppPrefs, AppPrefs,
         [&Ini, Only](const char* Section, const char* Key, const auto& Value, const auto&,
@@ -235,7 +255,9 @@ void WritePrefs(TIniFile& Ini, bool (*Only)(const char* Section, const char* Key
             else
                 Ini.WriteString(Section, Key, Value);
         },
-        TPrefsKeys::Written, &Ini);
+        OfGroup ? TPrefsKeys::Group : TPrefsKeys::Written, &Ini, Group);
+    if (OfGroup)
+        return;
     ForEachPref(
         AppPrefs, AppPrefs,
         [&Ini, Only](const char* Section, const char* Key, const auto&, const auto&, const auto&) {
@@ -254,6 +276,14 @@ bool SavePrefs(const std::string& FileName) {
     TIniFile Ini;
     Ini.LoadFromFile(Name);
     WritePrefs(Ini);
+    return SaveSettingsFile(Ini, Name);
+}
+
+bool SavePrefsGroup(TPrefsGroup Group, const std::string& FileName) {
+    const std::string Name = FileName.empty() ? PrefsFileName() : FileName;
+    TIniFile Ini;
+    Ini.LoadFromFile(Name);
+    WritePrefs(Ini, nullptr, Group);
     return SaveSettingsFile(Ini, Name);
 }
 
@@ -304,8 +334,6 @@ void ResetPrefsGlobals() {
 
 namespace {
 
-const char* const SecView = "View";
-const char* const KeyZoom = "Zoom";
 constexpr int ZoomSteps[] = {50, 67, 75, 80, 90, 100, 110, 125, 150, 175, 200, 250, 300};
 
 } // namespace
@@ -331,17 +359,13 @@ int NextZoom(int Percent, int Direction) {
 }
 
 int LoadZoom(const std::string& FileName) {
-    TIniFile Ini;
-    Ini.LoadFromFile(FileName.empty() ? PrefsFileName() : FileName);
-    return ClampZoom(Ini.ReadInteger(SecView, KeyZoom, ZoomDefault));
+    LoadPrefsGroup(TPrefsGroup::Zoom, FileName);
+    return ClampZoom(AppPrefs.Zoom);
 }
 
 bool SaveZoom(int Percent, const std::string& FileName) {
-    const std::string Name = FileName.empty() ? PrefsFileName() : FileName;
-    TIniFile Ini;
-    Ini.LoadFromFile(Name);
-    Ini.WriteInteger(SecView, KeyZoom, ClampZoom(Percent));
-    return SaveSettingsFile(Ini, Name);
+    AppPrefs.Zoom = ClampZoom(Percent);
+    return SavePrefsGroup(TPrefsGroup::Zoom, FileName);
 }
 
 void WarnPrefsNotSaved() {

@@ -6,8 +6,15 @@
 #include <string>
 #include <vector>
 
-// A record as constructed is blank (every switch off, both schemes 0); the
-// defaults a missing key takes are set by SetDefaultPrefs.
+// The range of the zoom of the page views, in percent.
+inline constexpr int ZoomDefault = 100;
+inline constexpr int ZoomMin = 50;
+inline constexpr int ZoomMax = 300;
+
+// A record as constructed is blank (every switch off, both schemes 0), but
+// for the keys written only when the user changes them, which start at their
+// defaults as they did when each had a record of its own; the defaults a
+// missing key takes are set by SetDefaultPrefs.
 struct TTxPrefs {
     bool Maximise = false;
     bool NewsOnStart = false;
@@ -38,6 +45,16 @@ struct TTxPrefs {
     int WindowWidth = 0; // 0: no size kept yet
     int WindowHeight = 0;
     bool WindowMaximised = false;
+    // The zoom of the page views in percent, as the file holds it (ClampZoom
+    // brings it into range where it is used).
+    int Zoom = ZoomDefault;
+    // The search choices (search/SearchChoices.h): Arabic folding for
+    // right-to-left collections and for the others, other spellings, and the
+    // links under verse tables.
+    bool IgnoreMarksRightToLeft = true;
+    bool IgnoreMarksLeftToRight = false;
+    bool OtherSpellings = false;
+    bool VerseQuoteLinks = false;
 
     bool operator==(const TTxPrefs& Other) const;
     bool operator!=(const TTxPrefs& Other) const { return !(*this == Other); }
@@ -45,7 +62,6 @@ struct TTxPrefs {
 
 inline constexpr const char* DefaultRemoteAudioServer = "audio.tarvix.org";
 inline constexpr const char* DefaultActiveColl = "DORREL_ANVESH::Dorrel and Anvesh (Arabic)";
-inline constexpr const char* PrefsBaseName = "Tarvix.ini";
 
 // The settings in force, and the ones tried in an open settings window.
 extern TTxPrefs AppPrefs;
@@ -55,8 +71,6 @@ void SetDefaultPrefs(TTxPrefs& P);
 // Replaces a blank server, cache folder or Active View by its default.
 void ValidatePrefs(TTxPrefs& P);
 
-// The user's home folder ($HOME, else the account's); empty when there is none.
-std::string HomeFolder();
 // $XDG_CONFIG_HOME/Tarvix/Tarvix.ini, else ~/.config/Tarvix/Tarvix.ini.
 std::string PrefsFileName();
 
@@ -75,22 +89,30 @@ void WarnPrefsNotSaved();
 // Back to the empty records of program start (tests).
 void ResetPrefsGlobals();
 
-// The zoom of the page views, in percent. Kept in the settings file under its
-// own key, written only when the user zooms, so the file of a user who never
-// does stays as it was.
-inline constexpr int ZoomDefault = 100;
-inline constexpr int ZoomMin = 50;
-inline constexpr int ZoomMax = 300;
+// The keys written only when the user changes them, each group by its own
+// save, so the file of a user who never does stays as it was; a save of the
+// whole record leaves their lines as they are.
+enum class TPrefsGroup { None, Zoom, SearchChoices };
+// Reads the keys of Group from the settings file (PrefsFileName() when
+// FileName is empty) into AppPrefs; a missing file or key gives the default.
+void LoadPrefsGroup(TPrefsGroup Group, const std::string& FileName = std::string());
+// Writes the keys of Group from AppPrefs, keeping every other line of the
+// file; false when the file could not be written (it is then unchanged).
+[[nodiscard]] bool SavePrefsGroup(TPrefsGroup Group, const std::string& FileName = std::string());
+
+// The zoom of the page views, in percent: a row of the settings written only
+// when the user zooms (TPrefsGroup::Zoom).
 // Percent brought into ZoomMin..ZoomMax.
 int ClampZoom(int Percent);
 // The next step of the zoom scale from Percent: larger when Direction > 0,
 // smaller when it is < 0; the default when Direction is 0.
 int NextZoom(int Percent, int Direction);
-// The saved zoom (PrefsFileName() when FileName is empty); the default when
-// the file or key is missing, clamped when the saved value is out of range.
+// Reads the saved zoom into AppPrefs (PrefsFileName() when FileName is
+// empty) and gives it: the default when the file or key is missing, clamped
+// when the saved value is out of range.
 int LoadZoom(const std::string& FileName = std::string());
-// Writes the zoom key alone, keeping everything else in the file. False when
-// the file could not be written.
+// Sets the zoom of AppPrefs and writes its key alone, keeping everything else
+// in the file. False when the file could not be written.
 bool SaveZoom(int Percent, const std::string& FileName = std::string());
 
 // With RememberWindow on, writes the [MainWindow] keys and ActiveColl of

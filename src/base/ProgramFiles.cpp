@@ -2,7 +2,6 @@
 #include "base/ProgramFiles.h"
 
 #include "base/AppGlobals.h"
-#include "base/Prefs.h"
 
 const char* const BuiltInDocumentNames[3] = {"Introduction.dbi", "HadithScience.dbi",
                                              "Distribution.dbi"};

@@ -6,6 +6,8 @@
 
 #include <string>
 
+// The settings file, in the user's configuration folder (base/Prefs.h).
+inline constexpr const char* PrefsBaseName = "Tarvix.ini";
 inline constexpr const char* BookmarksFileName = "TxBookmarks.dbx";
 inline constexpr const char* BookmarksBackupName = "Bookmarks.bak";
 // The two built-in scripture modules: Arabic, then English.

@@ -1,12 +1,12 @@
 #include "base/UserFolders.h"
 
 #include "base/AppGlobals.h"
-#include "base/Prefs.h"
 #include "base/ProgramFiles.h"
 #include "base/TxError.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <pwd.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -24,6 +24,15 @@ bool SameFolder(const std::string& A, const std::string& B) {
 }
 
 } // namespace
+
+std::string HomeFolder() {
+    if (const char* Home = std::getenv("HOME"); Home && *Home)
+        return Home;
+    if (const passwd* Pw = ::getpwuid(::getuid()))
+        if (Pw->pw_dir)
+            return Pw->pw_dir;
+    return std::string();
+}
 
 std::string MakeFolderPath(const std::string& Folder) {
     if (Folder.empty())

@@ -15,6 +15,9 @@ void ForceFolder(const std::string& Folder);
 // ForceFolder of the folder FileName lies in.
 void ForceFolderOf(const std::string& FileName);
 
+// The user's home folder ($HOME, else the account's); empty when there is none.
+std::string HomeFolder();
+
 // $Variable when it holds an absolute folder, else HOME + "/" + HomeRelative;
 // empty without any home folder. No trailing "/".
 std::string XdgBaseFolder(const char* Variable, const char* HomeRelative);

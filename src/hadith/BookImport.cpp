@@ -11,15 +11,10 @@
 #include "hadith/HadithHelper.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <string>
 
 namespace {
-
-const char* const BranchOpen = "<<BOOKCATS:";
-const char* const BranchMiddle = ">>|<<FP:";
-const char* const BranchClose = ">>";
 
 void Report(const TBookProgress& Progress, int Permille) {
     if (Progress)
@@ -421,8 +416,7 @@ THadithBookFiles WriteHadithBook(THadithBook& Book, const std::string& Folder,
 
     const std::string BranchName = Book.GroupKey + "_Chapters.dbx";
     const std::string BranchText = CategoriesFileText(Book.Branch);
-    const std::string Reference =
-        BranchOpen + BranchName + BranchMiddle + TextFingerprint(BranchText) + BranchClose;
+    const std::string Reference = BookBranchField(BranchName, BranchText);
     Book.Arabic.Reserved = {Reference};
     Book.English.Reserved = {Reference};
     const bool WithEnglish = !Book.English.Records.empty();
@@ -474,45 +468,6 @@ TStringList DroppedRecordLines(const THadithBook& Book) {
     for (const TDroppedBookRecord& D : Book.Dropped)
         Lines.push_back("hadith record " + std::to_string(D.Position) + ": " + D.Reason);
     return Lines;
-}
-
-TBookBranchRef BookBranchRefOf(const TStringList& HeaderLines) {
-    if (HeaderLines.size() < 6)
-        return {};
-    std::string Line;
-    try {
-        Line = DecodeLine(HeaderLines[5], 5);
-    } catch (const ETxError&) {
-        return {};
-    }
-    TBookBranchRef Ref;
-    Ref.Name = TextAfterBefore(Line, BranchOpen, BranchMiddle);
-    Ref.Fingerprint = TextAfterBefore(Line, BranchMiddle, BranchClose);
-    // Only a file beside the collection.
-    if (Ref.Name.empty() || Ref.Fingerprint.empty() || Ref.Name.find('/') != std::string::npos ||
-        Ref.Name == "." || Ref.Name == "..")
-        return {};
-    return Ref;
-}
-
-TBookBranchRef ReadBookBranchRef(const std::string& CollectionFile) {
-    std::ifstream In(CollectionFile, std::ios::binary);
-    TStringList Header;
-    std::string Line;
-    // A header line is short; a file that is no collection ends the reading
-    // early instead of being read whole.
-    while (Header.size() < 6 && std::getline(In, Line) && Line.size() < 65536) {
-        if (!Line.empty() && Line.back() == '\r')
-            Line.pop_back();
-        Header.push_back(Line);
-    }
-    return BookBranchRefOf(Header);
-}
-
-bool IsBookBranchFile(const std::string& File, const TBookBranchRef& Ref) {
-    std::string Bytes;
-    return !Ref.Name.empty() && LoadFileText(File, Bytes) &&
-           TextFingerprint(Bytes) == Ref.Fingerprint;
 }
 
 TStringList LoadBookBranch(const THadithHelper& Collection) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "base/TextUtils.h"
+#include "hadith/BookBranchRef.h"
 #include "hadith/CategoriesWriter.h"
 #include "hadith/CollectionWriter.h"
 
@@ -82,19 +83,6 @@ THadithBookImport ImportHadithBook(const std::string& BookFile, const std::strin
 
 // "hadith record N: reason" lines of the dropped records.
 TStringList DroppedRecordLines(const THadithBook& Book);
-
-// The branch file a collection names in its header: a bare file name that
-// lies beside the collection, and the fingerprint of its text.
-struct TBookBranchRef {
-    std::string Name; // empty when the collection names none
-    std::string Fingerprint;
-};
-// From the collection's (enciphered) header lines.
-TBookBranchRef BookBranchRefOf(const TStringList& HeaderLines);
-// From the header of a collection file, reading nothing after it.
-TBookBranchRef ReadBookBranchRef(const std::string& CollectionFile);
-// True when File holds the branch Ref names, unaltered.
-bool IsBookBranchFile(const std::string& File, const TBookBranchRef& Ref);
 
 // The deciphered entry lines of the branch file an imported collection
 // names; empty when it names none, or the file is missing, unreadable or

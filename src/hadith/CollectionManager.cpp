@@ -7,7 +7,7 @@
 #include "base/Shell.h"
 #include "base/TxError.h"
 #include "base/UserFolders.h"
-#include "hadith/BookImport.h"
+#include "hadith/BookBranchRef.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -47,8 +47,8 @@ std::string ItemOrEmpty(const TStringList& Items, size_t Index) {
 
 THadithHelper::THadithHelper(const std::string& FileName)
     : FFileName(FileName), FSerial(NextSerial()), FCodePage(0),
-      FCategories(new THadithCat({}, this)), FClasses(new THadithClass({}, this)),
-      FInformation(new THadithInfo({}, this)) {
+      FCategories(new THadithCat(TStringList())), FClasses(new THadithClass(TStringList())),
+      FInformation(new THadithInfo(TStringList(), 0)) {
     LoadCollection();
 }
 
@@ -98,15 +98,16 @@ void THadithHelper::LoadCollection() {
         };
 
         bool M1 = BodyLine(H) == "<[METADATA:CAT]>";
-        FCategories.reset(new THadithCat(SplitText(BodyLine(H + 1), "|"), this));
+        FCategories.reset(new THadithCat(SplitText(BodyLine(H + 1), "|")));
         InitProgressPos(2);
 
         bool M2 = M1 && BodyLine(H + 2) == "<[METADATA:CLASS]>";
-        FClasses.reset(new THadithClass(SplitText(BodyLine(H + 3), "|"), this));
+        FClasses.reset(new THadithClass(SplitText(BodyLine(H + 3), "|")));
         InitProgressPos(3);
 
         bool M3 = M2 && BodyLine(H + 4) == "<[METADATA:INFO]>";
-        FInformation.reset(new THadithInfo(SplitText(BodyLine(H + 5), "|"), this));
+        FInformation.reset(new THadithInfo(SplitText(BodyLine(H + 5), "|"),
+                                           FTextFormat == tfCodePage ? FCodePage : 0));
         InitProgressPos(4);
 
         if (M3) {
@@ -330,7 +331,11 @@ std::string THadithHelper::GetInformation(int N) const {
 }
 
 void THadithHelper::GetCategoryCounts(TStringList& List, bool Clear) const {
-    FCategories->GetCategoryCounts(List, Clear);
+    FCategories->GetCategoryCounts(List, Clear, static_cast<int>(FHadithLines.size()), [this] {
+        TStringList Scripture;
+        ListScriptureHadiths(Scripture, false, false);
+        return Scripture.size();
+    });
 }
 
 std::string THadithHelper::LinkKeyOf(int N, bool UseGroupKeys) const {

@@ -14,8 +14,6 @@
 #include <string>
 #include <vector>
 
-// The pseudo-category of hadiths that quote scripture.
-inline const std::string ScriptureCategoryName = "Qur'anic Ahadith";
 // Opening literal of the scripture-reference field inside hadith texts.
 inline const std::string ScriptureTagOpen = "<<QVERSE:";
 

@@ -2,7 +2,6 @@
 #include "hadith/HadithMetaData.h"
 
 #include "data/TextFormats.h"
-#include "hadith/HadithHelper.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -26,8 +25,7 @@ bool CanonicalNumber(const std::string& Name, int& N) {
 
 } // namespace
 
-THadithMetaData::THadithMetaData(TStringList Entries, const THadithHelper* Collection)
-    : FTable(std::move(Entries)), FCollection(Collection) {
+THadithMetaData::THadithMetaData(TStringList Entries) : FTable(std::move(Entries)) {
     for (size_t i = 0; i < FTable.size(); ++i) {
         size_t Eq = FTable[i].find('=');
         if (Eq == std::string::npos)
@@ -64,19 +62,19 @@ std::string THadithInfo::GetValue(int N) const {
     std::string Value = RawValue(N);
     if (TrimText(Value).empty())
         return DefaultText();
-    if (Collection() && Collection()->TextFormat() == tfCodePage)
-        return CodePageToNcr(Value, Collection()->CodePage());
+    if (FCodePage != 0)
+        return CodePageToNcr(Value, FCodePage);
     return Value;
 }
 
-void THadithCat::GetCategoryCounts(TStringList& List, bool Clear) const {
-    if (!FCountsFilled && Collection()) {
+void THadithCat::GetCategoryCounts(TStringList& List, bool Clear, int HadithCount,
+                                   const std::function<size_t()>& ScriptureCount) const {
+    if (!FCountsFilled) {
         TStringList Cache;
         // Trimmed, upper-cased category -> its line in Cache (the SameTextTrim key).
         std::unordered_map<std::string, size_t> Lines;
         std::vector<int> Counts;
-        int Count = static_cast<int>(Collection()->HadithLines().size());
-        for (int N = 1; N <= Count; ++N) {
+        for (int N = 1; N <= HadithCount; ++N) {
             std::string C = GetValue(N);
             std::string Key = UpperCaseAscii(TrimText(C));
             auto It = Lines.find(Key);
@@ -90,10 +88,8 @@ void THadithCat::GetCategoryCounts(TStringList& List, bool Clear) const {
         }
         for (size_t i = 0; i < Cache.size(); ++i)
             Cache[i] += "|" + std::to_string(Counts[i]);
-        TStringList Scripture;
-        Collection()->ListScriptureHadiths(Scripture, false, false);
-        if (!Scripture.empty())
-            Cache.push_back(ScriptureCategoryName + "|" + std::to_string(Scripture.size()));
+        if (const size_t Scripture = ScriptureCount(); Scripture > 0)
+            Cache.push_back(ScriptureCategoryName + "|" + std::to_string(Scripture));
         FCountCache = std::move(Cache);
         FCountsFilled = true;
     }

@@ -5,17 +5,20 @@
 #include "base/TextUtils.h"
 #include "data/Verification.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-class THadithHelper;
+// The pseudo-category of hadiths that quote scripture.
+inline const std::string ScriptureCategoryName = "Qur'anic Ahadith";
 
 class THadithMetaData : public TVerifiableObject {
 public:
-    // Takes the entry lines; Collection is not owned and may be null.
-    THadithMetaData(TStringList Entries, const THadithHelper* Collection);
+    // Takes the entry lines.
+    explicit THadithMetaData(TStringList Entries);
 
     // These tables are never registered or verified.
     bool Verify() override { return false; }
@@ -26,7 +29,6 @@ public:
     virtual std::string DefaultText() const = 0;
 
     const TStringList& Table() const { return FTable; }
-    const THadithHelper* Collection() const { return FCollection; }
 
 protected:
     // The stored value of hadith N (untrimmed), empty when there is no entry.
@@ -34,7 +36,6 @@ protected:
 
 private:
     TStringList FTable;
-    const THadithHelper* FCollection;
     // (hadith number, index of its first entry), sorted by number, so a
     // lookup costs no scan; a pair per entry keeps large collections small.
     std::vector<std::pair<int, uint32_t>> FIndex;
@@ -45,10 +46,12 @@ public:
     using THadithMetaData::THadithMetaData;
     std::string DefaultText() const override { return "Uncategorised"; }
 
-    // Count lines "category|count" in the order of each category's first
-    // hadith, then "Qur'anic Ahadith|K" when K hadiths quote scripture.
-    // Computed once; later calls copy the cache.
-    void GetCategoryCounts(TStringList& List, bool Clear) const;
+    // Count lines "category|count" of hadiths 1..HadithCount in the order of
+    // each category's first hadith, then "Qur'anic Ahadith|K" when
+    // ScriptureCount() gives K > 0 hadiths that quote scripture. Computed
+    // once; later calls copy the cache.
+    void GetCategoryCounts(TStringList& List, bool Clear, int HadithCount,
+                           const std::function<size_t()>& ScriptureCount) const;
     const TStringList& CountCache() const { return FCountCache; }
 
 private:
@@ -65,7 +68,13 @@ public:
 class THadithInfo : public THadithMetaData {
 public:
     using THadithMetaData::THadithMetaData;
+    // CodePage: that of a code-page collection, whose values are converted
+    // to character references; 0 for any other.
+    THadithInfo(TStringList Entries, uint16_t CodePage)
+        : THadithMetaData(std::move(Entries)), FCodePage(CodePage) {}
     std::string DefaultText() const override { return "No Additional Information"; }
-    // Converts non-blank values of code-page collections to character references.
     std::string GetValue(int N) const override;
+
+private:
+    uint16_t FCodePage;
 };

@@ -3,11 +3,13 @@
 
 #include "base/HtmlHelpers.h"
 #include "hadith/HadithHelper.h"
+#include "hadith/HadithLabel.h"
 #include "reader/SideBySide.h"
 #include "scripture/VerseTags.h"
 
 std::string HadithReference(const THadithHelper& Collection, int N) {
-    return "\xE2\x80\x94 " + Collection.CollectionName() + ", Hadith " + std::to_string(N);
+    return "\xE2\x80\x94 " + Collection.CollectionName() + ", " +
+           HadithLabel(N, THadithLabelForm::Cited);
 }
 
 std::string HadithPlainText(const THadithHelper& Collection, int N) {

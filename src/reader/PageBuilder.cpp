@@ -11,6 +11,7 @@
 #include "hadith/Classification.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
+#include "hadith/HadithLabel.h"
 #include "notes/HadithNotes.h"
 #include "reader/SideBySide.h"
 #include "scripture/MainDocManager.h"
@@ -169,7 +170,7 @@ std::string SideBySideHadithPage(const THadithHelper& H, const TColumns& Columns
     L << "<TABLE BORDER=0 WIDTH=100%>";
     L << "<TR><TD>";
     L << "<FONT FACE=\"Verdana\" SIZE=2>";
-    L << "<B>Hadith #" + Number + ", ";
+    L << "<B>" + HadithLabel(N, THadithLabelForm::Headed) + ", ";
     L << "Category:</B> " + H.GetCategory(N);
     L << "</FONT>";
     L << Rule;
@@ -282,7 +283,7 @@ std::string BuildCategoryPage(const std::string& Category) {
         L << "<BR><A HREF=\"" + CollectionLinkKey(H.CollectionName(), N) + "\">";
         L << "<FONT COLOR=\"" + K + "\">";
         L << "<FONT FACE=\"Verdana\" SIZE=2>";
-        L << "<B>Hadith #" + std::to_string(N) + "</B></FONT></A>";
+        L << "<B>" + HadithLabel(N, THadithLabelForm::Headed) + "</B></FONT></A>";
         L << Rule;
         L << "</FONT>";
         // Each hadith its own table: the view can show the top of a long
@@ -336,7 +337,7 @@ std::string BuildHadithPage(int N) {
     L << "<TABLE BORDER=0 WIDTH=100%>";
     L << "<TR><TD>";
     L << "<FONT FACE=\"Verdana\" SIZE=2>";
-    L << "<B>Hadith #" + Number + ", ";
+    L << "<B>" + HadithLabel(N, THadithLabelForm::Headed) + ", ";
     L << "Category:</B> " + H.GetCategory(N);
     L << "</FONT>";
     L << Rule;

@@ -7,6 +7,7 @@
 #include "base/TxError.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
+#include "hadith/HadithLabel.h"
 
 #include <algorithm>
 #include <exception>
@@ -40,8 +41,8 @@ namespace {
 TColumnHadith MissingHadith(int N, const std::string& Why) {
     TColumnHadith Column;
     Column.Missing = true;
-    Column.Notice = "<FONT FACE=\"Verdana\" SIZE=2 COLOR=GRAY><I>Hadith #" + std::to_string(N) +
-                    " " + Why + "</I></FONT>";
+    Column.Notice = "<FONT FACE=\"Verdana\" SIZE=2 COLOR=GRAY><I>" +
+                    HadithLabel(N, THadithLabelForm::Headed) + " " + Why + "</I></FONT>";
     return Column;
 }
 

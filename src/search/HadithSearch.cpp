@@ -5,6 +5,7 @@
 #include "base/TextUtils.h"
 #include "data/WorkAhead.h"
 #include "hadith/HadithHelper.h"
+#include "hadith/HadithLabel.h"
 #include "scripture/VerseTags.h"
 #include "search/SearchMatch.h"
 #include "search/SearchMemory.h"
@@ -123,7 +124,7 @@ std::vector<int> RunHadithSearch(const THadithHelper& Collection, bool ScanAll,
 }
 
 std::string SearchResultCaption(int N) {
-    return "Hadith # " + std::to_string(N);
+    return HadithLabel(N, THadithLabelForm::Listed);
 }
 
 std::string SpellingResultCaption(int N, const std::string& Spelling) {

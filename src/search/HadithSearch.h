@@ -5,6 +5,8 @@
 // memory already holds the collection's prepared texts.
 #pragma once
 
+#include "search/SearchOptions.h"
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -22,21 +24,6 @@ std::string PreparedSearchText(const THadithHelper& Collection, int N);
 // -1. An empty search text never matches.
 int SearchHadith(const THadithHelper& Collection, int N, const std::string& SearchText,
                  bool CaseSensitive, bool WholeWord);
-
-// What the window holds in its controls while a run goes on.
-struct TSearchOptions {
-    TSearchOptions() = default;
-    TSearchOptions(std::string Text, bool Case, bool Whole)
-        : SearchText(std::move(Text)), CaseSensitive(Case), WholeWord(Whole) {}
-
-    std::string SearchText;
-    bool CaseSensitive = false;
-    bool WholeWord = true;
-    // Compare after Arabic folding (search/ArabicFold.h).
-    bool IgnoreMarks = false;
-    // Also look for these (the glossary's other spellings of the text).
-    std::vector<std::string> OtherSpellings;
-};
 
 // Asked once per hadith, after pending events ran, so a change made during
 // a run applies to the hadiths not yet scanned.

@@ -1,16 +1,27 @@
 // The choices of the search additions that the settings file remembers:
 // Arabic folding (one choice for right-to-left collections, one for the
-// others), other spellings, and the links under verse tables. Kept in their
-// own section of Tarvix.ini; as they start, search and pages are as before.
+// others), other spellings, and the links under verse tables. They are rows
+// of the settings record (base/Prefs.h), in their own section of Tarvix.ini
+// written only when the user changes them; as they start, search and pages
+// are as before.
 #pragma once
+
+#include "base/Prefs.h"
 
 #include <string>
 
-struct TSearchChoices {
-    bool IgnoreMarksRightToLeft = true;
-    bool IgnoreMarksLeftToRight = false;
-    bool OtherSpellings = false;
-    bool VerseQuoteLinks = false;
+// The search choices of a settings record, seen by their names.
+class TSearchChoices {
+public:
+    constexpr explicit TSearchChoices(TTxPrefs& P)
+        : IgnoreMarksRightToLeft(P.IgnoreMarksRightToLeft),
+          IgnoreMarksLeftToRight(P.IgnoreMarksLeftToRight), OtherSpellings(P.OtherSpellings),
+          VerseQuoteLinks(P.VerseQuoteLinks) {}
+
+    bool& IgnoreMarksRightToLeft;
+    bool& IgnoreMarksLeftToRight;
+    bool& OtherSpellings;
+    bool& VerseQuoteLinks;
 
     bool IgnoreMarksFor(bool RightToLeft) const {
         return RightToLeft ? IgnoreMarksRightToLeft : IgnoreMarksLeftToRight;
@@ -20,7 +31,7 @@ struct TSearchChoices {
     }
 };
 
-// The choices in force; read by LoadSearchChoices.
+// The choices in force: those of AppPrefs, which ResetProgramState() resets.
 extern TSearchChoices AppSearchChoices;
 
 // Reads the section from the settings file (PrefsFileName() when empty); a

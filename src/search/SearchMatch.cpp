@@ -3,7 +3,7 @@
 
 #include "base/TextUtils.h"
 #include "search/ArabicFold.h"
-#include "search/HadithSearch.h"
+#include "search/SearchOptions.h"
 
 std::vector<std::string> SearchSpellings(const TSearchOptions& Options) {
     std::vector<std::string> Texts;

@@ -6,6 +6,7 @@
 #include "base/Prefs.h"
 #include "base/Shell.h"
 #include "hadith/HadithHelper.h"
+#include "hadith/HadithLabel.h"
 #include "scripture/VerseTags.h"
 #include "search/SearchMatch.h"
 
@@ -88,8 +89,8 @@ void AppendReportEntry(TStringList& Lines, const THadithHelper& Collection, int 
     const std::string Link = CollectionLinkKey(Collection.CollectionName(), N);
     Lines.push_back("<TR><TD WIDTH=42 VALIGN=TOP>");
     Lines.push_back("<FONT FACE=Verdana SIZE=1>");
-    Lines.push_back("<B><A HREF=\"" + Link + "\"><FONT COLOR=" + Colour + ">Hadith # " +
-                    std::to_string(N) + "</FONT></A></B><BR> ");
+    Lines.push_back("<B><A HREF=\"" + Link + "\"><FONT COLOR=" + Colour + ">" +
+                    HadithLabel(N, THadithLabelForm::Listed) + "</FONT></A></B><BR> ");
     if (!Note.empty())
         Lines.push_back(Note);
     Lines.push_back("</FONT>");

@@ -523,9 +523,9 @@ TEST_F(PrefsTest, AKeptWindowIsFittedOntoTheScreensThereAreNow) {
 TEST_F(PrefsTest, ZoomStepsStayWithinTheirRange) {
     const struct {
         int From, Direction, To;
-    } Cases[] = {{100, 1, 110}, {100, -1, 90},  {300, 1, 300}, {50, -1, 50},  {250, 1, 300},
-                 {67, -1, 50},  {105, 1, 110},  {105, -1, 100}, {1000, -1, 250}, {-5, 1, 67},
-                 {175, 0, 100}};
+    } Cases[] = {{100, 1, 110},   {100, -1, 90}, {300, 1, 300}, {50, -1, 50},
+                 {250, 1, 300},   {67, -1, 50},  {105, 1, 110}, {105, -1, 100},
+                 {1000, -1, 250}, {-5, 1, 67},   {175, 0, 100}};
     for (const auto& C : Cases)
         EXPECT_EQ(NextZoom(C.From, C.Direction), C.To) << C.From << " " << C.Direction;
 }
@@ -546,4 +546,120 @@ TEST_F(PrefsTest, ZoomIsItsOwnKeyAndLeavesTheRestOfTheFile) {
     EXPECT_EQ(LoadZoom(Name), 300);
     Dir.Write("Tarvix.ini", "[View]\nZoom=tiny\n");
     EXPECT_EQ(LoadZoom(Name), 100);
+}
+
+// Every key of Tarvix.ini is a row of one table; reading a file and saving it
+// whole gives back its bytes, and the keys written only when the user changes
+// them (the zoom, the search choices) are left as the file has them.
+TEST_F(PrefsTest, ALoadAndASaveGiveBackTheFileByteForByte) {
+    const std::string Plain = DefaultFileText;
+    const std::string EveryKey = "[General]\r\n"
+                                 "Maximise=1\r\n"
+                                 "NewsOnStart=0\r\n"
+                                 "StartUpTips=0\r\n"
+                                 "AutoHCount=1\r\n"
+                                 "HighlightGlossWords=0\r\n"
+                                 "HelpHints=0\r\n"
+                                 "BookmarksCloseButton=1\r\n"
+                                 "[Language]\r\n"
+                                 "ActiveColl=Bukhari\r\n"
+                                 "[RemoteAudio]\r\n"
+                                 "RemoteAudioServer=example.org\r\n"
+                                 "DiskCacheDir=/tmp/cache\r\n"
+                                 "EnableRemoteAudio=1\r\n"
+                                 "[ColorScheme]\r\n"
+                                 "ColorScheme=3\r\n"
+                                 "ColorWordHL=5\r\n"
+                                 "[MainWindow]\r\n"
+                                 "RememberWindow=1\r\n"
+                                 "Left=10\r\n"
+                                 "Top=20\r\n"
+                                 "Width=800\r\n"
+                                 "Height=600\r\n"
+                                 "Maximised=1\r\n"
+                                 "[View]\r\n"
+                                 "SideBySide=1\r\n"
+                                 "Zoom=125\r\n"
+                                 "[Search]\r\n"
+                                 "IgnoreArabicMarksRightToLeft=0\r\n"
+                                 "IgnoreArabicMarksLeftToRight=1\r\n"
+                                 "OtherSpellings=1\r\n"
+                                 "VerseQuoteLinks=1\r\n";
+    const std::string SearchSet = "[Search]\r\n"
+                                  "IgnoreArabicMarksRightToLeft=1\r\n"
+                                  "IgnoreArabicMarksLeftToRight=0\r\n"
+                                  "OtherSpellings=1\r\n"
+                                  "VerseQuoteLinks=0\r\n";
+    const struct {
+        const char* Name;
+        std::string Text;
+        // A save of the zoom's and the search choices' own keys keeps it too
+        // (the file holds both, in their written form).
+        bool GroupSavesKeep;
+    } Cases[] = {
+        {"defaults", Plain, false},
+        {"every key set", EveryKey, true},
+        {"zoom set", Plain + "[View]\r\nZoom=150\r\n", false},
+        {"zoom before side by side", Plain + "[View]\r\nZoom=75\r\nSideBySide=0\r\n", false},
+        {"search choices set", Plain + SearchSet, false},
+        {"zoom and search choices set", Plain + "[View]\r\nZoom=200\r\n" + SearchSet, true},
+        {"unknown keys and sections",
+         "; kept by hand\r\n[Extra]\r\nWhat=ever\r\n" + Plain +
+             "Unknown=1\r\n[Search]\r\nOtherSpellings=1\r\nLater=x\r\n[View]\r\nZoom=150\r\n",
+         false},
+        {"hand-written values of the keys written on change",
+         Plain + "[View]\r\nZoom=0900\r\n[Search]\r\nOtherSpellings=7\r\nVerseQuoteLinks=\r\n",
+         false},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const std::string Name = Dir.Write("Tarvix.ini", C.Text);
+        ResetPrefsGlobals();
+        LoadPrefs(Name);
+        ASSERT_TRUE(SavePrefs(Name));
+        EXPECT_EQ(Dir.Read("Tarvix.ini"), C.Text);
+        if (C.GroupSavesKeep) {
+            ASSERT_TRUE(SavePrefsGroup(TPrefsGroup::Zoom, Name));
+            ASSERT_TRUE(SavePrefsGroup(TPrefsGroup::SearchChoices, Name));
+            EXPECT_EQ(Dir.Read("Tarvix.ini"), C.Text);
+        }
+    }
+
+    // The keys written on change are read with the rest.
+    Dir.Write("Tarvix.ini", EveryKey);
+    ResetPrefsGlobals();
+    LoadPrefs(Dir.File("Tarvix.ini"));
+    EXPECT_EQ(AppPrefs.Zoom, 125);
+    EXPECT_FALSE(AppPrefs.IgnoreMarksRightToLeft);
+    EXPECT_TRUE(AppPrefs.IgnoreMarksLeftToRight);
+    EXPECT_TRUE(AppPrefs.OtherSpellings);
+    EXPECT_TRUE(AppPrefs.VerseQuoteLinks);
+    // A blank record starts them at their defaults, as a first start does.
+    ResetPrefsGlobals();
+    LoadPrefs(Dir.File("missing.ini"));
+    EXPECT_EQ(AppPrefs, Defaults());
+    ResetPrefsGlobals();
+    EXPECT_EQ(AppPrefs.Zoom, ZoomDefault);
+    EXPECT_TRUE(AppPrefs.IgnoreMarksRightToLeft);
+}
+
+// The search choices are written by their own save alone, all four at once,
+// and a whole save leaves a file without them as it is.
+TEST_F(PrefsTest, SearchChoicesAreWrittenOnlyByTheirOwnSave) {
+    const std::string Name = Dir.File("Tarvix.ini");
+    AppPrefs = Defaults();
+    AppPrefs.OtherSpellings = true;
+    ASSERT_TRUE(SavePrefs(Name));
+    EXPECT_EQ(Dir.Read("Tarvix.ini"), DefaultFileText);
+    ASSERT_TRUE(SavePrefsGroup(TPrefsGroup::SearchChoices, Name));
+    EXPECT_EQ(Dir.Read("Tarvix.ini"), std::string(DefaultFileText) +
+                                          "[Search]\r\n"
+                                          "IgnoreArabicMarksRightToLeft=1\r\n"
+                                          "IgnoreArabicMarksLeftToRight=0\r\n"
+                                          "OtherSpellings=1\r\n"
+                                          "VerseQuoteLinks=0\r\n");
+    ResetPrefsGlobals();
+    LoadPrefsGroup(TPrefsGroup::SearchChoices, Name);
+    EXPECT_TRUE(AppPrefs.OtherSpellings);
+    EXPECT_FALSE(AppPrefs.NewsOnStart); // nothing else read: the blank record's
 }

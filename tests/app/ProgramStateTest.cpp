@@ -12,6 +12,7 @@
 #include "scripture/MainDocManager.h"
 #include "scripture/QuranIndexHelper.h"
 #include "scripture/TransManager.h"
+#include "search/SearchChoices.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,9 @@ TEST(ProgramState, OneCallResetsEveryGlobalOfTheCore) {
     StartedWithFile = true;
     AppPrefs.ColorWordHL = 4;
     PreviewPrefs.Maximise = true;
+    AppPrefs.Zoom = 150;
+    AppSearchChoices.IgnoreMarksRightToLeft = false;
+    AppSearchChoices.OtherSpellings = true;
     PrefsWindowShowing = true;
     VerificationManager.AddModule(&Module);
     VerificationHasFailed = true;
@@ -59,6 +63,10 @@ TEST(ProgramState, OneCallResetsEveryGlobalOfTheCore) {
     EXPECT_FALSE(StartedWithFile);
     EXPECT_EQ(AppPrefs, TTxPrefs());
     EXPECT_EQ(PreviewPrefs, TTxPrefs());
+    // The zoom and the search choices are rows of the settings record.
+    EXPECT_EQ(AppPrefs.Zoom, ZoomDefault);
+    EXPECT_TRUE(AppSearchChoices.IgnoreMarksRightToLeft);
+    EXPECT_FALSE(AppSearchChoices.OtherSpellings);
     EXPECT_FALSE(PrefsWindowShowing);
     EXPECT_TRUE(VerificationManager.Modules().empty());
     EXPECT_FALSE(VerificationHasFailed);

@@ -14,8 +14,7 @@ namespace {
 
 TEST(HadithMetaDataTest, ValuesAndDefaults) {
     THadithCat Cat({"1=Prayer", "2=", "3=  ", "4= Fasting ", "1=Second", "012=Padded", " 5=Spaced",
-                    "6", "7=a=b", "-1=Negative"},
-                   nullptr);
+                    "6", "7=a=b", "-1=Negative"});
     struct TCase {
         int N;
         const char* Value;
@@ -31,9 +30,9 @@ TEST(HadithMetaDataTest, ValuesAndDefaults) {
     for (const TCase& C : Cases)
         EXPECT_EQ(Cat.GetValue(C.N), C.Value) << C.N;
 
-    THadithClass Class({"1= "}, nullptr);
+    THadithClass Class({"1= "});
     EXPECT_EQ(Class.GetValue(1), "Unclassified");
-    THadithInfo Info({"1=x"}, nullptr);
+    THadithInfo Info({"1=x"}, 0);
     EXPECT_EQ(Info.GetValue(1), "x");
     EXPECT_EQ(Info.GetValue(2), "No Additional Information");
 }

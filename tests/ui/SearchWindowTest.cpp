@@ -549,7 +549,6 @@ TEST_F(SearchWindowTest, ReportHighlightsEveryOccurrenceAndItsLinkOpensTheHadith
 }
 
 TEST_F(SearchWindowTest, FoldingBoxFollowsTheCollectionsDirectionAndIsRemembered) {
-    AppSearchChoices = TSearchChoices();
     Window.PrepareSearch();
     // As it starts: off for the English collection, so its search is as before.
     EXPECT_FALSE(Window.chkIgnoreMarks->isChecked());
@@ -573,14 +572,13 @@ TEST_F(SearchWindowTest, FoldingBoxFollowsTheCollectionsDirectionAndIsRemembered
     // The choice is kept for right-to-left collections, in the settings too.
     EXPECT_FALSE(AppSearchChoices.IgnoreMarksRightToLeft);
     EXPECT_FALSE(AppSearchChoices.IgnoreMarksLeftToRight);
-    AppSearchChoices = TSearchChoices();
+    AppSearchChoices.IgnoreMarksRightToLeft = true;
     LoadSearchChoices();
     EXPECT_FALSE(AppSearchChoices.IgnoreMarksRightToLeft);
     Window.PrepareSearch();
     Window.cbxLang->setCurrentIndex(Arabic);
     Window.cbxLangChange();
     EXPECT_FALSE(Window.chkIgnoreMarks->isChecked());
-    AppSearchChoices = TSearchChoices();
 }
 
 } // namespace

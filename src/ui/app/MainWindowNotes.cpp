@@ -4,6 +4,7 @@
 #include "base/Shell.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
+#include "hadith/HadithLabel.h"
 #include "notes/HadithNotes.h"
 #include "ui/app/MainWindow.h"
 #include "ui/controls/SlotGuard.h"
@@ -42,7 +43,7 @@ void TfrmMain::btnNoteClick() {
     const int N = FShownHadith;
     const std::string Key = GroupLinkKey(Active->CollectionID(), N);
     const std::optional<std::string> Text =
-        Links.EditNote("My note on Hadith #" + std::to_string(N) + " of " +
+        Links.EditNote("My note on " + HadithLabel(N, THadithLabelForm::Headed) + " of " +
                            Active->CollectionID() + " (shown in every language of the group)",
                        UserNotes.Note(Key));
     if (!Text)
