@@ -156,15 +156,12 @@ void AddColumnsRow(TPageLines& L, const TColumns& Columns, const std::vector<TCo
     L << "</TR></TABLE>";
 }
 
-std::string SideBySideHadithPage(const THadithHelper& H, const TColumns& Columns, int N) {
-    const std::string K = SavedSchemeHtml();
-    const std::string Number = std::to_string(N);
+// The head of a hadith's page down to the rule under its number and
+// category, alone or with the group's languages beside it.
+void AddHadithPageTop(TPageLines& L, const THadithHelper& H, int N) {
     const std::string Info = InfoStripStart() + H.CollectionID() + "<BR>" +
                              "<B>Hadith Collection:</B> " + H.CollectionName() + "</FONT>";
-    const bool WithAudio = AppPrefs.EnableRemoteAudio;
-
-    TPageLines L;
-    L << BuildPageHead("Hadith Number: " + Number, Info);
+    L << BuildPageHead("Hadith Number: " + std::to_string(N), Info);
     L << "</TABLE>";
     L << "<BR><BR>";
     L << "<TABLE BORDER=0 WIDTH=100%>";
@@ -174,6 +171,14 @@ std::string SideBySideHadithPage(const THadithHelper& H, const TColumns& Columns
     L << "Category:</B> " + H.GetCategory(N);
     L << "</FONT>";
     L << Rule;
+}
+
+std::string SideBySideHadithPage(const THadithHelper& H, const TColumns& Columns, int N) {
+    const std::string K = SavedSchemeHtml();
+    const bool WithAudio = AppPrefs.EnableRemoteAudio;
+
+    TPageLines L;
+    AddHadithPageTop(L, H, N);
     AddColumnCaptions(L, Columns, N, K);
     std::vector<TColumnHadith> Row;
     for (const THadithHelper* C : Columns)
@@ -326,21 +331,9 @@ std::string BuildHadithPage(int N) {
     }
     const std::string K = SavedSchemeHtml();
     const std::string& A = H.TextAlign();
-    const std::string Number = std::to_string(N);
-    const std::string Info = InfoStripStart() + H.CollectionID() + "<BR>" +
-                             "<B>Hadith Collection:</B> " + H.CollectionName() + "</FONT>";
 
     TPageLines L;
-    L << BuildPageHead("Hadith Number: " + Number, Info);
-    L << "</TABLE>";
-    L << "<BR><BR>";
-    L << "<TABLE BORDER=0 WIDTH=100%>";
-    L << "<TR><TD>";
-    L << "<FONT FACE=\"Verdana\" SIZE=2>";
-    L << "<B>" + HadithLabel(N, THadithLabelForm::Headed) + ", ";
-    L << "Category:</B> " + H.GetCategory(N);
-    L << "</FONT>";
-    L << Rule;
+    AddHadithPageTop(L, H, N);
     const std::string Chain = H.GetNarratorChain(N);
     if (!Chain.empty()) {
         L << "<TABLE BORDER=0><TR><TD ALIGN=\"" + A + "\">";
