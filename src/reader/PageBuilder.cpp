@@ -173,6 +173,19 @@ void AddHadithPageTop(TPageLines& L, const THadithHelper& H, int N) {
     L << Rule;
 }
 
+// The user's note, kept for the whole group (a hadith without one gets no
+// line at all), then the heading of the classification.
+void AddNoteAndClassificationHead(TPageLines& L, const THadithHelper& H, int N) {
+    if (const std::string Note = NoteHtml(UserNotes.Note(GroupLinkKey(H.CollectionID(), N)));
+        !Note.empty())
+        L << Note;
+    L << "<BR><BR>";
+    L << "<FONT FACE=\"Verdana\" SIZE=2>";
+    L << "<B>Classification of this Hadith</B>";
+    L << "</FONT>";
+    L << Rule;
+}
+
 std::string SideBySideHadithPage(const THadithHelper& H, const TColumns& Columns, int N) {
     const std::string K = SavedSchemeHtml();
     const bool WithAudio = AppPrefs.EnableRemoteAudio;
@@ -204,14 +217,7 @@ std::string SideBySideHadithPage(const THadithHelper& H, const TColumns& Columns
     }
     L << "</TR></TABLE>";
     // One note for the whole group, under every column.
-    if (const std::string Note = NoteHtml(UserNotes.Note(GroupLinkKey(H.CollectionID(), N)));
-        !Note.empty())
-        L << Note;
-    L << "<BR><BR>";
-    L << "<FONT FACE=\"Verdana\" SIZE=2>";
-    L << "<B>Classification of this Hadith</B>";
-    L << "</FONT>";
-    L << Rule;
+    AddNoteAndClassificationHead(L, H, N);
     AddColumnsRow(L, Columns, Row,
                   [&](const THadithHelper& C) { return ClassificationHtml(C, N, K); });
     L << "<BR>";
@@ -347,16 +353,7 @@ std::string BuildHadithPage(int N) {
     L << RenderVerseTags(WithQuoteLinks(H.GetHadithText(N)), AppPrefs.EnableRemoteAudio);
     L << "</FONT>";
     L << "</TD></TR></TABLE>";
-    // The user's note, kept for the whole group; a hadith without one gets
-    // no line at all.
-    if (const std::string Note = NoteHtml(UserNotes.Note(GroupLinkKey(H.CollectionID(), N)));
-        !Note.empty())
-        L << Note;
-    L << "<BR><BR>";
-    L << "<FONT FACE=\"Verdana\" SIZE=2>";
-    L << "<B>Classification of this Hadith</B>";
-    L << "</FONT>";
-    L << Rule;
+    AddNoteAndClassificationHead(L, H, N);
     L << "<FONT FACE=\"Verdana\" SIZE=2>";
     L << ClassificationHtml(H, N, K);
     L << "</FONT></FONT>";
