@@ -393,12 +393,10 @@ TEST_F(SearchWindowTest, ReportOfAThousandResultsNeedsConfirmation) {
         EXPECT_EQ(static_cast<int>(Results.size()), Window.lbxResults->count());
     };
     auto Fill = [&](int Count) {
-        Window.lbxResults->clear();
-        for (int N = 1; N <= Count; ++N) {
-            auto* Item = new QListWidgetItem(QString::fromStdString(SearchResultCaption(N)),
-                                             Window.lbxResults);
-            Item->setData(Qt::UserRole, N);
-        }
+        std::vector<TSearchHit> Hits(static_cast<size_t>(Count));
+        for (int N = 1; N <= Count; ++N)
+            Hits[static_cast<size_t>(N - 1)].Number = N;
+        Window.ShowResults(std::move(Hits));
     };
     Fill(999);
     QTest::mouseClick(Window.btnSearchRpt, Qt::LeftButton);

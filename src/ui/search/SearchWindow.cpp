@@ -4,8 +4,6 @@
 #include "base/Prefs.h"
 #include "base/Shell.h"
 #include "base/TxError.h"
-#include "glossary/GlossaryHelper.h"
-#include "glossary/GlossarySpellings.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
 #include "notes/HadithNotes.h"
@@ -25,10 +23,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
-
-#include <algorithm>
-#include <iterator>
-#include <map>
 
 namespace {
 
@@ -154,7 +148,7 @@ TfrmSearch::TfrmSearch(QWidget* Parent) : QDialog(Parent) {
     MemoryCheck->setObjectName(QStringLiteral("tmrSearchMemory"));
     connect(MemoryCheck, &QTimer::timeout, this, Guarded([this] {
                 if (!FSearching)
-                    FMemory.ReleaseIfMemoryLow(AvailableMemoryBytes());
+                    FRun.ReleaseMemoryIfLow(AvailableMemoryBytes());
             }));
     MemoryCheck->start(10000);
 
@@ -218,7 +212,7 @@ void TfrmSearch::SelectDefaultCollection() {
 void TfrmSearch::PrepareSearch() {
     spnlBanner->SetScheme(AppPrefs.ColorScheme);
     chkSpellings->setChecked(AppSearchChoices.OtherSpellings);
-    FSpellingsKnown = false; // the glossary may have been loaded since
+    FRun.ForgetSpellings(); // the glossary may have been loaded since
     FillCollections();
     SelectDefaultCollection();
     SelectSearchColl();
@@ -237,7 +231,7 @@ void TfrmSearch::PrepareBookmarkedSearch(const std::string& SearchText, int Chap
     (void)Chapter; // stored with the bookmark; a search is never restricted to it
     spnlBanner->SetScheme(AppPrefs.ColorScheme);
     chkSpellings->setChecked(AppSearchChoices.OtherSpellings);
-    FSpellingsKnown = false;
+    FRun.ForgetSpellings();
     FillCollections();
     txtSearch->setText(QString::fromStdString(SearchText));
     chkAll->setChecked(!Restricted);
@@ -285,24 +279,6 @@ void TfrmSearch::chkSpellingsClick() {
     SaveSearchChoices();
 }
 
-const std::vector<std::string>& TfrmSearch::OtherSpellingsOf(const std::string& Word) const {
-    if (Word != FSpellingsWord || !FSpellingsKnown) {
-        FSpellingsWord = Word;
-        FSpellingsKnown = true;
-        FSpellings.clear();
-        if (GlossaryHelper) {
-            try {
-                if (!GlossaryHelper->Loaded())
-                    GlossaryHelper->LoadGlossary();
-                FSpellings = GlossarySpellings(*GlossaryHelper, Word);
-            } catch (const ETxError&) {
-                // Without a readable glossary only the typed text is looked for.
-            }
-        }
-    }
-    return FSpellings;
-}
-
 void TfrmSearch::chkIgnoreMarksClick() {
     AppSearchChoices.SetIgnoreMarksFor(SearchRightToLeft(), chkIgnoreMarks->isChecked());
     SaveSearchChoices();
@@ -329,20 +305,12 @@ TSearchOptions TfrmSearch::CurrentOptions() const {
                            chkWhole->isChecked()};
     Options.IgnoreMarks = chkIgnoreMarks->isChecked();
     if (chkSpellings->isChecked())
-        Options.OtherSpellings = OtherSpellingsOf(Options.SearchText);
+        Options.OtherSpellings = FRun.OtherSpellingsOf(Options.SearchText);
     return Options;
 }
 
 std::vector<TSearchResultEntry> TfrmSearch::Results() const {
-    std::vector<TSearchResultEntry> List;
-    for (int I = 0; I < lbxResults->count(); ++I) {
-        const QListWidgetItem* Item = lbxResults->item(I);
-        TSearchResultEntry Entry{ToStdString(Item->text()), Item->data(Qt::UserRole).toInt()};
-        Entry.Spelling = ToStdString(Item->data(SpellingRole).toString());
-        Entry.IgnoreMarks = Item->data(IgnoreMarksRole).toBool();
-        List.push_back(Entry);
-    }
-    return List;
+    return ReportEntries(FShown);
 }
 
 void TfrmSearch::btnSearchClick() {
@@ -350,6 +318,7 @@ void TfrmSearch::btnSearchClick() {
         return;
     FSearching = true;
     lbxResults->clear();
+    FShown.clear();
     FPending.clear();
     FPendingSince.start();
     lblResults->setText(QStringLiteral("0"));
@@ -365,7 +334,7 @@ void TfrmSearch::btnSearchClick() {
         ~TRestore() {
             Window->ShowPendingResults();
             Window->SetSearchBusy(false);
-            Window->lblResults->setText(QString::number(Window->lbxResults->count()));
+            Window->lblResults->setText(QString::number(Window->FShown.size()));
             Window->AnnounceResults();
             if (Window->SetBusyState)
                 Window->SetBusyState(bsIdle);
@@ -374,54 +343,27 @@ void TfrmSearch::btnSearchClick() {
     } Restore{this};
     // The run keeps the collection it started on: a choice made in the list
     // meanwhile applies to the next run, so no number outside it is asked for.
-    FStopRun = false;
     const THadithHelper* Collection = SearchColl;
     if (!Collection)
         return;
-    const std::vector<int> Hits = RunHadithSearch(
-        *Collection, chkAll->isChecked(), [this] { return CurrentOptions(); }, nullptr, &FMemory,
-        [this] { return FStopRun; },
-        [this](int N, const TSearchMatch& Match) { AddResult(N, Match); });
+    FRun.Options = [this] { return CurrentOptions(); };
+    FRun.OnHit = [this](const TSearchHit& Hit) { AddResult(Hit); };
+    FRun.Run(*Collection, chkAll->isChecked(), chkNotes->isChecked() ? &UserNotes : nullptr);
     ShowPendingResults();
-    if (chkNotes->isChecked() && chkAll->isChecked() && !FStopRun) {
-        // Hadiths found through their notes join the list in number order.
-        const TSearchOptions O = CurrentOptions();
-        const std::vector<int> Noted =
-            UserNotes.SearchNotes(*Collection, O.SearchText, O.CaseSensitive, O.WholeWord);
-        std::vector<int> All;
-        std::set_union(Hits.begin(), Hits.end(), Noted.begin(), Noted.end(),
-                       std::back_inserter(All));
-        if (All.size() != Hits.size()) {
-            // The entries found in the texts keep what they say of the match.
-            std::map<int, QListWidgetItem*> Found;
-            while (lbxResults->count() > 0) {
-                QListWidgetItem* Item = lbxResults->takeItem(0);
-                Found[Item->data(Qt::UserRole).toInt()] = Item;
-            }
-            for (int N : All) {
-                const auto It = Found.find(N);
-                if (It != Found.end()) {
-                    lbxResults->addItem(It->second);
-                } else {
-                    AddResult(N, TSearchMatch{});
-                    ShowPendingResults();
-                }
-            }
-        }
-    }
+    // Hadiths found through their notes join the list in number order.
+    if (FRun.HasNoteHits())
+        ShowResults(FRun.Hits());
 }
 
-void TfrmSearch::AddResult(int N, const TSearchMatch& Match) {
-    const TSearchOptions Now = CurrentOptions();
-    const bool Spellings = !Now.OtherSpellings.empty() && !Match.Spelling.empty();
-    TPendingResult Hit;
-    Hit.Number = N;
-    Hit.Caption = QString::fromStdString(Spellings ? SpellingResultCaption(N, Match.Spelling)
-                                                   : SearchResultCaption(N));
-    if (Spellings)
-        Hit.Spelling = QString::fromStdString(Match.Spelling);
-    Hit.IgnoreMarks = Now.IgnoreMarks;
-    FPending.push_back(std::move(Hit));
+void TfrmSearch::ShowResults(std::vector<TSearchHit> Hits) {
+    lbxResults->clear();
+    FShown.clear();
+    FPending = std::move(Hits);
+    ShowPendingResults();
+}
+
+void TfrmSearch::AddResult(const TSearchHit& Hit) {
+    FPending.push_back(Hit);
     if (FPendingSince.elapsed() >= ResultGroupMs)
         ShowPendingResults();
 }
@@ -430,26 +372,26 @@ void TfrmSearch::ShowPendingResults() {
     FPendingSince.restart();
     if (FPending.empty())
         return;
-    for (const TPendingResult& Hit : FPending) {
+    for (TSearchHit& Hit : FPending) {
         // Filled before it joins the list, so the list hears of it once.
-        auto* Item = new QListWidgetItem(Hit.Caption);
+        auto* Item = new QListWidgetItem(QString::fromStdString(Hit.Caption()));
         Item->setData(Qt::UserRole, Hit.Number);
-        if (!Hit.Spelling.isNull())
-            Item->setData(SpellingRole, Hit.Spelling);
-        Item->setData(IgnoreMarksRole, Hit.IgnoreMarks);
         lbxResults->addItem(Item);
+        FShown.push_back(std::move(Hit));
     }
     FPending.clear();
-    lblResults->setText(QString::number(lbxResults->count()));
+    lblResults->setText(QString::number(FShown.size()));
 }
 
 void TfrmSearch::btnGoToClick() {
     const QListWidgetItem* Item = lbxResults->currentItem();
+    const int Row = lbxResults->currentRow();
     const THadithHelper* Collection = ResultsCollection();
-    if (!Item || !Item->isSelected() || !Collection)
+    if (!Item || !Item->isSelected() || !Collection || Row < 0 ||
+        Row >= static_cast<int>(FShown.size()))
         return;
     const std::string Link =
-        CollectionLinkKey(Collection->CollectionName(), Item->data(Qt::UserRole).toInt());
+        CollectionLinkKey(Collection->CollectionName(), FShown[static_cast<size_t>(Row)].Number);
     if (OpenCollectionLink)
         OpenCollectionLink(Link);
     close();
@@ -472,7 +414,7 @@ bool TfrmSearch::eventFilter(QObject* Watched, QEvent* Event) {
 }
 
 void TfrmSearch::btnSearchRptClick() {
-    if (ReportNeedsConfirmation(lbxResults->count()) &&
+    if (ReportNeedsConfirmation(static_cast<int>(FShown.size())) &&
         ShowMsgDlg(mkWarning, MsgHeightSmall, true, LargeReportHeading, LargeReportText,
                    mbsYesNo) == mrNo)
         return;
@@ -508,7 +450,7 @@ void TfrmSearch::showEvent(QShowEvent* Event) {
 
 void TfrmSearch::hideEvent(QHideEvent* Event) {
     if (FSearching)
-        FStopRun = true;
+        FRun.Cancel();
     QDialog::hideEvent(Event);
 }
 
@@ -525,7 +467,7 @@ void TfrmSearch::FormShow() {
 }
 
 void TfrmSearch::AnnounceResults() {
-    const int Count = lbxResults->count();
+    const int Count = static_cast<int>(FShown.size());
     AnnounceToReader(this, Count == 0   ? QStringLiteral("No results found")
                            : Count == 1 ? QStringLiteral("1 result found")
                                         : QStringLiteral("%1 results found").arg(Count));

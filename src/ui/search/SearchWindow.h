@@ -1,12 +1,10 @@
 // The search window: finds the hadiths of one collection that contain a
 // text, lists them, and leads on to a hadith, a search report or a search
-// bookmark. The matching itself lives in search/HadithSearch.
+// bookmark. The run itself, its hits and its memory live in
+// search/SearchRun; the window starts it, cancels it and shows its hits.
 #pragma once
 
-#include "search/HadithSearch.h"
-#include "search/SearchMatch.h"
-#include "search/SearchMemory.h"
-#include "search/SearchReport.h"
+#include "search/SearchRun.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -56,6 +54,10 @@ public:
     void SetSearchBusy(bool Busy);
     // The result list as the report takes it.
     std::vector<TSearchResultEntry> Results() const;
+    // Lists Hits in place of the results shown.
+    void ShowResults(std::vector<TSearchHit> Hits);
+    // The hits the list shows, row by row.
+    const std::vector<TSearchHit>& ShownResults() const { return FShown; }
     // The options the controls hold now.
     TSearchOptions CurrentOptions() const;
     bool Searching() const { return FSearching; }
@@ -113,36 +115,21 @@ private:
     // Selects the built-in English collection's entry, else the first one.
     void SelectDefaultCollection();
     bool SearchRightToLeft() const;
-    // The glossary's other spellings of Word, asked once per word.
-    const std::vector<std::string>& OtherSpellingsOf(const std::string& Word) const;
-    mutable std::string FSpellingsWord;
-    mutable bool FSpellingsKnown = false;
-    mutable std::vector<std::string> FSpellings;
     // The chosen result opened as "Goto..." does, while that button is on.
     void OpenChosenResult();
-    void AddResult(int N, const TSearchMatch& Match);
+    void AddResult(const TSearchHit& Hit);
     // Tells a screen reader how many results the search found.
     void AnnounceResults();
-    // What an entry of the result list carries besides its number.
-    static constexpr int SpellingRole = Qt::UserRole + 1;
-    static constexpr int IgnoreMarksRole = Qt::UserRole + 2;
     // Hits of a run join the list in groups, a few times a second: after any
     // change the list lays out all its entries again on the next turn of the
     // event loop, and a run turns it once per hadith.
-    struct TPendingResult {
-        int Number = 0;
-        QString Caption;
-        QString Spelling;
-        bool IgnoreMarks = false;
-    };
-    std::vector<TPendingResult> FPending;
+    std::vector<TSearchHit> FPending;
+    std::vector<TSearchHit> FShown;
     QElapsedTimer FPendingSince;
     void ShowPendingResults();
 
     bool FSearching = false;
-    bool FStopRun = false;
-    // The prepared texts of the collection searched last.
-    TSearchMemory FMemory;
+    TSearchRun FRun;
     // The view key of the collection of the last run, once a run was made.
     bool FResultsRun = false;
     std::string FResultsViewKey;
