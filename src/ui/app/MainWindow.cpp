@@ -20,6 +20,7 @@
 #include "reader/LinkCommands.h"
 #include "reader/PageBuilder.h"
 #include "reader/ReaderModel.h"
+#include "reader/ReadingSession.h"
 #include "scripture/MainDocManager.h"
 #include "scripture/QuranDLLHelper.h"
 #include "scripture/VerseQuoteLinks.h"
@@ -683,51 +684,23 @@ void TfrmMain::ShowCurrentPage() {
     if (!Node)
         return;
     const intptr_t D = trvHadithCat->Data(Node);
-    const QString Title = QString::fromStdString(AppTitle);
-    switch (PageKindOfNode(D, MainDocManager.DocumentCount())) {
-    case TPageKind::Welcome: {
-        HadithPageShown = false;
-        ShowPageHtml(BuildWelcomePage());
-        const QString Info1 = "Welcome to Tarvix " + QString::fromStdString(AppVersion);
-        SetInfo(Title, Info1, "In the Name of Allah, Most Gracious, Most Merciful", Info1);
-        break;
-    }
-    case TPageKind::HadithByNumber: {
-        HadithPageShown = true;
-        // A number kept from a larger collection stays kept.
-        const THadithChoice Choice = HadithToShow(CurrentHadith, HadithCollManager.ActiveView());
-        FShownHadith = Choice.Shown;
-        ShowPageHtml(::BuildHadithPage(FShownHadith));
-        SetInfo(Title, "Browsing Hadith Collection:", "Viewing a Hadith by it's Number",
-                QString::fromStdString(Choice.Status));
-        if (chkAutoCount->isChecked())
-            ShowCounts();
-        break;
-    }
-    case TPageKind::Document: {
-        HadithPageShown = false;
-        const int Index = DocumentIndexOfNodeData(D);
-        const std::string DocTitle = MainDocManager.DocumentAt(Index).Title();
-        ShowPageHtml(BuildMainDocPage(Index));
-        const QString T = QString::fromStdString(DocTitle);
-        SetInfo(Title + " - " + T, T, "In the Name of Allah, Most Gracious, Most Merciful", T);
-        break;
-    }
-    case TPageKind::Category: {
-        HadithPageShown = false;
-        std::string Path = GetNodePath(*trvHadithCat, Node, ">");
-        Path = StripBracketed(Path, ">");
-        Path = RemoveAll(Path, "Hadith Categories>");
-        const QString P = QString::fromStdString(Path);
-        SetInfo(Title + " - Browsing Category :: " + P, "Browsing Hadith Collection:", P,
-                "Hadith Category: " + P);
+    const TPageAnswer A = Reading.PageForNode(D, GetNodePath(*trvHadithCat, Node, ">"));
+    auto Show = [&] {
+        SetInfo(QString::fromStdString(A.Caption), QString::fromStdString(A.Info1),
+                QString::fromStdString(A.Info2), QString::fromStdString(A.Status));
+    };
+    const bool Category = A.Kind == TPageKind::Category;
+    if (Category) {
+        Show();
         SetBusyState(bsBusy);
-        ShowPageHtml(BuildCategoryPage(Path));
-        if (chkAutoCount->isChecked())
-            ShowCounts();
-        break;
     }
-    }
+    if (A.Failure)
+        std::rethrow_exception(A.Failure);
+    ShowPageHtml(A.Html);
+    if (!Category)
+        Show();
+    if (A.CountsFollow && chkAutoCount->isChecked())
+        ShowCounts();
     UpdateCommands();
     SetBusyState(bsIdle);
     PageShown();
@@ -743,9 +716,7 @@ void TfrmMain::ShowWelcome() {
 }
 
 TTreeNodeRef TfrmMain::ByNumberNode() {
-    if (ByNumberNodeIndex == -1)
-        ByNumberNodeIndex = FindNodeByData(*trvHadithCat, ViewByNumberNodeData);
-    return NodeAtFlatIndex(*trvHadithCat, ByNumberNodeIndex);
+    return NodeAtFlatIndex(*trvHadithCat, FindNodeByData(*trvHadithCat, ViewByNumberNodeData));
 }
 
 // Selecting a node that is already selected raises no change: the page is
@@ -761,7 +732,7 @@ static void SelectAndShow(TfrmMain& W, TTreeNodeRef Node) {
 void TfrmMain::ShowHadith(int N) {
     if (pagesMain->currentWidget() != tabHadith)
         pagesMain->setCurrentWidget(tabHadith);
-    CurrentHadith = N;
+    Reading.SetCurrentHadith(N);
     SelectAndShow(*this, ByNumberNode());
 }
 
@@ -803,13 +774,13 @@ void TfrmMain::OpenCollectionLink(const std::string& Link) {
     THadithHelper* C = HadithCollManager.FindCollection(LinkKeyCollection(Link));
     if (!C)
         throw ETxError("Hadith Collection Module not Registered");
-    CurrentHadith = N;
+    Reading.SetCurrentHadith(N);
     TTreeNodeRef Node = ByNumberNode();
     ConnectTreeChange(false);
     trvHadithCat->Select(Node);
     ConnectTreeChange(true);
     ChangeActiveView(ViewKey(*C));
-    CurrentHadith = N;
+    Reading.SetCurrentHadith(N);
     ShowCurrentPage();
 }
 
@@ -951,9 +922,9 @@ void TfrmMain::OrvButton1Click() {
 }
 
 void TfrmMain::UpdateCommands() {
-    btnBookmark->setEnabled(HadithPageShown);
-    btnNote->setEnabled(HadithPageShown);
-    mnuiAddNote->setEnabled(HadithPageShown);
+    btnBookmark->setEnabled(Reading.HadithPageShown());
+    btnNote->setEnabled(Reading.HadithPageShown());
+    mnuiAddNote->setEnabled(Reading.HadithPageShown());
     mnuiCollsMan->setEnabled(pagesMain->currentWidget() != tabColls);
     UpdatePageCommands();
 }
@@ -980,7 +951,7 @@ void TfrmMain::btnGoClick() {
 void TfrmMain::btnBookmarkClick() {
     THadithHelper* Active = HadithCollManager.ActiveView();
     // The hadith on screen; the box's number only away from a hadith page.
-    const int N = HadithPageShown ? FShownHadith : spnHadithNo->value();
+    const int N = Reading.HadithPageShown() ? Reading.ShownHadith() : spnHadithNo->value();
     if (Active && Links.AddHadithBookmark)
         Links.AddHadithBookmark(GroupLinkKey(Active->CollectionID(), N));
 }

@@ -61,7 +61,6 @@ TfrmMain::TPageVisit::~TPageVisit() {
 }
 
 void TfrmMain::BuildNavigationControls() {
-    FPageHistory = std::make_unique<TPageHistory>();
     mnuiBack = new QAction("&Back", mnuView);
     mnuiBack->setObjectName("mnuiBack");
     mnuiBack->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Back)});
@@ -100,8 +99,8 @@ TPageRequest TfrmMain::ShownPageRequest() const {
     if (!Node)
         return Page;
     Page.Node = PageNodeKey(*trvHadithCat, Node);
-    if (HadithPageShown)
-        Page.Hadith = FShownHadith;
+    if (Reading.HadithPageShown())
+        Page.Hadith = Reading.ShownHadith();
     if (const THadithHelper* Active = HadithCollManager.ActiveView())
         Page.View = Active->CollectionName();
     return Page;
@@ -115,7 +114,7 @@ void TfrmMain::PageShown() {
     const TPageRequest Page = ShownPageRequest();
     if (Page.Node.empty())
         return;
-    FPageHistory->Visit(Page);
+    Reading.History().Visit(Page);
     UpdateHistoryCommands();
 }
 
@@ -127,7 +126,7 @@ bool TfrmMain::ShowPageRequest(const TPageRequest& Page) {
     if (pagesMain->currentWidget() != tabHadith)
         pagesMain->setCurrentWidget(tabHadith);
     if (Page.Hadith > 0)
-        CurrentHadith = Page.Hadith;
+        Reading.SetCurrentHadith(Page.Hadith);
     ConnectTreeChange(false);
     trvHadithCat->Select(Node);
     ConnectTreeChange(true);
@@ -145,7 +144,7 @@ void TfrmMain::GoBack() {
     if (FStepping || FVisitDepth > 0 || FBusyIcon == 2)
         return;
     FStepping = true;
-    while (const std::optional<TPageRequest> Page = FPageHistory->GoBack())
+    while (const std::optional<TPageRequest> Page = Reading.History().GoBack())
         if (ShowPageRequest(*Page))
             break;
     FStepping = false;
@@ -156,7 +155,7 @@ void TfrmMain::GoForward() {
     if (FStepping || FVisitDepth > 0 || FBusyIcon == 2)
         return;
     FStepping = true;
-    while (const std::optional<TPageRequest> Page = FPageHistory->GoForward())
+    while (const std::optional<TPageRequest> Page = Reading.History().GoForward())
         if (ShowPageRequest(*Page))
             break;
     FStepping = false;
@@ -164,8 +163,8 @@ void TfrmMain::GoForward() {
 }
 
 void TfrmMain::UpdateHistoryCommands() {
-    mnuiBack->setEnabled(FPageHistory->CanGoBack());
-    mnuiForward->setEnabled(FPageHistory->CanGoForward());
+    mnuiBack->setEnabled(Reading.History().CanGoBack());
+    mnuiForward->setEnabled(Reading.History().CanGoForward());
 }
 
 void TfrmMain::FocusJumpBox() {

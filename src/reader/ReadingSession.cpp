@@ -1,0 +1,115 @@
+// The reading session: which page a node, a number or typed text asks for.
+#include "reader/ReadingSession.h"
+
+#include "base/AppGlobals.h"
+#include "base/TextUtils.h"
+#include "hadith/CategoryFillers.h"
+#include "hadith/CollectionManager.h"
+#include "reader/PageBuilder.h"
+#include "scripture/MainDocManager.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+
+bool IsBlank(char C) {
+    return C == ' ' || C == '\t' || C == '\r' || C == '\n' || C == '\f' || C == '\v';
+}
+
+std::string Trimmed(const std::string& Text) {
+    size_t First = 0, Last = Text.size();
+    while (First < Last && IsBlank(Text[First]))
+        ++First;
+    while (Last > First && IsBlank(Text[Last - 1]))
+        --Last;
+    return Text.substr(First, Last - First);
+}
+
+// A hadith number: one to nine digits, so it always fits an int.
+std::optional<int> PlainNumber(const std::string& Text) {
+    if (Text.empty() || Text.size() > 9 ||
+        !std::all_of(Text.begin(), Text.end(), [](char C) { return C >= '0' && C <= '9'; }))
+        return std::nullopt;
+    return std::stoi(Text);
+}
+
+// The forms a typed reference may take, tried in order on the trimmed text.
+const std::vector<std::function<std::optional<int>(const std::string&)>>& ReferenceForms() {
+    static const std::vector<std::function<std::optional<int>(const std::string&)>> Forms = {
+        PlainNumber,
+    };
+    return Forms;
+}
+
+} // namespace
+
+THadithReferenceParse ParseHadithReference(const std::string& Text) {
+    const std::string T = Trimmed(Text);
+    for (const auto& Form : ReferenceForms())
+        if (std::optional<int> N = Form(T))
+            return {N, {}};
+    if (T.empty())
+        return {std::nullopt, "Type the number of a hadith."};
+    return {std::nullopt, "\"" + T + "\" is not the number of a hadith."};
+}
+
+TPageAnswer TReadingSession::PageForNode(intptr_t Data, const std::string& CategoryPath) {
+    TPageAnswer A;
+    A.Kind = PageKindOfNode(Data, MainDocManager.DocumentCount());
+    const std::string& Title = AppTitle;
+    try {
+        switch (A.Kind) {
+        case TPageKind::Welcome:
+            FHadithPageShown = false;
+            A.Html = BuildWelcomePage();
+            A.Info1 = "Welcome to Tarvix " + AppVersion;
+            A.Caption = Title;
+            A.Info2 = "In the Name of Allah, Most Gracious, Most Merciful";
+            A.Status = A.Info1;
+            break;
+        case TPageKind::HadithByNumber: {
+            FHadithPageShown = true;
+            // A number kept from a larger collection stays kept.
+            const THadithChoice Choice =
+                HadithToShow(FCurrentHadith, HadithCollManager.ActiveView());
+            FShownHadith = Choice.Shown;
+            A.Html = BuildHadithPage(FShownHadith);
+            A.Caption = Title;
+            A.Info1 = "Browsing Hadith Collection:";
+            A.Info2 = "Viewing a Hadith by it's Number";
+            A.Status = Choice.Status;
+            A.CountsFollow = true;
+            break;
+        }
+        case TPageKind::Document: {
+            FHadithPageShown = false;
+            const int Index = DocumentIndexOfNodeData(Data);
+            const std::string DocTitle = MainDocManager.DocumentAt(Index).Title();
+            A.Html = BuildMainDocPage(Index);
+            A.Caption = Title + " - " + DocTitle;
+            A.Info1 = DocTitle;
+            A.Info2 = "In the Name of Allah, Most Gracious, Most Merciful";
+            A.Status = DocTitle;
+            break;
+        }
+        case TPageKind::Category: {
+            FHadithPageShown = false;
+            std::string Path = StripBracketed(CategoryPath, ">");
+            Path = RemoveAll(Path, "Hadith Categories>");
+            A.Caption = Title + " - Browsing Category :: " + Path;
+            A.Info1 = "Browsing Hadith Collection:";
+            A.Info2 = Path;
+            A.Status = "Hadith Category: " + Path;
+            A.CountsFollow = true;
+            A.Html = BuildCategoryPage(Path);
+            break;
+        }
+        }
+    } catch (...) {
+        // Handed on as it came; the window raises it where the page would show.
+        A.Failure = std::current_exception();
+    }
+    return A;
+}
