@@ -3,8 +3,10 @@
 
 #include "base/AppGlobals.h"
 #include "base/TextUtils.h"
+#include "base/TxError.h"
 #include "hadith/CategoryFillers.h"
 #include "hadith/CollectionManager.h"
+#include "hadith/HadithHelper.h"
 #include "reader/PageBuilder.h"
 #include "scripture/MainDocManager.h"
 
@@ -14,16 +16,50 @@
 
 namespace {
 
-bool IsBlank(char C) {
-    return C == ' ' || C == '\t' || C == '\r' || C == '\n' || C == '\f' || C == '\v';
+// The blanks a text box trims: ASCII white space and the Unicode separators.
+const std::vector<std::string>& Blanks() {
+    static const std::vector<std::string> List = [] {
+        std::vector<std::string> B = {" ",
+                                      "\t",
+                                      "\n",
+                                      "\v",
+                                      "\f",
+                                      "\r",
+                                      "\xC2\x85",
+                                      "\xC2\xA0",
+                                      "\xE1\x9A\x80",
+                                      "\xE2\x80\xA8",
+                                      "\xE2\x80\xA9",
+                                      "\xE2\x80\xAF",
+                                      "\xE2\x81\x9F",
+                                      "\xE3\x80\x80"};
+        for (char C = '\x80'; C != '\x8B'; ++C) // U+2000 to U+200A
+            B.push_back(std::string("\xE2\x80") + C);
+        return B;
+    }();
+    return List;
 }
 
 std::string Trimmed(const std::string& Text) {
     size_t First = 0, Last = Text.size();
-    while (First < Last && IsBlank(Text[First]))
-        ++First;
-    while (Last > First && IsBlank(Text[Last - 1]))
-        --Last;
+    for (bool Cut = true; Cut && First < Last;) {
+        Cut = false;
+        for (const std::string& B : Blanks())
+            if (Last - First >= B.size() && Text.compare(First, B.size(), B) == 0) {
+                First += B.size();
+                Cut = true;
+                break;
+            }
+    }
+    for (bool Cut = true; Cut && First < Last;) {
+        Cut = false;
+        for (const std::string& B : Blanks())
+            if (Last - First >= B.size() && Text.compare(Last - B.size(), B.size(), B) == 0) {
+                Last -= B.size();
+                Cut = true;
+                break;
+            }
+    }
     return Text.substr(First, Last - First);
 }
 
@@ -112,4 +148,13 @@ TPageAnswer TReadingSession::PageForNode(intptr_t Data, const std::string& Categ
         A.Failure = std::current_exception();
     }
     return A;
+}
+
+TLinkPage TReadingSession::PageForLink(const std::string& Link) {
+    const int N = LinkKeyNumber(Link);
+    const THadithHelper* C = HadithCollManager.FindCollection(LinkKeyCollection(Link));
+    if (!C)
+        throw ETxError("Hadith Collection Module not Registered");
+    FCurrentHadith = N;
+    return {ViewKey(*C), N};
 }

@@ -38,11 +38,22 @@ struct TPageAnswer {
     std::exception_ptr Failure;
 };
 
+// Where a link to one collection's hadith leads: the Active View to choose
+// (its view key) and the hadith to show in it.
+struct TLinkPage {
+    std::string View;
+    int Hadith = 0;
+};
+
 class TReadingSession {
 public:
     // The page of a tree node with Data; CategoryPath is the node's path of
     // captions joined by '>', as the tree shows them.
     TPageAnswer PageForNode(intptr_t Data, const std::string& CategoryPath);
+
+    // The page a collection link ("HCOLL_" key) opens; the hadith becomes
+    // the one to show. ETxError when its collection is not registered.
+    TLinkPage PageForLink(const std::string& Link);
 
     // The hadith the next by-number page is to show (kept when the Active
     // View has fewer hadiths, for a later, larger view).

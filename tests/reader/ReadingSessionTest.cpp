@@ -67,6 +67,9 @@ TEST(HadithReferenceParseTest, TypedTextNamesAHadithOrSaysWhyNot) {
         {"7", 7, ""},
         {"  2592\t", 2592, ""},
         {"007", 7, ""},
+        {"\xC2\xA0"
+         "12\xE2\x80\x83",
+         12, ""},     // no-break and em spaces, as a text box trims
         {"0", 0, ""}, // a number; the Active View decides what it shows
         {"999999999", 999999999, ""},
         {"1000000000", std::nullopt, "\"1000000000\" is not the number of a hadith."},
@@ -168,4 +171,31 @@ TEST_F(ReadingSessionTest, WelcomeNodeAndPagesThatCannotBeBuilt) {
     EXPECT_TRUE(Hadith.Failure);
     EXPECT_TRUE(Session.HadithPageShown());
     EXPECT_EQ(Session.ShownHadith(), 2);
+}
+
+TEST_F(ReadingSessionTest, CollectionLinkOpensItsHadithOrSaysTheCollectionIsMissing) {
+    RegisterActiveView();
+    struct Case {
+        std::string Link;
+        std::string View; // empty: the collection is not registered
+        int Hadith;
+    };
+    const std::vector<Case> Cases = {
+        {CollectionLinkKey("Five Hadiths", 4), "FIVE::Five Hadiths", 4},
+        {CollectionLinkKey("Five Hadiths", 60), "FIVE::Five Hadiths", 60},
+        {"HCOLL_FIVE_HADITHS_x", "FIVE::Five Hadiths", 0},
+        {CollectionLinkKey("Removed Collection", 3), "", 0},
+    };
+    for (const Case& C : Cases) {
+        Session.SetCurrentHadith(2);
+        if (C.View.empty()) {
+            EXPECT_THROW(Session.PageForLink(C.Link), ETxError) << C.Link;
+            EXPECT_EQ(Session.CurrentHadith(), 2) << C.Link;
+            continue;
+        }
+        const TLinkPage Page = Session.PageForLink(C.Link);
+        EXPECT_EQ(Page.View, C.View) << C.Link;
+        EXPECT_EQ(Page.Hadith, C.Hadith) << C.Link;
+        EXPECT_EQ(Session.CurrentHadith(), C.Hadith) << C.Link;
+    }
 }

@@ -224,17 +224,13 @@ void TfrmMain::ShowGroupHadith(const std::string& Group, int N) {
 void TfrmMain::OpenCollectionLink(const std::string& Link) {
     const TPageVisit Visit(*this);
     HideCounts();
-    const int N = LinkKeyNumber(Link);
-    THadithHelper* C = HadithCollManager.FindCollection(LinkKeyCollection(Link));
-    if (!C)
-        throw ETxError("Hadith Collection Module not Registered");
-    Reading.SetCurrentHadith(N);
+    const TLinkPage Page = Reading.PageForLink(Link);
     TTreeNodeRef Node = ByNumberNode();
     ConnectTreeChange(false);
     trvHadithCat->Select(Node);
     ConnectTreeChange(true);
-    ChangeActiveView(ViewKey(*C));
-    Reading.SetCurrentHadith(N);
+    ChangeActiveView(Page.View);
+    Reading.SetCurrentHadith(Page.Hadith);
     ShowCurrentPage();
 }
 

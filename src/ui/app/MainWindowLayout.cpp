@@ -99,7 +99,8 @@ QAction* MenuItem(QMenu* Menu, const char* Name, const QString& Caption,
 }
 
 // Lets a number above the maximum be typed; leaving the box or Go then
-// corrects it to the maximum instead of keeping only its first digits.
+// corrects it to the maximum instead of keeping only its first digits. What
+// the typed text names is the reference parser's to say.
 class TJumpSpinBox : public QSpinBox {
 public:
     using QSpinBox::QSpinBox;
@@ -109,18 +110,12 @@ protected:
         const QValidator::State State = QSpinBox::validate(Text, Pos);
         if (State != QValidator::Invalid)
             return State;
-        const QString Digits = Text.trimmed();
-        bool IsNumber = false;
-        const qlonglong N = Digits.toLongLong(&IsNumber);
-        const bool AllDigits =
-            IsNumber && Digits.size() <= 9 &&
-            std::all_of(Digits.begin(), Digits.end(), [](QChar C) { return C.isDigit(); });
-        return AllDigits && N > maximum() ? QValidator::Intermediate : State;
+        const std::optional<int> N = ParseHadithReference(ToStdString(Text)).Number;
+        return N && *N > maximum() ? QValidator::Intermediate : State;
     }
     void fixup(QString& Text) const override {
-        bool IsNumber = false;
-        const qlonglong N = Text.trimmed().toLongLong(&IsNumber);
-        if (IsNumber && N > maximum())
+        const std::optional<int> N = ParseHadithReference(ToStdString(Text)).Number;
+        if (N && *N > maximum())
             Text = locale().toString(maximum());
         else
             QSpinBox::fixup(Text);
