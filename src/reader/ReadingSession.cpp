@@ -158,3 +158,33 @@ TLinkPage TReadingSession::PageForLink(const std::string& Link) {
     FCurrentHadith = N;
     return {ViewKey(*C), N};
 }
+
+TPageRequest TReadingSession::ShownPage(const std::string& NodeKey) const {
+    TPageRequest Page;
+    if (NodeKey.empty())
+        return Page;
+    Page.Node = NodeKey;
+    if (FHadithPageShown)
+        Page.Hadith = FShownHadith;
+    if (const THadithHelper* Active = HadithCollManager.ActiveView())
+        Page.View = Active->CollectionName();
+    return Page;
+}
+
+void TReadingSession::PageShown(const std::string& NodeKey) {
+    if (!NodeKey.empty())
+        FHistory.Visit(ShownPage(NodeKey));
+}
+
+std::optional<TPageRequest> TReadingSession::GoBack() {
+    return FHistory.GoBack();
+}
+
+std::optional<TPageRequest> TReadingSession::GoForward() {
+    return FHistory.GoForward();
+}
+
+void TReadingSession::Revisit(const TPageRequest& Page) {
+    if (Page.Hadith > 0)
+        FCurrentHadith = Page.Hadith;
+}

@@ -65,6 +65,18 @@ public:
     // Whether the page on show is a hadith's.
     bool HadithPageShown() const { return FHadithPageShown; }
 
+    // The page on show as a history entry, given its node's key (empty:
+    // no node, and no entry).
+    TPageRequest ShownPage(const std::string& NodeKey) const;
+    // A page was shown: the history takes it as the current one.
+    void PageShown(const std::string& NodeKey);
+    // Back or Forward: one step and the entry to show; nothing at either end.
+    std::optional<TPageRequest> GoBack();
+    std::optional<TPageRequest> GoForward();
+    // An entry of the history is shown again: its hadith, when it has one,
+    // becomes the one to show.
+    void Revisit(const TPageRequest& Page);
+
     // The pages opened, for Back and Forward.
     TPageHistory& History() { return FHistory; }
     const TPageHistory& History() const { return FHistory; }

@@ -199,3 +199,57 @@ TEST_F(ReadingSessionTest, CollectionLinkOpensItsHadithOrSaysTheCollectionIsMiss
         EXPECT_EQ(Session.CurrentHadith(), C.Hadith) << C.Link;
     }
 }
+
+TEST_F(ReadingSessionTest, HistoryGoesBackAndForwardOverThePagesShown) {
+    RegisterActiveView();
+    // What each page leaves in the history: its node, and the hadith shown
+    // (kept within the view) only on the by-number page.
+    struct Step {
+        intptr_t Data;
+        std::string Node;
+        int Wanted;
+        TPageRequest Want;
+    };
+    const std::vector<Step> Steps = {
+        {ViewByNumberNodeData,
+         "View Hadith by Number",
+         3,
+         {"View Hadith by Number", 3, "Five Hadiths"}},
+        {0, "Hadith Categories>Faith", 3, {"Hadith Categories>Faith", 0, "Five Hadiths"}},
+        {ViewByNumberNodeData,
+         "View Hadith by Number",
+         60,
+         {"View Hadith by Number", 5, "Five Hadiths"}},
+    };
+    for (const Step& S : Steps) {
+        Session.SetCurrentHadith(S.Wanted);
+        ASSERT_FALSE(Session.PageForNode(S.Data, S.Node).Failure);
+        Session.PageShown(S.Node);
+        EXPECT_EQ(Session.ShownPage(S.Node), S.Want);
+    }
+    Session.PageShown(""); // no node: no page
+    ASSERT_EQ(Session.History().Count(), 3u);
+
+    std::optional<TPageRequest> Page = Session.GoBack();
+    ASSERT_TRUE(Page);
+    EXPECT_EQ(*Page, Steps[1].Want);
+    Session.Revisit(*Page); // no hadith: the wanted one stays
+    EXPECT_EQ(Session.CurrentHadith(), 60);
+    Page = Session.GoBack();
+    ASSERT_TRUE(Page);
+    EXPECT_EQ(*Page, Steps[0].Want);
+    Session.Revisit(*Page);
+    EXPECT_EQ(Session.CurrentHadith(), 3);
+    EXPECT_FALSE(Session.GoBack());
+    Page = Session.GoForward();
+    ASSERT_TRUE(Page);
+    EXPECT_EQ(*Page, Steps[1].Want);
+    // A new page drops the pages ahead.
+    Session.SetCurrentHadith(2);
+    Session.PageForNode(ViewByNumberNodeData, "");
+    Session.PageShown("View Hadith by Number");
+    EXPECT_FALSE(Session.GoForward());
+    EXPECT_EQ(Session.History().Count(), 3u);
+    EXPECT_EQ(*Session.History().Current(),
+              (TPageRequest{"View Hadith by Number", 2, "Five Hadiths"}));
+}

@@ -94,16 +94,8 @@ void TfrmMain::MarkKeyboardFocus() {
 }
 
 TPageRequest TfrmMain::ShownPageRequest() const {
-    TPageRequest Page;
     TTreeNodeRef Node = trvHadithCat->Selected();
-    if (!Node)
-        return Page;
-    Page.Node = PageNodeKey(*trvHadithCat, Node);
-    if (Reading.HadithPageShown())
-        Page.Hadith = Reading.ShownHadith();
-    if (const THadithHelper* Active = HadithCollManager.ActiveView())
-        Page.View = Active->CollectionName();
-    return Page;
+    return Reading.ShownPage(Node ? PageNodeKey(*trvHadithCat, Node) : std::string());
 }
 
 void TfrmMain::PageShown() {
@@ -111,10 +103,10 @@ void TfrmMain::PageShown() {
         FPageShownInVisit = true;
         return;
     }
-    const TPageRequest Page = ShownPageRequest();
-    if (Page.Node.empty())
+    TTreeNodeRef Node = trvHadithCat->Selected();
+    if (!Node)
         return;
-    Reading.History().Visit(Page);
+    Reading.PageShown(PageNodeKey(*trvHadithCat, Node));
     UpdateHistoryCommands();
 }
 
@@ -125,8 +117,7 @@ bool TfrmMain::ShowPageRequest(const TPageRequest& Page) {
     const TPageVisit Visit(*this);
     if (pagesMain->currentWidget() != tabHadith)
         pagesMain->setCurrentWidget(tabHadith);
-    if (Page.Hadith > 0)
-        Reading.SetCurrentHadith(Page.Hadith);
+    Reading.Revisit(Page);
     ConnectTreeChange(false);
     trvHadithCat->Select(Node);
     ConnectTreeChange(true);
@@ -144,7 +135,7 @@ void TfrmMain::GoBack() {
     if (FStepping || FVisitDepth > 0 || FBusyIcon == 2)
         return;
     FStepping = true;
-    while (const std::optional<TPageRequest> Page = Reading.History().GoBack())
+    while (const std::optional<TPageRequest> Page = Reading.GoBack())
         if (ShowPageRequest(*Page))
             break;
     FStepping = false;
@@ -155,7 +146,7 @@ void TfrmMain::GoForward() {
     if (FStepping || FVisitDepth > 0 || FBusyIcon == 2)
         return;
     FStepping = true;
-    while (const std::optional<TPageRequest> Page = Reading.History().GoForward())
+    while (const std::optional<TPageRequest> Page = Reading.GoForward())
         if (ShowPageRequest(*Page))
             break;
     FStepping = false;
