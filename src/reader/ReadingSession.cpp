@@ -188,3 +188,15 @@ void TReadingSession::Revisit(const TPageRequest& Page) {
     if (Page.Hadith > 0)
         FCurrentHadith = Page.Hadith;
 }
+
+TGroupPage TReadingSession::PageForGroup(const std::string& Group, int N) const {
+    if (const THadithHelper* C = HadithCollManager.GroupMember(Group, 0))
+        return {C->CollectionName(), N, {}};
+    return {{},
+            N,
+            "A Hadith collection you were using is no longer available, the file may have "
+            "been removed, therefore you cannot access any Ahadith from this collection.\r\n"
+            "\r\nIf you wish to restore it's working order, please install the following "
+            "Hadith Collection(s): -\r\n\r\n" +
+                Group};
+}

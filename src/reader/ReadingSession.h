@@ -45,6 +45,15 @@ struct TLinkPage {
     int Hadith = 0;
 };
 
+// Where a link to a group's hadith leads: the name of the group's first
+// collection to make the Active View, or the message that says the group
+// has no collection left.
+struct TGroupPage {
+    std::string View;
+    int Hadith = 0;
+    std::string Message;
+};
+
 class TReadingSession {
 public:
     // The page of a tree node with Data; CategoryPath is the node's path of
@@ -54,6 +63,10 @@ public:
     // The page a collection link ("HCOLL_" key) opens; the hadith becomes
     // the one to show. ETxError when its collection is not registered.
     TLinkPage PageForLink(const std::string& Link);
+
+    // The page a group link (a bookmark's "HGROUP_" key) opens. The hadith
+    // is not yet the one to show: the view changes first.
+    TGroupPage PageForGroup(const std::string& Group, int N) const;
 
     // The hadith the next by-number page is to show (kept when the Active
     // View has fewer hadiths, for a later, larger view).

@@ -253,3 +253,20 @@ TEST_F(ReadingSessionTest, HistoryGoesBackAndForwardOverThePagesShown) {
     EXPECT_EQ(*Session.History().Current(),
               (TPageRequest{"View Hadith by Number", 2, "Five Hadiths"}));
 }
+
+TEST_F(ReadingSessionTest, GroupLinkOpensTheGroupsFirstCollectionOrSaysItIsMissing) {
+    RegisterActiveView();
+    const TGroupPage Found = Session.PageForGroup("FIVE", 4);
+    EXPECT_EQ(Found.View, "Five Hadiths");
+    EXPECT_EQ(Found.Hadith, 4);
+    EXPECT_EQ(Found.Message, "");
+    const TGroupPage Missing = Session.PageForGroup("GONE", 4);
+    EXPECT_EQ(Missing.View, "");
+    EXPECT_EQ(Missing.Message,
+              "A Hadith collection you were using is no longer available, the file may have been "
+              "removed, therefore you cannot access any Ahadith from this collection.\r\n\r\nIf "
+              "you wish to restore it's working order, please install the following Hadith "
+              "Collection(s): -\r\n\r\nGONE");
+    // Neither changes the hadith to show: the view changes first.
+    EXPECT_EQ(Session.CurrentHadith(), 1);
+}

@@ -206,19 +206,13 @@ void TfrmMain::ShowClassificationHelp(const std::string& Code) {
 void TfrmMain::ShowGroupHadith(const std::string& Group, int N) {
     const TPageVisit Visit(*this);
     HideCounts();
-    THadithHelper* C = HadithCollManager.GroupMember(Group, 0);
-    if (C) {
-        ChangeActiveView(C->CollectionName());
-        ShowHadith(N);
+    const TGroupPage Page = Reading.PageForGroup(Group, N);
+    if (!Page.Message.empty()) {
+        ShowMsgDlg(mkWarning, MsgHeightMedium, true, "Collection Missing!", Page.Message, mbsOK);
         return;
     }
-    ShowMsgDlg(mkWarning, MsgHeightMedium, true, "Collection Missing!",
-               "A Hadith collection you were using is no longer available, the file may have "
-               "been removed, therefore you cannot access any Ahadith from this collection.\r\n"
-               "\r\nIf you wish to restore it's working order, please install the following "
-               "Hadith Collection(s): -\r\n\r\n" +
-                   Group,
-               mbsOK);
+    ChangeActiveView(Page.View);
+    ShowHadith(Page.Hadith);
 }
 
 void TfrmMain::OpenCollectionLink(const std::string& Link) {
