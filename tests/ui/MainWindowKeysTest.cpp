@@ -177,8 +177,8 @@ TEST_F(MainWindowKeysTest, CtrlJTakesTheKeyboardToTheJumpBox) {
     // What is typed replaces the number, and Return goes there.
     QTest::keyClicks(Edit, "7");
     QTest::keyClick(Edit, Qt::Key_Return);
-    EXPECT_TRUE(W.HadithPageShown);
-    EXPECT_EQ(W.ShownHadith(), 7);
+    EXPECT_TRUE(W.Reading.HadithPageShown());
+    EXPECT_EQ(W.Reading.ShownHadith(), 7);
 
     // From the collections manager too.
     W.ShowCollectionsManager();

@@ -88,13 +88,12 @@ TEST_F(MainWindowTest, EachKindOfNodeBuildsItsPageCaptionAndLabels) {
         QString Caption, Info1, Info2, Status;
         bool Bookmark;
     };
-    W.CurrentHadith = 3;
+    W.Reading.SetCurrentHadith(3);
     const TCase Cases[] = {
         {"root", NodeAtFlatIndex(*W.trvHadithCat, 3), [] { return BuildWelcomePage(); }, "Tarvix",
          "Welcome to Tarvix 1.81", Bismillah, "Welcome to Tarvix 1.81", false},
-        {"by number", W.ByNumberNode(), nullptr, "Tarvix",
-         "Browsing Hadith Collection:", "Viewing a Hadith by it's Number",
-         "Viewing a Hadith by it's Number", true},
+        {"by number", W.ByNumberNode(), nullptr, "Tarvix", "Browsing Hadith Collection:",
+         "Viewing a Hadith by it's Number", "Viewing a Hadith by it's Number", true},
         {"document", NodeAtFlatIndex(*W.trvHadithCat, 1), [] { return BuildMainDocPage(1); },
          "Tarvix - The Science of Hadith", "The Science of Hadith", Bismillah,
          "The Science of Hadith", false},
@@ -122,7 +121,7 @@ TEST_F(MainWindowTest, EachKindOfNodeBuildsItsPageCaptionAndLabels) {
         EXPECT_EQ(W.lblInfo2->text(), Case.Info2);
         EXPECT_EQ(W.StatusText->text(), Case.Status);
         EXPECT_EQ(W.btnBookmark->isEnabled(), Case.Bookmark);
-        EXPECT_EQ(W.HadithPageShown, Case.Bookmark);
+        EXPECT_EQ(W.Reading.HadithPageShown(), Case.Bookmark);
         // Every page ends idle, with the controls usable again.
         EXPECT_EQ(W.BusyIcon(), 0);
         EXPECT_TRUE(W.pnlNav->isEnabled());
@@ -136,7 +135,7 @@ TEST_F(MainWindowTest, GoShowsTheNumberedHadithAndKeepsItAcrossPages) {
     W.spnHadithNo->setValue(7);
     W.btnGo->click();
     EXPECT_EQ(W.trvHadithCat->Selected(), W.ByNumberNode());
-    EXPECT_EQ(W.CurrentHadith, 7);
+    EXPECT_EQ(W.Reading.CurrentHadith(), 7);
     EXPECT_EQ(ShownHadith(), Hadith(7, ActiveName()));
     // Away and back: the same hadith again.
     W.trvHadithCat->Select(CategoryNode("Faith"));
@@ -166,7 +165,7 @@ TEST_F(MainWindowTest, ClickedHadithLinkInCategoryPageOpensThatHadith) {
     EXPECT_EQ(ActiveName(), "Dorrel and Anvesh (English)");
     EXPECT_EQ(W.cbxHColls->currentText(), "DORREL_ANVESH::Dorrel and Anvesh (English)");
     EXPECT_EQ(W.trvHadithCat->Selected(), W.ByNumberNode());
-    EXPECT_EQ(W.CurrentHadith, N);
+    EXPECT_EQ(W.Reading.CurrentHadith(), N);
     EXPECT_EQ(ShownHadith(), Hadith(N, "Dorrel and Anvesh (English)"));
     EXPECT_EQ(W.lblInfo2->text(), "Viewing a Hadith by it's Number");
     EXPECT_TRUE(W.btnBookmark->isEnabled());
@@ -237,7 +236,7 @@ TEST_F(MainWindowTest, ChangingActiveViewResetsTheSpinEdit) {
     EXPECT_EQ(W.spnHadithNo->maximum(), 67);
     EXPECT_EQ(AppPrefs.ActiveColl, "Fenwir (English)");
     // The page on show is rebuilt with the new collection; the number stays.
-    EXPECT_EQ(W.CurrentHadith, 5);
+    EXPECT_EQ(W.Reading.CurrentHadith(), 5);
     EXPECT_EQ(ShownHadith(), Hadith(5, "Fenwir (English)"));
 
     W.spnHadithNo->setValue(60);
@@ -454,7 +453,7 @@ TEST_F(MainWindowTest, EnterInTheJumpBoxIsGo) {
         QTest::keyClick(Edit, Key);
         const int Want = Key == Qt::Key_Return ? 7 : 9;
         EXPECT_EQ(W.trvHadithCat->Selected(), W.ByNumberNode());
-        EXPECT_EQ(W.CurrentHadith, Want);
+        EXPECT_EQ(W.Reading.CurrentHadith(), Want);
         EXPECT_EQ(ShownHadith(), Hadith(Want, ActiveName()));
     }
 }
@@ -474,7 +473,7 @@ TEST_F(MainWindowTest, TypedNumberAboveTheMaximumIsCorrectedToIt) {
     Edit->selectAll();
     QTest::keyClicks(Edit, "99");
     QTest::keyClick(Edit, Qt::Key_Return);
-    EXPECT_EQ(W.CurrentHadith, 17);
+    EXPECT_EQ(W.Reading.CurrentHadith(), 17);
     EXPECT_EQ(ShownHadith(), Hadith(17, ActiveName()));
 }
 
@@ -487,11 +486,11 @@ TEST_F(MainWindowTest, KeptNumberBeyondTheActiveViewIsShownAsItsLastHadithAndKep
 
     ChooseView("DORREL_ANVESH::Dorrel and Anvesh (English)");
     EXPECT_EQ(ShownHadith(), Hadith(17, "Dorrel and Anvesh (English)"));
-    EXPECT_EQ(W.CurrentHadith, 60);
+    EXPECT_EQ(W.Reading.CurrentHadith(), 60);
     EXPECT_EQ(W.StatusText->text(),
               "There is no hadith 60 in Dorrel and Anvesh (English): showing hadith 17");
     // The bookmark keeps the hadith on screen.
-    EXPECT_EQ(W.ShownHadith(), 17);
+    EXPECT_EQ(W.Reading.ShownHadith(), 17);
 
     ChooseView("FENWIR::Fenwir (English)");
     EXPECT_EQ(ShownHadith(), Hadith(60, "Fenwir (English)"));
@@ -500,7 +499,7 @@ TEST_F(MainWindowTest, KeptNumberBeyondTheActiveViewIsShownAsItsLastHadithAndKep
     W.ShowGroupHadith("DORREL_ANVESH", 50);
     EXPECT_EQ(ActiveName(), "Dorrel and Anvesh (Arabic)");
     EXPECT_EQ(ShownHadith(), Hadith(17, "Dorrel and Anvesh (Arabic)"));
-    EXPECT_EQ(W.CurrentHadith, 50);
+    EXPECT_EQ(W.Reading.CurrentHadith(), 50);
     EXPECT_EQ(W.StatusText->text(),
               "There is no hadith 50 in Dorrel and Anvesh (Arabic): showing hadith 17");
     EXPECT_TRUE(Headings.empty()); // never an error report

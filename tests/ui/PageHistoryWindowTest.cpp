@@ -45,7 +45,7 @@ TEST_F(PageHistoryWindowTest, BackAndForwardRetraceTheOpenedPages) {
     // one page for the reader.
     emit W.Browser->LinkClicked(QString::fromStdString(CollectionLinkKey(English, 5)));
     ASSERT_EQ(ActiveName(), English);
-    ASSERT_EQ(W.ShownHadith(), 5);
+    ASSERT_EQ(W.Reading.ShownHadith(), 5);
     EXPECT_EQ(W.PageHistory().Count(), 4u);
     EXPECT_TRUE(W.mnuiBack->isEnabled());
 
@@ -53,7 +53,7 @@ TEST_F(PageHistoryWindowTest, BackAndForwardRetraceTheOpenedPages) {
     W.Browser->setFocus();
     QTest::keyClick(W.Browser, Qt::Key_Left, Qt::AltModifier);
     EXPECT_EQ(Selected(W), ByNumber);
-    EXPECT_EQ(W.ShownHadith(), 3);
+    EXPECT_EQ(W.Reading.ShownHadith(), 3);
     EXPECT_EQ(ActiveName(), Arabic);
     EXPECT_EQ(W.cbxHColls->currentText().toStdString(), "DORREL_ANVESH::" + Arabic);
     EXPECT_TRUE(W.mnuiForward->isEnabled());
@@ -61,7 +61,7 @@ TEST_F(PageHistoryWindowTest, BackAndForwardRetraceTheOpenedPages) {
     // The menu item, then the mouse's back button over the page.
     W.mnuiBack->trigger();
     EXPECT_EQ(Selected(W), Pillars);
-    EXPECT_FALSE(W.HadithPageShown);
+    EXPECT_FALSE(W.Reading.HadithPageShown());
     QTest::mouseClick(W.Browser->viewport(), Qt::BackButton);
     EXPECT_EQ(Selected(W), Welcome);
     EXPECT_FALSE(W.mnuiBack->isEnabled());
@@ -72,10 +72,10 @@ TEST_F(PageHistoryWindowTest, BackAndForwardRetraceTheOpenedPages) {
     QTest::mouseClick(W.trvHadithCat->viewport(), Qt::ForwardButton, {}, QPoint(5, 5));
     EXPECT_EQ(Selected(W), Pillars);
     QTest::keyClick(W.trvHadithCat, Qt::Key_Right, Qt::AltModifier);
-    EXPECT_EQ(W.ShownHadith(), 3);
+    EXPECT_EQ(W.Reading.ShownHadith(), 3);
     EXPECT_EQ(ActiveName(), Arabic);
     W.mnuiForward->trigger();
-    EXPECT_EQ(W.ShownHadith(), 5);
+    EXPECT_EQ(W.Reading.ShownHadith(), 5);
     EXPECT_EQ(ActiveName(), English);
     EXPECT_FALSE(W.mnuiForward->isEnabled());
 
@@ -103,7 +103,7 @@ TEST_F(PageHistoryWindowTest, ABookmarkOpenedInAnotherLanguageIsOnePage) {
     const std::size_t Before = W.PageHistory().Count();
     W.ShowGroupHadith(Group, 4);
     ASSERT_EQ(ActiveName(), First->CollectionName());
-    ASSERT_EQ(W.ShownHadith(), 4);
+    ASSERT_EQ(W.Reading.ShownHadith(), 4);
     EXPECT_EQ(W.PageHistory().Count(), Before + 1);
     W.GoBack();
     EXPECT_EQ(Selected(W), Pillars);

@@ -4,6 +4,7 @@
 
 #include "base/Prefs.h"
 #include "reader/PageHistory.h"
+#include "reader/ReadingSession.h"
 #include "ui/controls/FormBases.h"
 #include "ui/controls/OrvButton.h"
 #include "ui/controls/OrvListView.h"
@@ -203,14 +204,9 @@ public:
     QTimer* tmrStartUp = nullptr;
     QTimer* tmrStartUp2 = nullptr;
 
-    // State of the reading.
     bool Starting = false;
-    int CurrentHadith = 1;
-    // The hadith the hadith page shows: CurrentHadith, or the Active View's
-    // nearest one when CurrentHadith lies outside it.
-    int ShownHadith() const { return FShownHadith; }
-    bool HadithPageShown = false;
-    int ByNumberNodeIndex = -1;
+    // The reading: the hadith and the page on show.
+    TReadingSession Reading;
 
     // The content modules the window created and reads.
     std::unique_ptr<TLoadReport> Content;
@@ -244,7 +240,7 @@ public:
     void GoBack();
     void GoForward();
     void FocusJumpBox();
-    const TPageHistory& PageHistory() const { return *FPageHistory; }
+    const TPageHistory& PageHistory() const { return Reading.History(); }
     // The page on show as a request (no node when there is none).
     TPageRequest ShownPageRequest() const;
 
@@ -314,7 +310,6 @@ private:
     // Shows a page of the history; false when its node is gone.
     bool ShowPageRequest(const TPageRequest& Page);
     void UpdateHistoryCommands();
-    std::unique_ptr<TPageHistory> FPageHistory;
     int FVisitDepth = 0;
     bool FPageShownInVisit = false;
     bool FStepping = false;
@@ -322,7 +317,6 @@ private:
     TWindowPlaceKeeper* FWindowPlace = nullptr;
 
     uint8_t FBusyIcon = 0;
-    int FShownHadith = 1;
     bool FShown = false;
     bool FTreeChangeConnected = false;
     QMetaObject::Connection FTreeChange;

@@ -61,7 +61,6 @@ TfrmMain::TPageVisit::~TPageVisit() {
 }
 
 void TfrmMain::BuildNavigationControls() {
-    FPageHistory = std::make_unique<TPageHistory>();
     mnuiBack = new QAction("&Back", mnuView);
     mnuiBack->setObjectName("mnuiBack");
     mnuiBack->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Back)});
@@ -95,16 +94,8 @@ void TfrmMain::MarkKeyboardFocus() {
 }
 
 TPageRequest TfrmMain::ShownPageRequest() const {
-    TPageRequest Page;
     TTreeNodeRef Node = trvHadithCat->Selected();
-    if (!Node)
-        return Page;
-    Page.Node = PageNodeKey(*trvHadithCat, Node);
-    if (HadithPageShown)
-        Page.Hadith = FShownHadith;
-    if (const THadithHelper* Active = HadithCollManager.ActiveView())
-        Page.View = Active->CollectionName();
-    return Page;
+    return Reading.ShownPage(Node ? PageNodeKey(*trvHadithCat, Node) : std::string());
 }
 
 void TfrmMain::PageShown() {
@@ -112,10 +103,10 @@ void TfrmMain::PageShown() {
         FPageShownInVisit = true;
         return;
     }
-    const TPageRequest Page = ShownPageRequest();
-    if (Page.Node.empty())
+    TTreeNodeRef Node = trvHadithCat->Selected();
+    if (!Node)
         return;
-    FPageHistory->Visit(Page);
+    Reading.PageShown(PageNodeKey(*trvHadithCat, Node));
     UpdateHistoryCommands();
 }
 
@@ -126,8 +117,7 @@ bool TfrmMain::ShowPageRequest(const TPageRequest& Page) {
     const TPageVisit Visit(*this);
     if (pagesMain->currentWidget() != tabHadith)
         pagesMain->setCurrentWidget(tabHadith);
-    if (Page.Hadith > 0)
-        CurrentHadith = Page.Hadith;
+    Reading.Revisit(Page);
     ConnectTreeChange(false);
     trvHadithCat->Select(Node);
     ConnectTreeChange(true);
@@ -145,7 +135,7 @@ void TfrmMain::GoBack() {
     if (FStepping || FVisitDepth > 0 || FBusyIcon == 2)
         return;
     FStepping = true;
-    while (const std::optional<TPageRequest> Page = FPageHistory->GoBack())
+    while (const std::optional<TPageRequest> Page = Reading.GoBack())
         if (ShowPageRequest(*Page))
             break;
     FStepping = false;
@@ -156,7 +146,7 @@ void TfrmMain::GoForward() {
     if (FStepping || FVisitDepth > 0 || FBusyIcon == 2)
         return;
     FStepping = true;
-    while (const std::optional<TPageRequest> Page = FPageHistory->GoForward())
+    while (const std::optional<TPageRequest> Page = Reading.GoForward())
         if (ShowPageRequest(*Page))
             break;
     FStepping = false;
@@ -164,8 +154,8 @@ void TfrmMain::GoForward() {
 }
 
 void TfrmMain::UpdateHistoryCommands() {
-    mnuiBack->setEnabled(FPageHistory->CanGoBack());
-    mnuiForward->setEnabled(FPageHistory->CanGoForward());
+    mnuiBack->setEnabled(Reading.History().CanGoBack());
+    mnuiForward->setEnabled(Reading.History().CanGoForward());
 }
 
 void TfrmMain::FocusJumpBox() {

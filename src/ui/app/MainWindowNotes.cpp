@@ -38,9 +38,9 @@ void TfrmMain::BuildNoteControls() {
 
 void TfrmMain::btnNoteClick() {
     THadithHelper* Active = HadithCollManager.ActiveView();
-    if (!HadithPageShown || !Active || !Links.EditNote)
+    if (!Reading.HadithPageShown() || !Active || !Links.EditNote)
         return;
-    const int N = FShownHadith;
+    const int N = Reading.ShownHadith();
     const std::string Key = GroupLinkKey(Active->CollectionID(), N);
     const std::optional<std::string> Text =
         Links.EditNote("My note on " + HadithLabel(N, THadithLabelForm::Headed) + " of " +

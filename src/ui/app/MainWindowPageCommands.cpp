@@ -93,7 +93,7 @@ void TfrmMain::WirePageView() {
 }
 
 void TfrmMain::UpdatePageCommands() {
-    mnuiCopyHadith->setEnabled(HadithPageShown);
+    mnuiCopyHadith->setEnabled(Reading.HadithPageShown());
     const bool PageShowing = pagesMain->currentWidget() == tabHadith;
     mnuiPrint->setEnabled(PageShowing);
     mnuiExportPdf->setEnabled(PageShowing);
@@ -107,16 +107,16 @@ void TfrmMain::LoadPageZoom() {
 
 std::string TfrmMain::ShownHadithReference() const {
     const THadithHelper* Active = HadithCollManager.ActiveView();
-    if (!HadithPageShown || !Active)
+    if (!Reading.HadithPageShown() || !Active)
         return std::string();
-    return HadithReference(*Active, FShownHadith);
+    return HadithReference(*Active, Reading.ShownHadith());
 }
 
 void TfrmMain::CopyHadith() {
     const THadithHelper* Active = HadithCollManager.ActiveView();
-    if (!HadithPageShown || !Active)
+    if (!Reading.HadithPageShown() || !Active)
         return;
-    const std::string Text = CopiedHadithText(*Active, FShownHadith);
+    const std::string Text = CopiedHadithText(*Active, Reading.ShownHadith());
     auto* Data = new QMimeData();
     Data->setText(QString::fromStdString(Text));
     Data->setHtml(QString::fromStdString(PlainTextToHtml(Text)));
@@ -126,8 +126,9 @@ void TfrmMain::CopyHadith() {
 void TfrmMain::PrintPageCommand(bool ToPdf) {
     const QString Title = StatusText->text().isEmpty() ? windowTitle() : StatusText->text();
     QString Suggested = Title;
-    if (const THadithHelper* Active = HadithCollManager.ActiveView(); Active && HadithPageShown)
+    if (const THadithHelper* Active = HadithCollManager.ActiveView();
+        Active && Reading.HadithPageShown())
         Suggested = QString::fromStdString(Active->CollectionName()) +
-                    QString(" - Hadith %1").arg(FShownHadith);
+                    QString(" - Hadith %1").arg(Reading.ShownHadith());
     RunPageOutput(this, *Browser->PageForPrinting(), ToPdf, Title, Suggested);
 }

@@ -46,7 +46,6 @@ void TfrmMain::FormCreate() {
     AppVersion = ProgramVersion;
     AppTitle = "Tarvix";
     Starting = true;
-    ByNumberNodeIndex = -1;
     InitLineCipher();
     MainWindow = this;
     if (InitWindow) {
@@ -62,7 +61,7 @@ void TfrmMain::FormCreate() {
     RemoteAudio->OpenFile = [this](const std::string& Path) {
         return Links.OpenFile ? Links.OpenFile(Path) : false;
     };
-    CurrentHadith = 1;
+    Reading.SetCurrentHadith(1);
 }
 
 void TfrmMain::FormShow() {
@@ -138,7 +137,6 @@ void TfrmMain::RefillMainTree() {
         Titles.push_back(MainDocManager.DocumentAt(i).Title());
     ConnectTreeChange(false);
     FillMainTree(*trvHadithCat, Titles);
-    ByNumberNodeIndex = -1;
     ConnectTreeChange(true);
 }
 
