@@ -5,6 +5,7 @@
 
 #include "base/TextUtils.h"
 #include "data/Verification.h"
+#include "hadith/HadithCitations.h"
 #include "hadith/HadithMetaData.h"
 
 #include <cstddef>
@@ -54,6 +55,9 @@ public:
     const THadithCat& Categories() const { return *FCategories; }
     const THadithClass& Classes() const { return *FClasses; }
     const THadithInfo& Information() const { return *FInformation; }
+    // References and grades the file carries beyond each hadith's number;
+    // empty for a collection without them.
+    const THadithCitations& Citations() const { return FCitations; }
     // Why loading stopped (not shown to the user); empty after a clean load.
     const std::string& LoadError() const { return FLoadError; }
     // A number no other collection object of this run has: memory kept for
@@ -129,6 +133,7 @@ private:
     std::unique_ptr<THadithCat> FCategories;
     std::unique_ptr<THadithClass> FClasses;
     std::unique_ptr<THadithInfo> FInformation;
+    THadithCitations FCitations;
     std::string FLoadError;
     // The hadiths that quote scripture, once a full pass has found them.
     mutable std::vector<int> FScriptureHadiths;
