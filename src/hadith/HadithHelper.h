@@ -13,6 +13,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Opening literal of the scripture-reference field inside hadith texts.
@@ -58,6 +59,8 @@ public:
     // References and grades the file carries beyond each hadith's number;
     // empty for a collection without them.
     const THadithCitations& Citations() const { return FCitations; }
+    // Loading fills them; an importer or a test may set them in its place.
+    void SetCitations(THadithCitations Citations) { FCitations = std::move(Citations); }
     // Why loading stopped (not shown to the user); empty after a clean load.
     const std::string& LoadError() const { return FLoadError; }
     // A number no other collection object of this run has: memory kept for
