@@ -98,6 +98,7 @@ const TPrefsKey PrefsKeys[] = {
      TPrefsGroup::SearchChoices},
     {"Search", "VerseQuoteLinks", &TTxPrefs::VerseQuoteLinks, false, TPrefsWrite::OnChange,
      TPrefsGroup::SearchChoices},
+    {"View", "CiteBy", &TTxPrefs::CiteBy, [] { return std::string(); }, TPrefsWrite::OnceSet},
 };
 
 // Which keys ForEachPref visits.

@@ -55,6 +55,10 @@ struct TTxPrefs {
     bool IgnoreMarksLeftToRight = false;
     bool OtherSpellings = false;
     bool VerseQuoteLinks = false;
+    // The numbering scheme a hadith is cited by beside its number in copied
+    // hadiths, search results and reports; empty: the collection's own
+    // number alone.
+    std::string CiteBy;
 
     bool operator==(const TTxPrefs& Other) const;
     bool operator!=(const TTxPrefs& Other) const { return !(*this == Other); }

@@ -36,6 +36,10 @@ TBookmark CleanBookmark(TBookmark Bookmark) {
     Bookmark.Description = BookmarkFieldText(Bookmark.Description);
     for (std::string& Field : Bookmark.Data)
         Field = BookmarkFieldText(Field);
+    Bookmark.Made.Scheme = BookmarkFieldText(Bookmark.Made.Scheme);
+    Bookmark.Made.Label = BookmarkFieldText(Bookmark.Made.Label);
+    if (Bookmark.Kind != bkHadith || Bookmark.Made.Scheme.empty() || Bookmark.Made.Label.empty())
+        Bookmark.Made = THadithReference();
     return Bookmark;
 }
 
@@ -48,6 +52,8 @@ std::string BookmarkRecord(const TBookmark& Bookmark) {
         return Record + FieldSep;
     for (size_t i = 0; i < Count; ++i)
         Record += FieldSep + Bookmark.Field(i);
+    if (Bookmark.Kind == bkHadith && !Bookmark.Made.Scheme.empty() && !Bookmark.Made.Label.empty())
+        Record += FieldSep + Bookmark.Made.Scheme + FieldSep + Bookmark.Made.Label;
     return Record;
 }
 
@@ -91,6 +97,10 @@ bool TryParseBookmarkRecord(const std::string& Record, TBookmark& Result, std::s
     Result.Kind = Kind;
     Result.Name = std::move(Fields[1]);
     Result.Description = std::move(Fields[2]);
+    Result.Made = THadithReference();
+    if (Kind == bkHadith && Fields.size() >= Needed + 2 && !Fields[Needed].empty() &&
+        !Fields[Needed + 1].empty())
+        Result.Made = {Fields[Needed], Fields[Needed + 1]};
     Result.Data.assign(std::make_move_iterator(Fields.begin() + 3),
                        std::make_move_iterator(Fields.begin() + static_cast<std::ptrdiff_t>(Needed)));
     return true;
@@ -125,13 +135,26 @@ TBookmark MakeSearchBookmark(const std::string& SearchText, int Chapter, bool Re
     return CleanBookmark(B);
 }
 
-TBookmark MakeHadithBookmark(const std::string& GroupLinkKey) {
+TBookmark MakeHadithBookmark(const std::string& GroupLinkKey, const THadithReference& Made) {
     TBookmark B;
     B.Kind = bkHadith;
     B.Name = "#" + std::to_string(LinkKeyNumber(GroupLinkKey)) + "," + LinkKeyGroup(GroupLinkKey);
     B.Description = std::string(BookmarkKindNames[bkHadith]) + ": " + B.Name;
     B.Data = {GroupLinkKey};
+    B.Made = Made;
     return CleanBookmark(B);
+}
+
+TBookmark MovedHadithBookmark(const TBookmark& Bookmark, const std::string& GroupLinkKey) {
+    const TBookmark Was = MakeHadithBookmark(Bookmark.Field(0));
+    const TBookmark Now = MakeHadithBookmark(GroupLinkKey, Bookmark.Made);
+    TBookmark Moved = Bookmark;
+    Moved.Data = Now.Data;
+    if (Moved.Name == Was.Name)
+        Moved.Name = Now.Name;
+    if (Moved.Description == Was.Description)
+        Moved.Description = Now.Description;
+    return Moved;
 }
 
 TBookmarkTarget BookmarkTarget(const TBookmark& Bookmark) {

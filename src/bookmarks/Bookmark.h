@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/TextUtils.h"
+#include "hadith/HadithCitations.h"
 
 #include <string>
 
@@ -30,10 +31,19 @@ struct TBookmark {
     std::string Name;
     std::string Description;
     TStringList Data; // exactly BookmarkDataFieldCount(Kind) fields
+    // A hadith bookmark: the reference of the hadith it was made on, when
+    // it had one. Stored after the data fields, which earlier versions read
+    // past.
+    THadithReference Made;
 
     // Data field I (0-based); empty when there is none.
     std::string Field(size_t I) const { return I < Data.size() ? Data[I] : std::string(); }
     bool operator==(const TBookmark& Other) const {
+        return SameTarget(Other) && Made == Other.Made;
+    }
+    // The same bookmark, whatever reference it keeps: what a merge takes
+    // for a duplicate.
+    bool SameTarget(const TBookmark& Other) const {
         return Kind == Other.Kind && Name == Other.Name && Description == Other.Description &&
                Data == Other.Data;
     }
@@ -49,7 +59,8 @@ std::string BookmarkFieldText(const std::string& Text);
 TBookmark CleanBookmark(TBookmark Bookmark);
 
 // The record before enciphering: kind, name, description and the data
-// fields, joined by "||" (a kind without data ends with "||").
+// fields, joined by "||" (a kind without data ends with "||"), then for a
+// hadith bookmark that keeps one, the scheme and label it was made on.
 std::string BookmarkRecord(const TBookmark& Bookmark);
 // Reads a deciphered record; ETxError when the kind is not 0 to 6 or the
 // record has fewer fields than its kind needs. Extra fields are ignored.
@@ -65,7 +76,11 @@ TBookmark MakeGlossBookmark(const std::string& Term);
 TBookmark MakeSearchBookmark(const std::string& SearchText, int Chapter, bool Restricted,
                              const std::string& ViewKey);
 // GroupLinkKey: "HGROUP_" + group key + "_" + hadith number.
-TBookmark MakeHadithBookmark(const std::string& GroupLinkKey);
+TBookmark MakeHadithBookmark(const std::string& GroupLinkKey,
+                             const THadithReference& Made = THadithReference());
+// A hadith bookmark moved to another group link key; a name and description
+// the bookmark was made with follow the new number, ones the user gave stay.
+TBookmark MovedHadithBookmark(const TBookmark& Bookmark, const std::string& GroupLinkKey);
 
 // What "Go" opens for a bookmark.
 struct TBookmarkTarget {

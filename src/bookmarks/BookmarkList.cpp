@@ -5,6 +5,7 @@
 #include "base/TxError.h"
 #include "base/UserFolders.h"
 #include "data/LineCipher.h"
+#include "hadith/HadithHelper.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -302,4 +303,49 @@ void TBookmarkList::ClearBookmarks() {
         WriteList(BackupFileName());
     FItems.clear();
     SaveMainFile();
+}
+
+int TBookmarkList::MergeBookmarks(const std::vector<TBookmark>& Bookmarks) {
+    CheckIdle();
+    LoadMainFile();
+    int Added = 0;
+    for (const TBookmark& Given : Bookmarks) {
+        const TBookmark B = CleanBookmark(Given);
+        bool Known = false;
+        for (TBookmark& Mine : FItems) {
+            if (!Mine.SameTarget(B))
+                continue;
+            Known = true;
+            // What the other copy knows of its hadith is not lost.
+            if (Mine.Made.Scheme.empty())
+                Mine.Made = B.Made;
+            break;
+        }
+        if (!Known) {
+            FItems.push_back(B);
+            ++Added;
+        }
+    }
+    return Added;
+}
+
+TReattachReport TBookmarkList::Reattach(const TReferencePlacer& Place) {
+    CheckIdle();
+    LoadMainFile();
+    TReattachReport Report;
+    for (TBookmark& B : FItems) {
+        if (B.Kind != bkHadith || B.Made.Scheme.empty())
+            continue;
+        const std::string Group = LinkKeyGroup(B.Field(0));
+        const int N = LinkKeyNumber(B.Field(0));
+        const TReferencePlace P = Place(Group, N, B.Made);
+        if (P.Kind == TReferencePlace::Moved) {
+            B = MovedHadithBookmark(B, GroupLinkKey(Group, P.Number));
+            ++Report.Moved;
+        } else if (P.Kind == TReferencePlace::Unplaced) {
+            Report.Unplaced.push_back(
+                UnplacedText("The bookmark \"" + B.Name + "\"", Group, N, B.Made, P));
+        }
+    }
+    return Report;
 }

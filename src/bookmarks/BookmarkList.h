@@ -5,6 +5,7 @@
 
 #include "base/ProgramFiles.h"
 #include "bookmarks/Bookmark.h"
+#include "hadith/CitedReference.h"
 
 #include <functional>
 #include <string>
@@ -87,6 +88,15 @@ public:
     // Writes the list to the backup file, empties it and saves the main
     // file. An empty list keeps an earlier backup.
     void ClearBookmarks();
+
+    // Appends the bookmarks not in the list yet (SameTarget), in memory;
+    // returns how many. The caller saves.
+    int MergeBookmarks(const std::vector<TBookmark>& Bookmarks);
+    // Points each hadith bookmark whose hadith no longer carries the
+    // reference it was made on at the one hadith that does; one that cannot
+    // be placed stays as it is and is listed. In memory; the caller saves
+    // when Moved is not 0.
+    TReattachReport Reattach(const TReferencePlacer& Place);
 
     // Called with true before and false after every reading or writing of a
     // file, also when it fails (the main window's busy state).

@@ -57,6 +57,71 @@ std::string NotesText(const std::map<std::string, std::string>& Notes) {
     return Text;
 }
 
+// A field of a reference record: as a note's text is kept, tabs too escaped
+// since one separates the scheme from the label.
+std::string RefField(const std::string& Text) {
+    return ReplaceAll(Escaped(Text), "\t", "\\t");
+}
+
+std::string RefFieldText(const std::string& Field) {
+    std::string Out;
+    for (size_t i = 0; i < Field.size(); ++i) {
+        if (Field[i] == '\\' && i + 1 < Field.size()) {
+            const char C = Field[++i];
+            Out += C == 'n' ? '\n' : C == 't' ? '\t' : C;
+        } else {
+            Out += Field[i];
+        }
+    }
+    return Out;
+}
+
+std::string ReferencesText(const std::map<std::string, std::string>& Notes,
+                           const std::map<std::string, THadithReference>& Refs) {
+    std::string Text;
+    int Index = 0;
+    for (const auto& [Key, Ref] : Refs)
+        if (Notes.count(Key) && !Ref.Scheme.empty())
+            Text += EncodeLine(Key + "=" + RefField(Ref.Scheme) + "\t" + RefField(Ref.Label),
+                               Index++) +
+                    "\r\n";
+    return Text;
+}
+
+// The kept references; a line that does not read is left out (the note
+// itself stays, only its reference is missing).
+void ReadReferencesFile(const std::string& FileName, std::map<std::string, THadithReference>& Refs) {
+    TStringList Lines;
+    if (!LoadFileLines(FileName, Lines))
+        return;
+    for (size_t i = 0; i < Lines.size(); ++i) {
+        if (TrimText(Lines[i]).empty())
+            continue;
+        std::string Record;
+        try {
+            Record = DecodeLine(TrimText(Lines[i]), static_cast<int>(i));
+        } catch (const ETxError&) {
+            continue;
+        }
+        const size_t Eq = Record.find('=');
+        const size_t Tab = Record.find('\t', Eq == std::string::npos ? 0 : Eq);
+        if (Eq == std::string::npos || Tab == std::string::npos)
+            continue;
+        THadithReference Ref{RefFieldText(Record.substr(Eq + 1, Tab - Eq - 1)),
+                             RefFieldText(Record.substr(Tab + 1))};
+        if (!Ref.Scheme.empty() && !Ref.Label.empty())
+            Refs[KeyOf(Record.substr(0, Eq))] = std::move(Ref);
+    }
+}
+
+// Note added below Mine unless Mine holds it already; true when Mine changed.
+bool AddNoteText(std::string& Mine, const std::string& Note) {
+    if (Mine == Note || (!Mine.empty() && Mine.find(Note) != std::string::npos))
+        return false;
+    Mine = Mine.empty() ? Note : Mine + "\n\n" + Note;
+    return true;
+}
+
 // A free name beside a damaged notes file for keeping it.
 std::string KeepName(const std::string& FileName) {
     for (int i = 1;; ++i) {
@@ -116,9 +181,11 @@ void THadithNotes::LoadOnce() const {
         return;
     FLoaded = true;
     FNotes.clear();
+    FReferences.clear();
     const std::string File = FileName();
     if (!FileExists(File))
         return;
+    ReadReferencesFile(Folder() + NoteReferencesFileName, FReferences);
     int Damaged = 0;
     if (!ReadNotesFile(File, FNotes, Damaged) || Damaged > 0)
         FDamaged = true;
@@ -136,6 +203,11 @@ std::string THadithNotes::Note(const std::string& GroupLinkKey) const {
 }
 
 bool THadithNotes::Save(const std::map<std::string, std::string>& Notes) {
+    return Save(Notes, FReferences);
+}
+
+bool THadithNotes::Save(const std::map<std::string, std::string>& Notes,
+                        const std::map<std::string, THadithReference>& References) {
     const std::string File = FileName();
     // The first note of a new account makes the user's folder.
     if (!MakeFolderPath(Folder()).empty())
@@ -148,25 +220,56 @@ bool THadithNotes::Save(const std::map<std::string, std::string>& Notes) {
             return false;
         FDamaged = false;
     }
+    // The references first: one without its note is never read, while a
+    // note whose reference was not written would lose it.
+    const std::string RefsFile = Folder() + NoteReferencesFileName;
+    const std::string RefsText = ReferencesText(Notes, References);
+    if ((!RefsText.empty() || FileExists(RefsFile)) && !SaveTextToFileAtomic(RefsText, RefsFile))
+        return false;
     if (!SaveTextToFileAtomic(NotesText(Notes), File))
         return false;
     FNotes = Notes;
+    FReferences.clear();
+    for (const auto& [Key, Ref] : References)
+        if (Notes.count(Key) && !Ref.Scheme.empty())
+            FReferences[Key] = Ref;
     return true;
 }
 
 bool THadithNotes::SetNote(const std::string& GroupLinkKey, const std::string& Text) {
+    return SetNote(GroupLinkKey, Text, THadithReference());
+}
+
+bool THadithNotes::SetNote(const std::string& GroupLinkKey, const std::string& Text,
+                           const THadithReference& Made) {
     LoadOnce();
     const std::string Key = KeyOf(GroupLinkKey);
     if (Key.empty())
         return false;
     std::map<std::string, std::string> Notes = FNotes;
-    if (TrimText(Text).empty())
+    std::map<std::string, THadithReference> Refs = FReferences;
+    if (TrimText(Text).empty()) {
         Notes.erase(Key);
-    else
+        Refs.erase(Key);
+    } else {
         Notes[Key] = Text;
-    if (Notes == FNotes)
+        if (!Made.Scheme.empty() && !Made.Label.empty())
+            Refs[Key] = Made;
+    }
+    if (Notes == FNotes && Refs == FReferences)
         return true;
-    return Save(Notes);
+    return Save(Notes, Refs);
+}
+
+THadithReference THadithNotes::Reference(const std::string& GroupLinkKey) const {
+    LoadOnce();
+    auto It = FReferences.find(KeyOf(GroupLinkKey));
+    return It == FReferences.end() ? THadithReference() : It->second;
+}
+
+const std::map<std::string, THadithReference>& THadithNotes::References() const {
+    LoadOnce();
+    return FReferences;
 }
 
 std::vector<int> THadithNotes::SearchNotes(const THadithHelper& Collection,
@@ -201,24 +304,84 @@ int THadithNotes::ImportNotes(const std::string& FileName) {
     int Damaged = 0;
     if (!ReadNotesFile(FileName, Imported, Damaged))
         throw ETxError("Cannot read the notes file \"" + FileName + "\"");
-    std::map<std::string, std::string> Notes = FNotes;
-    int Changed = 0;
-    for (const auto& [Key, Note] : Imported) {
-        std::string& Mine = Notes[Key];
-        if (Mine == Note || (!Mine.empty() && Mine.find(Note) != std::string::npos))
-            continue;
-        Mine = Mine.empty() ? Note : Mine + "\n\n" + Note;
-        ++Changed;
-    }
-    if (Changed > 0 && !Save(Notes))
+    bool Saved = true;
+    const int Changed = MergeNotes(Imported, {}, Saved);
+    if (!Saved)
         throw ETxError("Cannot write the notes file \"" + THadithNotes::FileName() + "\"");
     return Changed;
+}
+
+int THadithNotes::MergeNotes(const std::map<std::string, std::string>& Imported,
+                             const std::map<std::string, THadithReference>& References,
+                             bool& Saved) {
+    LoadOnce();
+    Saved = true;
+    std::map<std::string, std::string> Notes = FNotes;
+    std::map<std::string, THadithReference> Refs = FReferences;
+    int Changed = 0;
+    for (const auto& [Given, Note] : Imported) {
+        const std::string Key = KeyOf(Given);
+        if (Key.empty() || LinkKeyNumber(Key) < 1 || TrimText(Note).empty())
+            continue;
+        if (AddNoteText(Notes[Key], Note))
+            ++Changed;
+        auto Ref = References.find(Given);
+        if (Ref != References.end() && !Ref->second.Scheme.empty() && !Refs.count(Key))
+            Refs[Key] = Ref->second;
+    }
+    if (Notes == FNotes && Refs == FReferences)
+        return 0;
+    Saved = Save(Notes, Refs);
+    return Saved ? Changed : 0;
+}
+
+TReattachReport THadithNotes::Reattach(const TReferencePlacer& Place, bool& Saved) {
+    LoadOnce();
+    Saved = true;
+    TReattachReport Report;
+    struct TMove {
+        std::string Key;
+        std::string Note;
+        THadithReference Made;
+    };
+    std::vector<TMove> Moves;
+    std::map<std::string, std::string> Notes;
+    std::map<std::string, THadithReference> Refs;
+    // Those that stay first, so a note moved onto a hadith goes below the
+    // note already there.
+    for (const auto& [Key, Note] : FNotes) {
+        auto Ref = FReferences.find(Key);
+        if (Ref != FReferences.end()) {
+            const std::string Group = LinkKeyGroup(Key);
+            const int N = LinkKeyNumber(Key);
+            const TReferencePlace P = Place(Group, N, Ref->second);
+            if (P.Kind == TReferencePlace::Moved) {
+                Moves.push_back({GroupLinkKey(Group, P.Number), Note, Ref->second});
+                continue;
+            }
+            if (P.Kind == TReferencePlace::Unplaced)
+                Report.Unplaced.push_back(UnplacedText("The note", Group, N, Ref->second, P));
+            Refs[Key] = Ref->second;
+        }
+        Notes[Key] = Note;
+    }
+    if (Moves.empty())
+        return Report;
+    for (const TMove& M : Moves) {
+        AddNoteText(Notes[M.Key], M.Note);
+        Refs.emplace(M.Key, M.Made);
+    }
+    Saved = Save(Notes, Refs);
+    if (Saved)
+        Report.Moved = static_cast<int>(Moves.size());
+    return Report;
 }
 
 void THadithNotes::Reset() {
     FLoaded = false;
     FDamaged = false;
     FNotes.clear();
+    FReferences.clear();
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #include "reader/HadithReference.h"
 
 #include "base/HtmlHelpers.h"
+#include "hadith/CitedReference.h"
 #include "hadith/HadithHelper.h"
 #include "hadith/HadithLabel.h"
 #include "reader/SideBySide.h"
@@ -9,7 +10,7 @@
 
 std::string HadithReference(const THadithHelper& Collection, int N) {
     return "\xE2\x80\x94 " + Collection.CollectionName() + ", " +
-           HadithLabel(N, THadithLabelForm::Cited);
+           WithCitedReference(HadithLabel(N, THadithLabelForm::Cited), Collection, N);
 }
 
 std::string HadithPlainText(const THadithHelper& Collection, int N) {

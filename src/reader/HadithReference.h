@@ -7,7 +7,8 @@
 
 class THadithHelper;
 
-// "— " + the collection's name + ", Hadith " + N.
+// "— " + the collection's name + ", Hadith " + N, then the reference in the
+// scheme the user cites by, when the hadith has one: " (Scheme: Label)".
 std::string HadithReference(const THadithHelper& Collection, int N);
 // Hadith N of Collection as plain text: the narrator chain, the text (verse
 // tables as their Arabic and English lines) and the reference, set apart by

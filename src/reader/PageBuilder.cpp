@@ -2,6 +2,7 @@
 #include "reader/PageBuilder.h"
 
 #include "base/AppGlobals.h"
+#include "base/HtmlHelpers.h"
 #include "base/PageFrame.h"
 #include "base/Prefs.h"
 #include "base/TextUtils.h"
@@ -186,6 +187,89 @@ void AddNoteAndClassificationHead(TPageLines& L, const THadithHelper& H, int N) 
     L << Rule;
 }
 
+// A hadith carries references beyond its own number when one of them says
+// something else than the number; only then is the block shown.
+bool HasOtherReferences(const THadithHelper& C, int N) {
+    const std::string Own = std::to_string(N);
+    for (const THadithReference& R : C.Citations().ReferencesOf(N))
+        if (R.Label != Own)
+            return true;
+    return false;
+}
+
+// "<B>Name:</B> value" lines of the References or Grades block, in the
+// collection's direction as its information is; empty when there are none.
+template <class TItems, class F>
+std::string CitationLines(const THadithHelper& C, const TItems& Items, F NameAndValue) {
+    std::string Html;
+    for (const auto& Item : Items) {
+        const auto [Name, Value] = NameAndValue(Item);
+        if (!Html.empty())
+            Html += "<BR>";
+        Html += "<B>" + HtmlEscape(Name) + ":</B> " + HtmlEscape(Value);
+    }
+    if (!Html.empty() && C.RightToLeftInfo())
+        Html = "<BDO DIR=RTL>" + Html + "</BDO>";
+    return Html;
+}
+
+std::string ReferencesHtml(const THadithHelper& C, int N) {
+    if (!HasOtherReferences(C, N))
+        return std::string();
+    return CitationLines(C, C.Citations().ReferencesOf(N), [](const THadithReference& R) {
+        return std::pair<const std::string&, const std::string&>(R.Scheme, R.Label);
+    });
+}
+
+std::string GradesHtml(const THadithHelper& C, int N) {
+    return CitationLines(C, C.Citations().GradesOf(N), [](const THadithGrade& G) {
+        return std::pair<const std::string&, const std::string&>(G.Grader, G.Grade);
+    });
+}
+
+void AddBlockHeading(TPageLines& L, const std::string& Heading) {
+    L << "<BR>";
+    L << "<FONT FACE=\"Verdana\" SIZE=2>";
+    L << "<B>" + Heading + "</B>";
+    L << "</FONT>";
+    L << Rule;
+}
+
+// The References and Grades blocks under the information of a hadith's
+// own page; nothing at all for a hadith without them.
+void AddCitationBlocks(TPageLines& L, const THadithHelper& H, int N) {
+    const std::pair<const char*, std::string> Blocks[] = {{"References", ReferencesHtml(H, N)},
+                                                          {"Grades", GradesHtml(H, N)}};
+    for (const auto& [Heading, Html] : Blocks) {
+        if (Html.empty())
+            continue;
+        AddBlockHeading(L, Heading);
+        L << "<TABLE BORDER=0 WIDTH=100%><TR><TD ALIGN=\"" + H.TextAlign() + "\">";
+        L << "<FONT FACE=\"Verdana\" SIZE=2>";
+        L << Html;
+        L << "</FONT>";
+        L << "</TD></TR></TABLE>";
+    }
+}
+
+// The same blocks beside each other, one cell a column, when any column
+// has them.
+void AddColumnCitationBlocks(TPageLines& L, const TColumns& Columns,
+                             const std::vector<TColumnHadith>& Row, int N) {
+    using THtmlOf = std::string (*)(const THadithHelper&, int);
+    const std::pair<const char*, THtmlOf> Blocks[] = {{"References", ReferencesHtml},
+                                                      {"Grades", GradesHtml}};
+    for (const auto& [Heading, HtmlOf] : Blocks) {
+        bool Any = false;
+        for (size_t I = 0; I < Columns.size(); ++I)
+            Any = Any || (!Row[I].Missing && !HtmlOf(*Columns[I], N).empty());
+        if (!Any)
+            continue;
+        AddBlockHeading(L, Heading);
+        AddColumnsRow(L, Columns, Row, [&](const THadithHelper& C) { return HtmlOf(C, N); });
+    }
+}
+
 std::string SideBySideHadithPage(const THadithHelper& H, const TColumns& Columns, int N) {
     const std::string K = SavedSchemeHtml();
     const bool WithAudio = AppPrefs.EnableRemoteAudio;
@@ -226,6 +310,7 @@ std::string SideBySideHadithPage(const THadithHelper& H, const TColumns& Columns
     L << "</FONT>";
     L << Rule;
     AddColumnsRow(L, Columns, Row, [&](const THadithHelper& C) { return InformationHtml(C, N); });
+    AddColumnCitationBlocks(L, Columns, Row, N);
     L << Rule;
     L << "</TD></TR>";
     L << "</TABLE>";
@@ -367,6 +452,7 @@ std::string BuildHadithPage(int N) {
     L << InformationHtml(H, N);
     L << "</FONT>";
     L << "</TD></TR></TABLE>";
+    AddCitationBlocks(L, H, N);
     L << Rule;
     L << "</TD></TR>";
     L << "</TABLE>";

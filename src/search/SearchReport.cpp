@@ -5,6 +5,7 @@
 #include "base/PageFrame.h"
 #include "base/Prefs.h"
 #include "base/Shell.h"
+#include "hadith/CitedReference.h"
 #include "hadith/HadithHelper.h"
 #include "hadith/HadithLabel.h"
 #include "scripture/VerseTags.h"
@@ -91,6 +92,8 @@ void AppendReportEntry(TStringList& Lines, const THadithHelper& Collection, int 
     Lines.push_back("<FONT FACE=Verdana SIZE=1>");
     Lines.push_back("<B><A HREF=\"" + Link + "\"><FONT COLOR=" + Colour + ">" +
                     HadithLabel(N, THadithLabelForm::Listed) + "</FONT></A></B><BR> ");
+    if (const std::string Cited = CitedReferenceText(Collection, N); !Cited.empty())
+        Lines.push_back(HtmlEscape(Cited) + "<BR> ");
     if (!Note.empty())
         Lines.push_back(Note);
     Lines.push_back("</FONT>");

@@ -4,6 +4,7 @@
 #include "base/TxError.h"
 #include "glossary/GlossaryHelper.h"
 #include "glossary/GlossarySpellings.h"
+#include "hadith/CitedReference.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
 #include "notes/HadithNotes.h"
@@ -12,7 +13,9 @@
 #include <algorithm>
 
 std::string TSearchHit::Caption() const {
-    return Spelling.empty() ? SearchResultCaption(Number) : SpellingResultCaption(Number, Spelling);
+    const std::string Listed =
+        Cited.empty() ? SearchResultCaption(Number) : SearchResultCaption(Number) + " (" + Cited + ")";
+    return Spelling.empty() ? Listed : Listed + " [" + Spelling + "]";
 }
 
 TSearchResultEntry TSearchHit::ReportEntry() const {
@@ -56,6 +59,7 @@ void TSearchRun::Run(const THadithHelper& Collection, bool ScanAll, const THadit
         Hit.CollectionName = Name;
         Hit.Number = N;
         Hit.IgnoreMarks = Now.IgnoreMarks;
+        Hit.Cited = CitedReferenceText(Collection, N);
         return Hit;
     };
     RunHadithSearch(

@@ -26,8 +26,11 @@ struct TSearchHit {
     std::string Spelling;
     bool IgnoreMarks = false; // found after Arabic folding
     bool NoteHit = false;     // found in the user's note, not in the text
+    // The hadith's reference in the scheme the user cites by ("Scheme:
+    // Label"); empty when it has none there.
+    std::string Cited;
 
-    // "Hadith # N", or "Hadith # N [Spelling]".
+    // "Hadith # N", then " (Cited)" and " [Spelling]" when there are.
     std::string Caption() const;
     TSearchResultEntry ReportEntry() const;
 };

@@ -106,6 +106,31 @@ TEST_F(HadithPlainTextTest, ChainTextAndReference) {
               "\xE2\x80\x94 Sample Collection, Hadith 1");
 }
 
+TEST_F(HadithPlainTextTest, CopyHadithCitesTheChosenSchemeBesideTheNumber) {
+    THadithCitations C;
+    C.AddReference(1, "In-book", "Book 39, Hadith 19");
+    C.AddReference(3, "Arabic numbering", "4290b");
+    HadithCollManager.ActiveView()->SetCitations(C);
+    struct TCase {
+        std::string CiteBy;
+        int N;
+        std::string Reference;
+    };
+    const std::string Dash = "\xE2\x80\x94 Sample Collection, ";
+    const TCase Cases[] = {
+        {"", 1, Dash + "Hadith 1"},
+        {"In-book", 1, Dash + "Hadith 1 (In-book: Book 39, Hadith 19)"},
+        {"In-book", 3, Dash + "Hadith 3"}, // no label in that scheme
+        {"Arabic numbering", 3, Dash + "Hadith 3 (Arabic numbering: 4290b)"},
+    };
+    for (const TCase& T : Cases) {
+        SCOPED_TRACE(T.CiteBy + " " + std::to_string(T.N));
+        AppPrefs.CiteBy = T.CiteBy;
+        const std::string Copied = CopiedHadithText(Active(), T.N);
+        EXPECT_EQ(Copied.substr(Copied.rfind("\n\n") + 2), T.Reference);
+    }
+}
+
 TEST_F(HadithPlainTextTest, VerseTablesBecomeTheirArabicAndEnglishLines) {
     EXPECT_EQ(HadithPlainText(Active(), 2),
               "Recite\n\n001.002 Arabic verse 1:2\n001.003 Arabic verse 1:3\n\n"

@@ -299,6 +299,76 @@ No Additional Information
     ExpectSamePage(BuildHadithPage(3), PageText(Body, {{"HEAD", Head}}));
 }
 
+// References beyond the hadith's own number and grades are listed under the
+// information, as text, in the collection's direction; a hadith without
+// them keeps its page as it was.
+TEST_F(PageBuilderTest, HadithPageShowsReferencesAndGrades) {
+    UseCollection("Sample Collection");
+    const std::string Head = ExpectedHead("#006400", "HDR_GREEN", "Hadith Number: 1", HadithInfo);
+    const std::string Plain = PageText(HadithOneBody, {{"HEAD", Head}, {"K", "#006400"}});
+    const std::string PageTwo = BuildHadithPage(2);
+
+    THadithCitations C;
+    C.AddReference(1, "Hadith number", "1");
+    C.AddReference(1, "In-book", "Book 39, Hadith 19");
+    C.AddGrade(1, "Grader <One>", "Sahih & sound");
+    C.AddGrade(1, "Grader Two", "Hasan");
+    C.AddReference(3, "Hadith number", "3"); // its own number only: no block
+    C.AddGrade(3, "Grader Two", "Daif");
+    HadithCollManager.ActiveView()->SetCitations(C);
+
+    const std::string Tail = "<HR SIZE=1 NOSHADE COLOR=SILVER>\r\n</TD></TR>\r\n</TABLE>\r\n</BODY>\r\n";
+    ASSERT_EQ(Plain.substr(Plain.size() - Tail.size()), Tail);
+    const std::string Blocks = PageText(R"(
+<BR>
+<FONT FACE="Verdana" SIZE=2>
+<B>References</B>
+</FONT>
+<HR SIZE=1 NOSHADE COLOR=SILVER>
+<TABLE BORDER=0 WIDTH=100%><TR><TD ALIGN="JUSTIFY">
+<FONT FACE="Verdana" SIZE=2>
+<B>Hadith number:</B> 1<BR><B>In-book:</B> Book 39, Hadith 19
+</FONT>
+</TD></TR></TABLE>
+<BR>
+<FONT FACE="Verdana" SIZE=2>
+<B>Grades</B>
+</FONT>
+<HR SIZE=1 NOSHADE COLOR=SILVER>
+<TABLE BORDER=0 WIDTH=100%><TR><TD ALIGN="JUSTIFY">
+<FONT FACE="Verdana" SIZE=2>
+<B>Grader &lt;One&gt;:</B> Sahih &amp; sound<BR><B>Grader Two:</B> Hasan
+</FONT>
+</TD></TR></TABLE>
+)",
+                                        {});
+    ExpectSamePage(BuildHadithPage(1), Plain.substr(0, Plain.size() - Tail.size()) + Blocks + Tail);
+
+    const std::string Three = BuildHadithPage(3);
+    EXPECT_EQ(Three.find("<B>References</B>"), std::string::npos);
+    EXPECT_NE(Three.find("<B>Grades</B>"), std::string::npos);
+    EXPECT_EQ(BuildHadithPage(2), PageTwo);
+
+    // A right-to-left collection's lines go right to left, as its
+    // information does.
+    TCollectionSource Arabic = FixtureCollection();
+    Arabic.Name = "Sample Arabic";
+    Arabic.RightToLeftText = Arabic.RightToLeftInfo = true;
+    Arabic.Align = "RIGHT";
+    ASSERT_TRUE(WriteCollectionFile(Dir.File("Arabic.dbh"), Arabic));
+    THadithHelper* Added =
+        HadithCollManager.AddCollection(std::make_unique<THadithHelper>(Dir.File("Arabic.dbh")));
+    ASSERT_NE(Added, nullptr);
+    THadithCitations A;
+    A.AddReference(1, "\xD8\xB1\xD9\x82\xD9\x85", "\xD9\xA2\xD9\xA5");
+    Added->SetCitations(A);
+    UseCollection("Sample Arabic");
+    EXPECT_NE(BuildHadithPage(1).find("<TABLE BORDER=0 WIDTH=100%><TR><TD ALIGN=\"RIGHT\">\r\n"
+                                      "<FONT FACE=\"Verdana\" SIZE=2>\r\n<BDO DIR=RTL><B>"
+                                      "\xD8\xB1\xD9\x82\xD9\x85:</B> \xD9\xA2\xD9\xA5</BDO>\r\n"),
+              std::string::npos);
+}
+
 TEST_F(PageBuilderTest, PreviewedSchemeColoursTheHeadOnly) {
     UseCollection("Sample Collection");
     AppPrefs.ColorWordHL = 0;

@@ -192,6 +192,30 @@ TEST_F(PrefsTest, SideBySideIsWrittenOnlyOnceSet) {
     EXPECT_TRUE(AppPrefs.SideBySide);
 }
 
+// Cite by: the collection's own number until the user picks a scheme, and
+// only then in the file.
+TEST_F(PrefsTest, CiteByIsWrittenOnlyOnceSet) {
+    EXPECT_EQ(Defaults().CiteBy, "");
+    const std::string File = Dir.File("Tarvix.ini");
+    AppPrefs = Defaults();
+    ASSERT_TRUE(SavePrefs(File));
+    EXPECT_EQ(Dir.Read("Tarvix.ini"), DefaultFileText);
+
+    AppPrefs.CiteBy = "In-book";
+    ASSERT_TRUE(SavePrefs(File));
+    EXPECT_EQ(Dir.Read("Tarvix.ini"), std::string(DefaultFileText) + "[View]\r\nCiteBy=In-book\r\n");
+    ResetPrefsGlobals();
+    LoadPrefs(File);
+    EXPECT_EQ(AppPrefs.CiteBy, "In-book");
+
+    // Back to the own number: the key stays, empty.
+    AppPrefs.CiteBy.clear();
+    ASSERT_TRUE(SavePrefs(File));
+    ResetPrefsGlobals();
+    LoadPrefs(File);
+    EXPECT_EQ(AppPrefs.CiteBy, "");
+}
+
 TEST_F(PrefsTest, RecordsDifferInAnyOneField) {
     const std::function<void(TTxPrefs&)> Changes[] = {
         [](TTxPrefs& P) { P.Maximise = !P.Maximise; },
@@ -214,6 +238,7 @@ TEST_F(PrefsTest, RecordsDifferInAnyOneField) {
         [](TTxPrefs& P) { ++P.WindowHeight; },
         [](TTxPrefs& P) { P.WindowMaximised = !P.WindowMaximised; },
         [](TTxPrefs& P) { P.SideBySide = !P.SideBySide; },
+        [](TTxPrefs& P) { P.CiteBy = "In-book"; },
     };
     const TTxPrefs D = Defaults();
     EXPECT_EQ(D, Defaults());

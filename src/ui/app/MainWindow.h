@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+class TBookmarkList;
 class THadithHelper;
 struct TLoadReport;
 class TQRemoteAudio;
@@ -60,6 +61,8 @@ struct TMainWindowLinks {
     std::function<void()> ShowMissingFonts;
     std::function<void()> CheckRequiredFonts;
     std::function<void(const std::string&)> AddHadithBookmark;
+    // Runs a change on the user's bookmark list (the bookmarks window's).
+    std::function<void(const std::function<void(TBookmarkList&)>&)> ChangeBookmarks;
     // Opens the note editor with a heading and the current text; the new
     // text, or nothing when the user cancelled.
     std::function<std::optional<std::string>(const std::string&, const std::string&)> EditNote;
@@ -257,6 +260,16 @@ public:
     void btnRemoveCollClick();
     void ImportBooks(const std::vector<std::string>& Chosen);
 
+    // Notes and bookmarks as a JSON file, and put back by their references
+    // after the library changed (MainWindowNotesFile.cpp). Tests replace the
+    // file choice (empty: cancelled).
+    QAction* mnuiExportNotes = nullptr;
+    QAction* mnuiImportNotes = nullptr;
+    std::function<std::string(bool Save)> ChooseNotesFile;
+    void ExportNotesAndBookmarks();
+    void ImportNotesAndBookmarks();
+    void ReattachNotesAndBookmarks();
+
 protected:
     void showEvent(QShowEvent* Event) override;
     // Closing the main window ends the program, whatever other windows show.
@@ -278,6 +291,7 @@ private:
     // The saved zoom, and saving each change of it from now on.
     void LoadPageZoom();
     void BuildNoteControls();
+    void BuildNotesFileItems();
     void BuildLibraryControls();
     void UpdateRemoveCollButton();
     void ShowBookImportReport(const std::string& Report);

@@ -2,6 +2,7 @@
 // the Edit menu, for the hadith on screen.
 #include "base/MsgDlgTypes.h"
 #include "base/Shell.h"
+#include "hadith/CitedReference.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
 #include "hadith/HadithLabel.h"
@@ -34,6 +35,7 @@ void TfrmMain::BuildNoteControls() {
     mnuiAddNote->setEnabled(false);
     connect(btnNote, &QPushButton::clicked, this, Guarded(this, &TfrmMain::btnNoteClick));
     connect(mnuiAddNote, &QAction::triggered, this, Guarded(this, &TfrmMain::btnNoteClick));
+    BuildNotesFileItems();
 }
 
 void TfrmMain::btnNoteClick() {
@@ -48,7 +50,10 @@ void TfrmMain::btnNoteClick() {
                        UserNotes.Note(Key));
     if (!Text)
         return;
-    if (!UserNotes.SetNote(Key, *Text)) {
+    // The reference the hadith carries is kept with the note, so the note
+    // finds its hadith again after a new import numbers the group otherwise.
+    if (!UserNotes.SetNote(Key, *Text,
+                           KeptReference(HadithCollManager, Active->CollectionID(), N, Active))) {
         ShowMsgDlg(mkWarning, MsgHeightSmall, true, "Note not Saved!",
                    "Your note could not be saved in \"" + UserNotes.FileName() +
                        "\".\r\n\r\nPlease check that the folder can be written to.",

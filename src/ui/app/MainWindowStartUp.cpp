@@ -110,6 +110,7 @@ void TfrmMain::tmrStartUp2Timer() {
         Links.ShowBadCollections();
     if (!HadithCollManager.MissingFontCollections().empty() && Links.ShowMissingFonts)
         Links.ShowMissingFonts();
+    ReattachNotesAndBookmarks();
     if (StartedWithFile) {
         ShowMsgDlg(mkInformation, MsgHeightSmall, true, "New Hadith Collection is ready!",
                    "Your newly installed Hadith Collection is ready to read and has been set as "
@@ -147,4 +148,6 @@ void TfrmMain::ShowImportedCollection(const std::string& Name) {
     if (TTreeNodeRef Node = ByNumberNode())
         trvHadithCat->Select(Node);
     ChangeActiveView(Name);
+    // A new import may number the hadiths otherwise.
+    ReattachNotesAndBookmarks();
 }

@@ -1,10 +1,13 @@
 #include "ui/app/PrefsWindow.h"
 
 #include "base/Shell.h"
+#include "hadith/CitedReference.h"
+#include "hadith/CollectionManager.h"
 #include "reader/PageBuilder.h"
 #include "ui/controls/SlotGuard.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -214,6 +217,14 @@ TfrmPrefsDlg::TfrmPrefsDlg(QWidget* Parent)
         (*Named2[I])->setAccessibleName(WordHLLabel->text() + ": " + SchemeNames[I]);
     }
 
+    QLabel* CiteByLabel = MakeLabel(tr("Cite by"), this, 218, 176, 140, 16);
+    cbxCiteBy = new QComboBox(this);
+    cbxCiteBy->setObjectName("cbxCiteBy");
+    cbxCiteBy->setGeometry(218, 194, 140, 22);
+    cbxCiteBy->setFont(QFont("Verdana", 8));
+    CiteByLabel->setBuddy(cbxCiteBy);
+    cbxCiteBy->setAccessibleName(CiteByLabel->text());
+
     btnOK = new TOrvButton("OK", this);
     btnOK->setObjectName("btnOK");
     btnOK->setGeometry(366, 56, 69, 24);
@@ -288,11 +299,24 @@ void TfrmPrefsDlg::FillFromPrefs(const TTxPrefs& P) {
     }
     SelectScheme(FSchemeGroup, P.ColorScheme);
     SelectScheme(FWordHLGroup, P.ColorWordHL);
+    FillCiteBy(P.CiteBy);
     if (!isVisible()) {
         if (QScreen* Screen = QGuiApplication::primaryScreen())
             move(Screen->availableGeometry().center() - rect().center());
         exec();
     }
+}
+
+void TfrmPrefsDlg::FillCiteBy(const std::string& Chosen) {
+    cbxCiteBy->clear();
+    cbxCiteBy->addItem(tr("Number in the collection"), QString());
+    std::vector<std::string> Schemes = LoadedSchemes(HadithCollManager);
+    // A choice whose collection is not loaded now is kept, not lost.
+    if (!Chosen.empty() && std::find(Schemes.begin(), Schemes.end(), Chosen) == Schemes.end())
+        Schemes.push_back(Chosen);
+    for (const std::string& Scheme : Schemes)
+        cbxCiteBy->addItem(QString::fromStdString(Scheme), QString::fromStdString(Scheme));
+    cbxCiteBy->setCurrentIndex(std::max(0, cbxCiteBy->findData(QString::fromStdString(Chosen))));
 }
 
 void TfrmPrefsDlg::ReadBackPrefs() {
@@ -304,6 +328,7 @@ void TfrmPrefsDlg::ReadBackPrefs() {
         EditPrefs.ColorScheme = static_cast<uint8_t>(FSchemeGroup->checkedId());
     if (FWordHLGroup->checkedId() >= 0)
         EditPrefs.ColorWordHL = static_cast<uint8_t>(FWordHLGroup->checkedId());
+    EditPrefs.CiteBy = cbxCiteBy->currentData().toString().toStdString();
 }
 
 void TfrmPrefsDlg::CallApplyPrefs(const TTxPrefs& P) {
@@ -326,6 +351,7 @@ void TfrmPrefsDlg::btnDefaultsClick() {
         EditPrefs.*Option.Field = Defaults.*Option.Field;
     EditPrefs.ColorScheme = Defaults.ColorScheme;
     EditPrefs.ColorWordHL = Defaults.ColorWordHL;
+    EditPrefs.CiteBy = Defaults.CiteBy;
     FillFromPrefs(EditPrefs);
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 
 class QButtonGroup;
+class QComboBox;
 class QListWidget;
 class QRadioButton;
 
@@ -40,6 +41,9 @@ public:
                  *rbPrpl = nullptr, *rbSilver = nullptr;
     QRadioButton *rbGrn2 = nullptr, *rbGold2 = nullptr, *rbAqua2 = nullptr, *rbBlue2 = nullptr,
                  *rbPrpl2 = nullptr, *rbSilver2 = nullptr;
+    // The scheme hadiths are cited by: the first entry is the collection's
+    // own number, the others the schemes of the loaded collections.
+    QComboBox* cbxCiteBy = nullptr;
     TOrvButton* btnOK = nullptr;
     TOrvButton* btnCancel = nullptr;
     TOrvButton* btnDefaults = nullptr;
@@ -55,6 +59,7 @@ protected:
 private:
     QWidget* MakeSchemePanel(const QString& Name, const QString& Suffix, QButtonGroup*& Group);
     void SelectScheme(QButtonGroup* Group, int Scheme);
+    void FillCiteBy(const std::string& Chosen);
     void RadioClick();
     void btnOKClick();
     void btnDefaultsClick();

@@ -144,6 +144,9 @@ void TTarvixProgram::WireMainWindow() {
     L.ShowVerifyWindowAuto = [this] { Verify->ShowVerifyWindowAuto(); };
     L.ShowBookmarks = [this] { Bookmarks->ShowFrom(nullptr); };
     L.AddHadithBookmark = [this](const std::string& Key) { Bookmarks->AddHadithBookmark(Key); };
+    L.ChangeBookmarks = [this](const std::function<void(TBookmarkList&)>& Change) {
+        Bookmarks->ChangeBookmarks(Change);
+    };
     L.EditNote = [this](const std::string& Heading, const std::string& Text) {
         TfrmNoteDlg Editor(Main.get());
         return Editor.EditNote(Heading, Text);

@@ -5,6 +5,9 @@
 #include "base/Shell.h"
 #include "base/TextUtils.h"
 #include "base/TxError.h"
+#include "hadith/CitedReference.h"
+#include "hadith/CollectionManager.h"
+#include "hadith/HadithHelper.h"
 #include "notes/HadithNotes.h"
 #include "ui/controls/OrvButton.h"
 #include "ui/controls/OrvListView.h"
@@ -235,7 +238,20 @@ void TfrmBookmarks::AddSearchBookmark(const std::string& SearchText, int Chapter
 }
 
 void TfrmBookmarks::AddHadithBookmark(const std::string& GroupLinkKey) {
-    AddAndReport(MakeHadithBookmark(GroupLinkKey));
+    // The reference the hadith carries goes with it, so the bookmark finds
+    // its hadith again after a new import numbers the collection otherwise.
+    AddAndReport(MakeHadithBookmark(
+        GroupLinkKey, KeptReference(HadithCollManager, LinkKeyGroup(GroupLinkKey),
+                                    LinkKeyNumber(GroupLinkKey), HadithCollManager.ActiveView())));
+}
+
+void TfrmBookmarks::ChangeBookmarks(const std::function<void(TBookmarkList&)>& Change) {
+    // Shown again also when the change fails half-way.
+    struct TRefresh {
+        TfrmBookmarks& Window;
+        ~TRefresh() { Window.RefreshList(-1); }
+    } Refresh{*this};
+    Change(FBookmarks);
 }
 
 void TfrmBookmarks::ShowFrom(QWidget* Owner) {

@@ -43,6 +43,10 @@ public:
     void DeleteBookmark();
     void UpdateBookmarkButtons();
 
+    // Runs Change on the list (a merge, references put back), then shows
+    // the list again.
+    void ChangeBookmarks(const std::function<void(TBookmarkList&)>& Change);
+
     bool BookmarksLoaded() const { return FBookmarks.BookmarksLoaded(); }
     const TBookmarkList& Bookmarks() const { return FBookmarks; }
 
