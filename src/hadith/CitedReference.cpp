@@ -65,6 +65,13 @@ THadithReference KeptReference(const THadithCollManager& Manager, const std::str
         for (const THadithHelper* C : Members)
             if (std::string Label = C->Citations().LabelOf(N, AppPrefs.CiteBy); !Label.empty())
                 return {AppPrefs.CiteBy, std::move(Label)};
+    // A label that is only the hadith's own number moves with the numbers
+    // and could not find the hadith again; another is kept before it.
+    const std::string Own = std::to_string(N);
+    for (const THadithHelper* C : Members)
+        for (const THadithReference& R : C->Citations().ReferencesOf(N))
+            if (R.Label != Own)
+                return R;
     for (const THadithHelper* C : Members)
         if (const auto& Refs = C->Citations().ReferencesOf(N); !Refs.empty())
             return Refs.front();

@@ -25,7 +25,7 @@ std::vector<std::string> LoadedSchemes(const THadithCollManager& Manager);
 
 // The reference kept with a note or bookmark made on hadith N of a group:
 // the one in the scheme the user cites by, else the first the hadith
-// carries; Preferred (the collection shown) is asked before the other
+// carries that is not just its number, else the first; Preferred (the collection shown) is asked before the other
 // collections of the group. Empty when no collection gives one.
 THadithReference KeptReference(const THadithCollManager& Manager, const std::string& GroupKey,
                                int N, const THadithHelper* Preferred = nullptr);

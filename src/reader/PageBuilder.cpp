@@ -228,7 +228,7 @@ std::string GradesHtml(const THadithHelper& C, int N) {
 }
 
 void AddBlockHeading(TPageLines& L, const std::string& Heading) {
-    L << "<BR>";
+    L << "<BR><BR>";
     L << "<FONT FACE=\"Verdana\" SIZE=2>";
     L << "<B>" + Heading + "</B>";
     L << "</FONT>";

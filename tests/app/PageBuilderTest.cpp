@@ -320,7 +320,7 @@ TEST_F(PageBuilderTest, HadithPageShowsReferencesAndGrades) {
     const std::string Tail = "<HR SIZE=1 NOSHADE COLOR=SILVER>\r\n</TD></TR>\r\n</TABLE>\r\n</BODY>\r\n";
     ASSERT_EQ(Plain.substr(Plain.size() - Tail.size()), Tail);
     const std::string Blocks = PageText(R"(
-<BR>
+<BR><BR>
 <FONT FACE="Verdana" SIZE=2>
 <B>References</B>
 </FONT>
@@ -330,7 +330,7 @@ TEST_F(PageBuilderTest, HadithPageShowsReferencesAndGrades) {
 <B>Hadith number:</B> 1<BR><B>In-book:</B> Book 39, Hadith 19
 </FONT>
 </TD></TR></TABLE>
-<BR>
+<BR><BR>
 <FONT FACE="Verdana" SIZE=2>
 <B>Grades</B>
 </FONT>

@@ -198,6 +198,30 @@ TEST_F(SideBySidePageTest, HadithPageHoldsEachLanguageInItsOwnColumn) {
     EXPECT_EQ(Two.find("<<QVERSE:"), std::string::npos);
 }
 
+// References and grades get a row each, one cell a language, when any
+// language has them; the others' pages stay as they were.
+TEST_F(SideBySidePageTest, ReferencesAndGradesGetARowOfTheirOwn) {
+    AppPrefs.SideBySide = true;
+    const std::string Before = BuildHadithPage(3);
+    THadithCitations C;
+    C.AddReference(1, "In-book", "Book 39, Hadith 19");
+    C.AddGrade(1, "Grader", "Sahih");
+    HadithCollManager.FindCollection(Arabic)->SetCitations(C);
+    const std::string Page = BuildHadithPage(1);
+    EXPECT_EQ(Count(Page, "<B>References</B>"), 1u);
+    EXPECT_EQ(Count(Page, "<B>Grades</B>"), 1u);
+    const size_t Row = Page.find("<B>References</B>");
+    const size_t Cell = Page.find("<BDO DIR=RTL><B>In-book:</B> Book 39, Hadith 19</BDO>");
+    ASSERT_NE(Cell, std::string::npos);
+    EXPECT_LT(Row, Cell);
+    // The English cell of the row is there, empty.
+    EXPECT_NE(Page.find("<TD WIDTH=50% VALIGN=TOP ALIGN=\"JUSTIFY\">\r\n<FONT FACE=\"Verdana\" "
+                        "SIZE=2>\r\n\r\n</FONT>",
+                        Row),
+              std::string::npos);
+    EXPECT_EQ(BuildHadithPage(3), Before);
+}
+
 TEST_F(SideBySidePageTest, AHadithMissingInOneLanguageShowsANoticeInItsColumn) {
     AppPrefs.SideBySide = true;
     const struct {

@@ -4,6 +4,7 @@
 // JSON file with a merge that adds nothing twice.
 #include "reader/NotesExchange.h"
 
+#include "base/Prefs.h"
 #include "base/ProgramState.h"
 #include "base/TxError.h"
 #include "bookmarks/BookmarkList.h"
@@ -52,9 +53,12 @@ protected:
     // The collection as a new import numbers it: Labels[N-1] in "In-book".
     void Import(const std::vector<std::string>& Labels) {
         THadithCitations C;
-        for (size_t I = 0; I < Labels.size(); ++I)
+        for (size_t I = 0; I < Labels.size(); ++I) {
+            const int N = static_cast<int>(I) + 1;
+            C.AddReference(N, "Hadith number", std::to_string(N));
             if (!Labels[I].empty())
-                C.AddReference(static_cast<int>(I) + 1, "In-book", Labels[I]);
+                C.AddReference(N, "In-book", Labels[I]);
+        }
         Coll->SetCitations(C);
     }
 
@@ -65,8 +69,15 @@ protected:
 
 TEST_F(NotesExchangeTest, NotesAndBookmarksFollowTheirReferenceAfterANewImport) {
     Import({"Book 1, Hadith 1", "Book 1, Hadith 2", "Book 1, Hadith 3", "", "", ""});
-    // Made as the windows make them: the hadith's reference kept with each.
+    // Made as the windows make them: the hadith's reference kept with each,
+    // one that is more than its number unless the user cites by another.
     EXPECT_EQ(KeptReference(HadithCollManager, "SAMPLE_GROUP", 2), RefA);
+    EXPECT_EQ(KeptReference(HadithCollManager, "SAMPLE_GROUP", 4),
+              (THadithReference{"Hadith number", "4"}));
+    AppPrefs.CiteBy = "Hadith number";
+    EXPECT_EQ(KeptReference(HadithCollManager, "SAMPLE_GROUP", 2),
+              (THadithReference{"Hadith number", "2"}));
+    AppPrefs.CiteBy.clear();
     {
         THadithNotes Notes(User.Path());
         TBookmarkList Marks(User.Path());

@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QScrollBar>
 
 namespace {
 
@@ -122,14 +123,14 @@ TEST_F(CitationsProgramTest, FileMenuExportsAndImportsAndNotesFollowTheirReferen
     TTempDir Out;
     const std::string File = Out.File("mine.json");
     Main.ChooseNotesFile = [&File](bool) { return File; };
-    TfrmMsgDlg::AnswerQueue().push_back(mrOK);
+    TfrmMsgDlg::AnswerQueue().push_back(mrOk);
     Main.mnuiExportNotes->trigger();
     ASSERT_TRUE(std::filesystem::exists(File));
 
     // Imported into an empty store: the note comes back, once.
     ASSERT_TRUE(UserNotes.SetNote(Key, ""));
     for (int Round = 0; Round < 2; ++Round) {
-        TfrmMsgDlg::AnswerQueue().push_back(mrOK);
+        TfrmMsgDlg::AnswerQueue().push_back(mrOk);
         Main.mnuiImportNotes->trigger();
     }
     EXPECT_EQ(UserNotes.Count(), 1);
