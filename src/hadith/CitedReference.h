@@ -25,8 +25,9 @@ std::vector<std::string> LoadedSchemes(const THadithCollManager& Manager);
 
 // The reference kept with a note or bookmark made on hadith N of a group:
 // the one in the scheme the user cites by, else the first the hadith
-// carries that is not just its number, else the first; Preferred (the collection shown) is asked before the other
-// collections of the group. Empty when no collection gives one.
+// carries that is not just its number, else the first; Preferred (the
+// collection shown) is asked before the other collections of the group.
+// Empty when no collection gives one.
 THadithReference KeptReference(const THadithCollManager& Manager, const std::string& GroupKey,
                                int N, const THadithHelper* Preferred = nullptr);
 
@@ -42,8 +43,8 @@ struct TReferencePlace {
     int Number = 0;
     std::vector<int> Candidates;
 };
-using TReferencePlacer =
-    std::function<TReferencePlace(const std::string& GroupKey, int N, const THadithReference& Kept)>;
+using TReferencePlacer = std::function<TReferencePlace(const std::string& GroupKey, int N,
+                                                       const THadithReference& Kept)>;
 
 // Judged by the loaded collections of the group that carry Kept's scheme.
 TReferencePlace PlaceByReference(const THadithCollManager& Manager, const std::string& GroupKey,

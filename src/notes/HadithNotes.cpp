@@ -82,15 +82,16 @@ std::string ReferencesText(const std::map<std::string, std::string>& Notes,
     int Index = 0;
     for (const auto& [Key, Ref] : Refs)
         if (Notes.count(Key) && !Ref.Scheme.empty())
-            Text += EncodeLine(Key + "=" + RefField(Ref.Scheme) + "\t" + RefField(Ref.Label),
-                               Index++) +
-                    "\r\n";
+            Text +=
+                EncodeLine(Key + "=" + RefField(Ref.Scheme) + "\t" + RefField(Ref.Label), Index++) +
+                "\r\n";
     return Text;
 }
 
 // The kept references; a line that does not read is left out (the note
 // itself stays, only its reference is missing).
-void ReadReferencesFile(const std::string& FileName, std::map<std::string, THadithReference>& Refs) {
+void ReadReferencesFile(const std::string& FileName,
+                        std::map<std::string, THadithReference>& Refs) {
     TStringList Lines;
     if (!LoadFileLines(FileName, Lines))
         return;

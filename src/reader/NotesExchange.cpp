@@ -74,8 +74,8 @@ long long WholeMember(const TJsonValue& Object, const std::string& Where, const 
     const TJsonValue& V = Member(Object, Where, Name);
     long long N = 0;
     if (!V.AsInteger(N) || N < Least || N > Most)
-        Refuse(Where + "." + Name,
-               "is not a whole number from " + std::to_string(Least) + " to " + std::to_string(Most));
+        Refuse(Where + "." + Name, "is not a whole number from " + std::to_string(Least) + " to " +
+                                       std::to_string(Most));
     return N;
 }
 

@@ -13,8 +13,8 @@
 #include <algorithm>
 
 std::string TSearchHit::Caption() const {
-    const std::string Listed =
-        Cited.empty() ? SearchResultCaption(Number) : SearchResultCaption(Number) + " (" + Cited + ")";
+    const std::string Listed = Cited.empty() ? SearchResultCaption(Number)
+                                             : SearchResultCaption(Number) + " (" + Cited + ")";
     return Spelling.empty() ? Listed : Listed + " [" + Spelling + "]";
 }
 

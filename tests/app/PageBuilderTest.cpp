@@ -317,7 +317,8 @@ TEST_F(PageBuilderTest, HadithPageShowsReferencesAndGrades) {
     C.AddGrade(3, "Grader Two", "Daif");
     HadithCollManager.ActiveView()->SetCitations(C);
 
-    const std::string Tail = "<HR SIZE=1 NOSHADE COLOR=SILVER>\r\n</TD></TR>\r\n</TABLE>\r\n</BODY>\r\n";
+    const std::string Tail =
+        "<HR SIZE=1 NOSHADE COLOR=SILVER>\r\n</TD></TR>\r\n</TABLE>\r\n</BODY>\r\n";
     ASSERT_EQ(Plain.substr(Plain.size() - Tail.size()), Tail);
     const std::string Blocks = PageText(R"(
 <BR><BR>

@@ -203,7 +203,8 @@ TEST_F(PrefsTest, CiteByIsWrittenOnlyOnceSet) {
 
     AppPrefs.CiteBy = "In-book";
     ASSERT_TRUE(SavePrefs(File));
-    EXPECT_EQ(Dir.Read("Tarvix.ini"), std::string(DefaultFileText) + "[View]\r\nCiteBy=In-book\r\n");
+    EXPECT_EQ(Dir.Read("Tarvix.ini"),
+              std::string(DefaultFileText) + "[View]\r\nCiteBy=In-book\r\n");
     ResetPrefsGlobals();
     LoadPrefs(File);
     EXPECT_EQ(AppPrefs.CiteBy, "In-book");

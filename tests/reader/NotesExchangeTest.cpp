@@ -116,7 +116,7 @@ TEST_F(NotesExchangeTest, NotesAndBookmarksFollowTheirReferenceAfterANewImport) 
     // Read again from the stores: nothing lost, each where its reference is.
     THadithNotes Read(User.Path());
     const std::map<std::string, std::string> Expected = {
-        {Key(1), "stays"}, {Key(2), "on B"},  {Key(3), "on A"},
+        {Key(1), "stays"}, {Key(2), "on B"},         {Key(3), "on A"},
         {Key(4), "gone"},  {Key(5), "no reference"}, {Key(6), "twice"}};
     EXPECT_EQ(Read.Notes(), Expected);
     EXPECT_EQ(Read.Reference(Key(3)), RefA);
@@ -231,7 +231,8 @@ TEST_F(NotesExchangeTest, AFileOfAnotherShapeIsRefusedWholeAndChangesNothing) {
         {R"({"notes": {}})", "\"notes\" is not a list"},
         {"{\"notes\": [" + Note + R"(, {"group": "G", "hadith": 0, "text": "x"}]})",
          "notes[1].hadith is not a whole number from 1"},
-        {"{\"notes\": [" + Note + R"(, {"group": "G", "text": "x"}]})", "notes[1] has no \"hadith\""},
+        {"{\"notes\": [" + Note + R"(, {"group": "G", "text": "x"}]})",
+         "notes[1] has no \"hadith\""},
         {"{\"notes\": [" + Note + R"(], "bookmarks": [{"type": 6, "name": "n",
           "description": "d", "data": []}]})",
          "bookmarks[0].data is not a list of 1 texts"},

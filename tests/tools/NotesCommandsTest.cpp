@@ -27,13 +27,15 @@ TEST(NotesCommands, ExportThenImportIntoAnotherFolderMergesWithoutDuplicates) {
         ASSERT_TRUE(Marks.SaveMainFile());
     }
     const std::string File = Scratch.File("out.json");
-    const TToolRun Out = RunTool(Tool, {"export-notes", File, "--data", From.Path()}, Scratch.Path());
+    const TToolRun Out =
+        RunTool(Tool, {"export-notes", File, "--data", From.Path()}, Scratch.Path());
     ASSERT_EQ(Out.Status, 0) << Out.Err;
     EXPECT_EQ(Out.Out, "1 notes, 1 bookmarks written to " + File + "\n");
 
-    for (const char* Expected : {"1 notes and 1 bookmarks added from ",
-                                 "0 notes and 0 bookmarks added from "}) {
-        const TToolRun In = RunTool(Tool, {"import-notes", File, "--data", To.Path()}, Scratch.Path());
+    for (const char* Expected :
+         {"1 notes and 1 bookmarks added from ", "0 notes and 0 bookmarks added from "}) {
+        const TToolRun In =
+            RunTool(Tool, {"import-notes", File, "--data", To.Path()}, Scratch.Path());
         ASSERT_EQ(In.Status, 0) << In.Err;
         EXPECT_EQ(In.Out, Expected + File + "\n");
     }
@@ -46,7 +48,8 @@ TEST(NotesCommands, ExportThenImportIntoAnotherFolderMergesWithoutDuplicates) {
     EXPECT_EQ(Marks.Item(0).Made, (THadithReference{"In-book", "Book 2, Hadith 1"}));
 
     const std::string Bad = Scratch.Write("bad.json", R"({"hadiths": []})");
-    const TToolRun Refused = RunTool(Tool, {"import-notes", Bad, "--data", To.Path()}, Scratch.Path());
+    const TToolRun Refused =
+        RunTool(Tool, {"import-notes", Bad, "--data", To.Path()}, Scratch.Path());
     EXPECT_EQ(Refused.Status, 1);
     EXPECT_NE(Refused.Err.find("neither \"notes\" nor \"bookmarks\""), std::string::npos)
         << Refused.Err;

@@ -42,6 +42,10 @@ protected:
         }
         C->SetCitations(Cit);
     }
+    static void SaveShot(QWidget& Window, const std::string& Name) {
+        if (const char* Dir = std::getenv("TARVIX_SHOT_DIR"); Dir && *Dir)
+            EXPECT_TRUE(Window.grab().save(QString::fromStdString(std::string(Dir) + "/" + Name)));
+    }
     static void Shoot(TfrmMain& Main, const std::string& Name) {
         const char* Dir = std::getenv("TARVIX_SHOT_DIR");
         if (!Dir || !*Dir)
@@ -51,7 +55,7 @@ protected:
         // The blocks are at the foot of the page.
         Main.Browser->verticalScrollBar()->setValue(Main.Browser->verticalScrollBar()->maximum());
         QTest::qWait(100);
-        EXPECT_TRUE(Main.grab().save(QString::fromStdString(std::string(Dir) + "/" + Name)));
+        SaveShot(Main, Name);
     }
     static std::string PageText(TfrmMain& Main) {
         return Main.Browser->document()->toPlainText().toStdString();
@@ -97,6 +101,7 @@ TEST_F(CitationsProgramTest, CiteByChosenInThePreferencesGoesIntoCopyHadith) {
         for (int I = 0; I < Prefs.cbxCiteBy->count(); ++I)
             Listed << Prefs.cbxCiteBy->itemText(I);
         Prefs.cbxCiteBy->setCurrentIndex(Prefs.cbxCiteBy->findText("In-book"));
+        SaveShot(Prefs, "prefs-cite-by.png");
         Prefs.btnOK->click();
     });
     Main.Links.ShowPrefs();

@@ -57,7 +57,8 @@ void TfrmMain::ExportNotesAndBookmarks() {
                    mbsOK);
         return;
     }
-    ShowMsgDlg(mkInformation, MsgHeightSmall, true, tr("Notes and Bookmarks Exported").toStdString(),
+    ShowMsgDlg(mkInformation, MsgHeightSmall, true,
+               tr("Notes and Bookmarks Exported").toStdString(),
                tr("Your notes and bookmarks have been written to \"%1\".")
                    .arg(QString::fromStdString(FileName))
                    .toStdString(),
@@ -80,7 +81,8 @@ void TfrmMain::ImportNotesAndBookmarks() {
                    mbsOK);
         return;
     }
-    ShowMsgDlg(mkInformation, MsgHeightSmall, true, tr("Notes and Bookmarks Imported").toStdString(),
+    ShowMsgDlg(mkInformation, MsgHeightSmall, true,
+               tr("Notes and Bookmarks Imported").toStdString(),
                tr("%1 note(s) and %2 bookmark(s) were added; those you had already were left "
                   "as they are.")
                    .arg(Counts.Notes)
