@@ -1,0 +1,37 @@
+#include "ui/app/JumpBox.h"
+
+#include "reader/HadithFinder.h"
+#include "ui/controls/QtText.h"
+
+#include <QLineEdit>
+
+QValidator::State TJumpBox::validate(QString& Text, int& Pos) const {
+    const QValidator::State State = QSpinBox::validate(Text, Pos);
+    if (State != QValidator::Invalid)
+        return State;
+    if (FTakesReferences)
+        return QValidator::Intermediate;
+    // A number above the maximum may be typed; leaving the box or Go then
+    // corrects it to the maximum instead of keeping only its first digits.
+    const std::optional<int> N = ParseHadithReference(ToStdString(Text)).Number;
+    return N && *N > maximum() ? QValidator::Intermediate : State;
+}
+
+void TJumpBox::fixup(QString& Text) const {
+    if (FTakesReferences)
+        return;
+    const std::optional<int> N = ParseHadithReference(ToStdString(Text)).Number;
+    if (N && *N > maximum())
+        Text = locale().toString(maximum());
+    else
+        QSpinBox::fixup(Text);
+}
+
+void TJumpBox::focusOutEvent(QFocusEvent* Event) {
+    // A number box writes its value back into the text when it is left,
+    // which would take a reference away as Go is clicked.
+    const QString Typed = lineEdit()->text();
+    QSpinBox::focusOutEvent(Event);
+    if (FTakesReferences && lineEdit()->text() != Typed)
+        lineEdit()->setText(Typed);
+}
