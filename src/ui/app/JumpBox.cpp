@@ -6,11 +6,17 @@
 #include <QLineEdit>
 
 QValidator::State TJumpBox::validate(QString& Text, int& Pos) const {
+    if (FTakesReferences) {
+        // The number box would trim the blanks a reference is typed with.
+        QString Number = Text;
+        int NumberPos = Pos;
+        return QSpinBox::validate(Number, NumberPos) == QValidator::Acceptable && Number == Text
+                   ? QValidator::Acceptable
+                   : QValidator::Intermediate;
+    }
     const QValidator::State State = QSpinBox::validate(Text, Pos);
     if (State != QValidator::Invalid)
         return State;
-    if (FTakesReferences)
-        return QValidator::Intermediate;
     // A number above the maximum may be typed; leaving the box or Go then
     // corrects it to the maximum instead of keeping only its first digits.
     const std::optional<int> N = ParseHadithReference(ToStdString(Text)).Number;
