@@ -51,6 +51,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <map>
 
 // The category report list of the collections manager.
 class TCategoryReportList : public TCountListAccess {
@@ -438,10 +439,22 @@ void TfrmMain::ProcessLink(const std::string& Link) {
 }
 
 void TfrmMain::RunLinkAction(const TLinkAction& A) {
-    auto Call = [](const std::function<void()>& F) {
-        if (F)
-            F();
+    // The windows a feature link opens.
+    static const std::map<TLinkActionKind, std::function<void()> TMainWindowLinks::*> Windows = {
+        {TLinkActionKind::ShowSearch, &TMainWindowLinks::ShowSearch},
+        {TLinkActionKind::ShowBookmarks, &TMainWindowLinks::ShowBookmarks},
+        {TLinkActionKind::ShowGlossary, &TMainWindowLinks::ShowGlossary},
+        {TLinkActionKind::ShowWordQuery, &TMainWindowLinks::ShowWordQuery},
+        {TLinkActionKind::ShowAssistant, &TMainWindowLinks::ShowAssistant},
+        {TLinkActionKind::ShowRemoteAudio, &TMainWindowLinks::ShowRemoteAudio},
+        {TLinkActionKind::ShowPrefs, &TMainWindowLinks::ShowPrefs},
+        {TLinkActionKind::ShowTips, &TMainWindowLinks::ShowTips},
     };
+    if (const auto W = Windows.find(A.Kind); W != Windows.end()) {
+        if (const std::function<void()>& Open = Links.*(W->second))
+            Open();
+        return;
+    }
     switch (A.Kind) {
     case TLinkActionKind::PlayVerseRef:
         if (RemoteAudio)
@@ -459,36 +472,14 @@ void TfrmMain::RunLinkAction(const TLinkAction& A) {
     case TLinkActionKind::ShowUnclassified:
         ShowUnclassifiedMessage();
         break;
-    case TLinkActionKind::ShowSearch:
-        Call(Links.ShowSearch);
-        break;
     case TLinkActionKind::ShowVerseQuotes:
         if (Links.ShowVerseQuotes)
             Links.ShowVerseQuotes(A.Text);
         break;
-    case TLinkActionKind::ShowBookmarks:
-        Call(Links.ShowBookmarks);
-        break;
-    case TLinkActionKind::ShowGlossary:
-        Call(Links.ShowGlossary);
-        break;
-    case TLinkActionKind::ShowWordQuery:
-        Call(Links.ShowWordQuery);
-        break;
     case TLinkActionKind::ShowCollectionsManager:
         ShowCollectionsManager();
         break;
-    case TLinkActionKind::ShowAssistant:
-        Call(Links.ShowAssistant);
-        break;
-    case TLinkActionKind::ShowRemoteAudio:
-        Call(Links.ShowRemoteAudio);
-        break;
-    case TLinkActionKind::ShowPrefs:
-        Call(Links.ShowPrefs);
-        break;
-    case TLinkActionKind::ShowTips:
-        Call(Links.ShowTips);
+    default:
         break;
     }
 }
