@@ -3,7 +3,16 @@
 #include "reader/HadithFinder.h"
 #include "ui/controls/QtText.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
+
+void TJumpBox::SetTakesReferences(bool On) {
+    FTakesReferences = On;
+    setToolTip(On ? QCoreApplication::translate(
+                        "TJumpBox", "The hadith's number, or any of its references: for example "
+                                    "2592, 4290b, 3604.1, 39:19 or Book 39, Hadith 19.")
+                  : QString());
+}
 
 QValidator::State TJumpBox::validate(QString& Text, int& Pos) const {
     if (FTakesReferences) {

@@ -11,7 +11,7 @@ public:
 
     // On: typed text stays as typed, leaving the box included. Off: a
     // number box that corrects what it holds to its range.
-    void SetTakesReferences(bool On) { FTakesReferences = On; }
+    void SetTakesReferences(bool On);
     bool TakesReferences() const { return FTakesReferences; }
 
 protected:
