@@ -738,6 +738,12 @@ TEST_F(MainWindowTest, JumpBoxTakesTheReferencesOfTheActiveView) {
     EXPECT_EQ(Edit->text(), "12");
     QTest::keyClick(Edit, Qt::Key_Return);
     EXPECT_EQ(ShownHadith(), Hadith(12, "Dorrel and Anvesh (English)"));
+    // Whatever digits the box shows them in.
+    W.spnHadithNo->setLocale(QLocale(QLocale::Arabic, QLocale::Egypt));
+    W.spnHadithNo->setValue(7);
+    ASSERT_NE(Edit->text(), "7");
+    W.btnGo->click();
+    EXPECT_EQ(ShownHadith(), Hadith(7, "Dorrel and Anvesh (English)"));
 }
 
 } // namespace

@@ -399,10 +399,15 @@ void TfrmMain::cbxHCollsChange() {
 
 void TfrmMain::btnGoClick() {
     // A box of numbers only corrects its number to its range first, as it
-    // does when it is left.
-    if (!spnHadithNo->TakesReferences())
+    // does when it is left, and gives it in the digits the parser reads
+    // whatever the locale shows.
+    std::string Typed;
+    if (spnHadithNo->TakesReferences()) {
+        Typed = ToStdString(spnHadithNo->text());
+    } else {
         spnHadithNo->interpretText();
-    const std::string Typed = ToStdString(spnHadithNo->text());
+        Typed = std::to_string(spnHadithNo->value());
+    }
     const THadithLookup Found = Reading.FindHadith(Typed);
     if (Found.Matches.empty()) {
         ShowJumpMessage(Found.Message);
