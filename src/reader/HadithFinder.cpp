@@ -32,7 +32,23 @@ const std::vector<std::string>& Blanks() {
     return List;
 }
 
+// Whether a blank may begin with this byte: ASCII white space, or the lead
+// byte of a separator's UTF-8 form.
+bool MayBeginBlank(char C) {
+    const auto U = static_cast<unsigned char>(C);
+    return U == ' ' || (U >= '\t' && U <= '\r') || U == 0xC2 || U == 0xE1 || U == 0xE2 || U == 0xE3;
+}
+
+// Whether a blank may end with this byte.
+bool MayEndBlank(char C) {
+    const auto U = static_cast<unsigned char>(C);
+    return U == ' ' || (U >= '\t' && U <= '\r') || U >= 0x80;
+}
+
 std::string Trimmed(const std::string& Text) {
+    // Most labels have no blank at either end.
+    if (!Text.empty() && !MayBeginBlank(Text.front()) && !MayEndBlank(Text.back()))
+        return Text;
     size_t First = 0, Last = Text.size();
     for (bool Cut = true; Cut && First < Last;) {
         Cut = false;
