@@ -349,3 +349,19 @@ TEST_F(ReadingSessionTest, LinkKeysGiveTheirCommands) {
     for (const Case& C : Cases)
         EXPECT_EQ(Session.LinkActions(C.Link), C.Want) << C.Link;
 }
+
+TEST_F(ReadingSessionTest, TypedTextIsReadAgainstTheActiveView) {
+    // Without an Active View a number is taken as it is.
+    EXPECT_EQ(Session.FindHadith("3").Matches, (std::vector<THadithMatch>{{3, "", ""}}));
+    RegisterActiveView();
+    EXPECT_EQ(Session.FindHadith("39:19").Message, "\"39:19\" is not the number of a hadith.");
+    THadithCitations Cited;
+    Cited.AddReference(4, "In-book reference", "Book 39, Hadith 19");
+    HadithCollManager.ActiveView()->SetCitations(Cited);
+    EXPECT_EQ(Session.FindHadith("39:19").Matches,
+              (std::vector<THadithMatch>{{4, "In-book reference", "Book 39, Hadith 19"}}));
+    EXPECT_EQ(Session.FindHadith("39:20").Message,
+              "No hadith in Five Hadiths carries the reference \"39:20\".");
+    // Finding changes nothing of what the session shows.
+    EXPECT_EQ(Session.CurrentHadith(), 1);
+}
