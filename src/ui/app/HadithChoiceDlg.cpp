@@ -1,3 +1,4 @@
+// The list of hadiths a typed reference names, to choose the one to show.
 #include "ui/app/HadithChoiceDlg.h"
 
 #include <QDialogButtonBox>

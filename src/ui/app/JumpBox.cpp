@@ -1,3 +1,5 @@
+// The jump box: a number box that keeps a typed reference while the Active
+// View has references.
 #include "ui/app/JumpBox.h"
 
 #include "reader/HadithFinder.h"
