@@ -4,7 +4,9 @@
 #include "base/AppGlobals.h"
 #include "base/TextUtils.h"
 #include "base/TxError.h"
+#include "controls/TreeHelpers.h"
 #include "hadith/CategoryFillers.h"
+#include "hadith/Classification.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
 #include "reader/PageBuilder.h"
@@ -12,87 +14,115 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace {
 
-// The blanks a text box trims: ASCII white space and the Unicode separators.
-const std::vector<std::string>& Blanks() {
-    static const std::vector<std::string> List = [] {
-        std::vector<std::string> B = {" ",
-                                      "\t",
-                                      "\n",
-                                      "\v",
-                                      "\f",
-                                      "\r",
-                                      "\xC2\x85",
-                                      "\xC2\xA0",
-                                      "\xE1\x9A\x80",
-                                      "\xE2\x80\xA8",
-                                      "\xE2\x80\xA9",
-                                      "\xE2\x80\xAF",
-                                      "\xE2\x81\x9F",
-                                      "\xE3\x80\x80"};
-        for (char C = '\x80'; C != '\x8B'; ++C) // U+2000 to U+200A
-            B.push_back(std::string("\xE2\x80") + C);
-        return B;
-    }();
-    return List;
-}
+// Clears a flag however the scope is left.
+class TFlagScope {
+public:
+    explicit TFlagScope(bool& Flag) : FFlag(Flag) { FFlag = true; }
+    ~TFlagScope() { FFlag = false; }
+    TFlagScope(const TFlagScope&) = delete;
+    TFlagScope& operator=(const TFlagScope&) = delete;
 
-std::string Trimmed(const std::string& Text) {
-    size_t First = 0, Last = Text.size();
-    for (bool Cut = true; Cut && First < Last;) {
-        Cut = false;
-        for (const std::string& B : Blanks())
-            if (Last - First >= B.size() && Text.compare(First, B.size(), B) == 0) {
-                First += B.size();
-                Cut = true;
-                break;
-            }
-    }
-    for (bool Cut = true; Cut && First < Last;) {
-        Cut = false;
-        for (const std::string& B : Blanks())
-            if (Last - First >= B.size() && Text.compare(Last - B.size(), B.size(), B) == 0) {
-                Last -= B.size();
-                Cut = true;
-                break;
-            }
-    }
-    return Text.substr(First, Last - First);
-}
-
-// A hadith number: one to nine digits, so it always fits an int.
-std::optional<int> PlainNumber(const std::string& Text) {
-    if (Text.empty() || Text.size() > 9 ||
-        !std::all_of(Text.begin(), Text.end(), [](char C) { return C >= '0' && C <= '9'; }))
-        return std::nullopt;
-    return std::stoi(Text);
-}
-
-// The forms a typed reference may take, tried in order on the trimmed text.
-const std::vector<std::function<std::optional<int>(const std::string&)>>& ReferenceForms() {
-    static const std::vector<std::function<std::optional<int>(const std::string&)>> Forms = {
-        PlainNumber,
-    };
-    return Forms;
-}
+private:
+    bool& FFlag;
+};
 
 } // namespace
 
-THadithReferenceParse ParseHadithReference(const std::string& Text) {
-    const std::string T = Trimmed(Text);
-    for (const auto& Form : ReferenceForms())
-        if (std::optional<int> N = Form(T))
-            return {N, {}};
-    if (T.empty())
-        return {std::nullopt, "Type the number of a hadith."};
-    return {std::nullopt, "\"" + T + "\" is not the number of a hadith."};
+void TReadingSession::FillMainTree(TTreeAccess& View, const TStringList& DocumentTitles) {
+    ::FillMainTree(FTree, DocumentTitles);
+    ::FillMainTree(View, DocumentTitles);
+    FNodes.clear();
+    FShownNode = -1;
+    for (TTreeNodeRef Ref : FlatNodes(FTree)) {
+        TNode Node;
+        Node.Caption = FTree.Caption(Ref);
+        Node.Data = FTree.Data(Ref);
+        Node.Key = PageNodeKey(FTree, Ref);
+        // Bracketed parts of a caption never reach the category's name.
+        Node.Category = RemoveAll(StripBracketed(Node.Key, ">"), "Hadith Categories>");
+        FNodes.push_back(std::move(Node));
+    }
 }
 
-TPageAnswer TReadingSession::PageForNode(intptr_t Data, const std::string& CategoryPath) {
+std::string TReadingSession::NodeCaption(int Node, int Count) const {
+    if (Node < 0 || Node >= NodeCount())
+        return std::string();
+    const std::string& Caption = FNodes[Node].Caption;
+    return Count > 0 ? Caption + " [" + std::to_string(Count) + "]" : Caption;
+}
+
+intptr_t TReadingSession::NodeData(int Node) const {
+    return Node >= 0 && Node < NodeCount() ? FNodes[Node].Data : 0;
+}
+
+std::string TReadingSession::CategoryPath(int Node) const {
+    if (Node < 0 || Node >= NodeCount() ||
+        PageKindOfNode(FNodes[Node].Data, MainDocManager.DocumentCount()) != TPageKind::Category)
+        return std::string();
+    return FNodes[Node].Category;
+}
+
+int TReadingSession::ByNumberNode() const {
+    return NodeOfData(ViewByNumberNodeData);
+}
+
+int TReadingSession::NodeOfData(intptr_t Data) const {
+    for (int I = 0; I < NodeCount(); ++I)
+        if (FNodes[I].Data == Data)
+            return I;
+    return -1;
+}
+
+std::string TReadingSession::NodeKey(int Node) const {
+    return Node >= 0 && Node < NodeCount() ? FNodes[Node].Key : std::string();
+}
+
+int TReadingSession::NodeOfKey(const std::string& Key) const {
+    if (Key.empty())
+        return -1;
+    for (int I = 0; I < NodeCount(); ++I)
+        if (FNodes[I].Key == Key)
+            return I;
+    return -1;
+}
+
+std::vector<int> TReadingSession::NodesToCategory(const std::string& Category) const {
+    std::vector<TTreeNodeRef> Walked;
+    SelectNodePath(FTree, "Hadith Categories>" + Category, ">", Walked);
+    std::vector<int> Nodes;
+    for (TTreeNodeRef Ref : Walked)
+        Nodes.push_back(FlatIndexOf(FTree, Ref));
+    return Nodes;
+}
+
+std::vector<TNodeCount> TReadingSession::CategoryCounts() const {
+    // A later line for the same node wins, as when the counts were written
+    // one after the other.
+    std::map<int, int> ByNode;
+    for (const TCategoryCount& C : ::CategoryCounts(HadithCollManager.ActiveView()))
+        if (TTreeNodeRef Ref = FindNodeByPath(FTree, "Hadith Categories>" + C.Path, ">"))
+            ByNode[FlatIndexOf(FTree, Ref)] = C.Count;
+    std::vector<TNodeCount> Counts;
+    for (const auto& [Node, Count] : ByNode)
+        if (Count > 0)
+            Counts.push_back({Node, Count});
+    return Counts;
+}
+
+TPageAnswer TReadingSession::PageForNode(int Node) {
     TPageAnswer A;
+    if (Node < 0 || Node >= NodeCount()) {
+        A.Failure = std::make_exception_ptr(ETxError("There is no such page in the tree."));
+        return A;
+    }
+    FShownNode = Node;
+    const intptr_t Data = FNodes[Node].Data;
     A.Kind = PageKindOfNode(Data, MainDocManager.DocumentCount());
     const std::string& Title = AppTitle;
     try {
@@ -132,8 +162,7 @@ TPageAnswer TReadingSession::PageForNode(intptr_t Data, const std::string& Categ
         }
         case TPageKind::Category: {
             FHadithPageShown = false;
-            std::string Path = StripBracketed(CategoryPath, ">");
-            Path = RemoveAll(Path, "Hadith Categories>");
+            const std::string& Path = FNodes[Node].Category;
             A.Caption = Title + " - Browsing Category :: " + Path;
             A.Info1 = "Browsing Hadith Collection:";
             A.Info2 = Path;
@@ -159,11 +188,26 @@ TLinkPage TReadingSession::PageForLink(const std::string& Link) {
     return {ViewKey(*C), N};
 }
 
-TPageRequest TReadingSession::ShownPage(const std::string& NodeKey) const {
+THadithLookup TReadingSession::FindHadith(const std::string& Text) const {
+    return FindHadithByReference(Text, HadithCollManager.ActiveView());
+}
+
+TLinkActions TReadingSession::LinkActions(const std::string& Link) const {
+    TLinkQueries Queries;
+    Queries.IsClassificationCode = [](const std::string& Text) {
+        return IsClassificationCode(Text);
+    };
+    Queries.IndexOfDocument = [](const std::string& Name) {
+        return MainDocManager.IndexOfDocument(Name);
+    };
+    return ProcessLinkActions(Link, Queries);
+}
+
+TPageRequest TReadingSession::ShownPage() const {
     TPageRequest Page;
-    if (NodeKey.empty())
+    if (FShownNode < 0)
         return Page;
-    Page.Node = NodeKey;
+    Page.Node = FNodes[FShownNode].Key;
     if (FHadithPageShown)
         Page.Hadith = FShownHadith;
     if (const THadithHelper* Active = HadithCollManager.ActiveView())
@@ -171,17 +215,42 @@ TPageRequest TReadingSession::ShownPage(const std::string& NodeKey) const {
     return Page;
 }
 
-void TReadingSession::PageShown(const std::string& NodeKey) {
-    if (!NodeKey.empty())
-        FHistory.Visit(ShownPage(NodeKey));
+bool TReadingSession::PageShown() {
+    if (FShownNode < 0)
+        return false;
+    if (FStepDepth > 0) {
+        FShownInStep = true;
+        return false;
+    }
+    FHistory.Visit(ShownPage());
+    return true;
 }
 
-std::optional<TPageRequest> TReadingSession::GoBack() {
-    return FHistory.GoBack();
+bool TReadingSession::EndStep() {
+    if (FStepDepth > 0)
+        --FStepDepth;
+    if (FStepDepth > 0 || !FShownInStep)
+        return false;
+    FShownInStep = false;
+    return PageShown();
 }
 
-std::optional<TPageRequest> TReadingSession::GoForward() {
-    return FHistory.GoForward();
+bool TReadingSession::Step(bool Back, const std::function<bool(const TPageRequest&)>& Show) {
+    if (FSteppingHistory || FStepDepth > 0)
+        return false;
+    const TFlagScope Stepping(FSteppingHistory);
+    while (const std::optional<TPageRequest> Page = Back ? FHistory.GoBack() : FHistory.GoForward())
+        if (Show(*Page))
+            return true;
+    return false;
+}
+
+bool TReadingSession::StepBack(const std::function<bool(const TPageRequest&)>& Show) {
+    return Step(true, Show);
+}
+
+bool TReadingSession::StepForward(const std::function<bool(const TPageRequest&)>& Show) {
+    return Step(false, Show);
 }
 
 void TReadingSession::Revisit(const TPageRequest& Page) {

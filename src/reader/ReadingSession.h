@@ -3,23 +3,19 @@
 // hadith number or typed text and shows the answer it gets back.
 #pragma once
 
+#include "base/TextUtils.h"
+#include "controls/MemoryTree.h"
+#include "reader/HadithFinder.h"
+#include "reader/LinkCommands.h"
 #include "reader/PageHistory.h"
 #include "reader/ReaderModel.h"
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
-
-// What typed text names: a hadith number, or why it names none.
-struct THadithReferenceParse {
-    std::optional<int> Number;
-    std::string Message; // set when Number is not
-};
-
-// Typed text as a hadith reference. One table of forms; today the only form
-// is a number of up to nine digits, blanks around it allowed.
-THadithReferenceParse ParseHadithReference(const std::string& Text);
+#include <vector>
 
 // The next page as data: what the window puts in its page view, title,
 // heading captions and status line.
@@ -54,11 +50,46 @@ struct TGroupPage {
     std::string Message;
 };
 
+// A category's count of the Active View's hadiths, by node.
+struct TNodeCount {
+    int Node = -1; // flat index in the main tree
+    int Count = 0;
+};
+
 class TReadingSession {
 public:
-    // The page of a tree node with Data; CategoryPath is the node's path of
-    // captions joined by '>', as the tree shows them.
-    TPageAnswer PageForNode(intptr_t Data, const std::string& CategoryPath);
+    // ---- the main tree ----
+    // Fills View with the main tree (FillMainTree) and keeps the same tree
+    // as the session's own. Nodes are named by their flat index, which is
+    // the same in View and here.
+    void FillMainTree(TTreeAccess& View, const TStringList& DocumentTitles);
+    int NodeCount() const { return static_cast<int>(FNodes.size()); }
+    // The node's caption, with " [Count]" when Count is above 0.
+    std::string NodeCaption(int Node, int Count = 0) const;
+    // The node's data as filled (no count ever): a page kind's key.
+    intptr_t NodeData(int Node) const;
+    // The category a category node shows ("Faith>Prayer"); empty for the
+    // other nodes.
+    std::string CategoryPath(int Node) const;
+    // The first node with Data; -1 when none has it.
+    int NodeOfData(intptr_t Data) const;
+    // "View Hadith by Number".
+    int ByNumberNode() const;
+    // A node's key in the history: its captions from the top, joined by
+    // '>'; the node of a key, -1 when none has it.
+    std::string NodeKey(int Node) const;
+    int NodeOfKey(const std::string& Key) const;
+    // The nodes from "Hadith Categories" down to a category given as
+    // "Faith>Prayer", as far as its parts are found (SelectNodePath): the
+    // last one is to be selected, the others opened.
+    std::vector<int> NodesToCategory(const std::string& Category) const;
+    // The categories of the Active View that hold hadiths and their counts,
+    // in flat order; none without an Active View.
+    std::vector<TNodeCount> CategoryCounts() const;
+
+    // ---- pages ----
+    // The page of a node of the main tree; it becomes the node on show.
+    TPageAnswer PageForNode(int Node);
 
     // The page a collection link ("HCOLL_" key) opens; the hadith becomes
     // the one to show. ETxError when its collection is not registered.
@@ -67,6 +98,12 @@ public:
     // The page a group link (a bookmark's "HGROUP_" key) opens. The hadith
     // is not yet the one to show: the view changes first.
     TGroupPage PageForGroup(const std::string& Group, int N) const;
+
+    // What the text typed in the jump box names in the Active View.
+    THadithLookup FindHadith(const std::string& Text) const;
+
+    // The link commands of a page link, decided against the loaded content.
+    TLinkActions LinkActions(const std::string& Link) const;
 
     // The hadith the next by-number page is to show (kept when the Active
     // View has fewer hadiths, for a later, larger view).
@@ -78,14 +115,28 @@ public:
     // Whether the page on show is a hadith's.
     bool HadithPageShown() const { return FHadithPageShown; }
 
-    // The page on show as a history entry, given its node's key (empty:
-    // no node, and no entry).
-    TPageRequest ShownPage(const std::string& NodeKey) const;
-    // A page was shown: the history takes it as the current one.
-    void PageShown(const std::string& NodeKey);
-    // Back or Forward: one step and the entry to show; nothing at either end.
-    std::optional<TPageRequest> GoBack();
-    std::optional<TPageRequest> GoForward();
+    // Whether the program is still starting (the first showing's steps).
+    bool Starting() const { return FStarting; }
+    void SetStarting(bool On) { FStarting = On; }
+
+    // ---- history ----
+    // The page on show as a history entry (no node: no page shown yet).
+    TPageRequest ShownPage() const;
+    // The page last answered is on show: the history takes it now, or at
+    // the end of the step under way. True when the history took it.
+    bool PageShown();
+    // The pages shown inside one step (a link that changes the Active View,
+    // then shows the hadith) are one visit: steps nest, and the page on
+    // show goes to the history when the outermost one ends. EndStep: true
+    // when the history took a page then.
+    void BeginStep() { ++FStepDepth; }
+    bool EndStep();
+    bool InStep() const { return FStepDepth > 0; }
+    // Back or Forward: steps until Show takes an entry (false: its node is
+    // gone) or the end is reached. A step asked for while another step is
+    // under way is dropped. True when a page was shown.
+    bool StepBack(const std::function<bool(const TPageRequest&)>& Show);
+    bool StepForward(const std::function<bool(const TPageRequest&)>& Show);
     // An entry of the history is shown again: its hadith, when it has one,
     // becomes the one to show.
     void Revisit(const TPageRequest& Page);
@@ -95,8 +146,23 @@ public:
     const TPageHistory& History() const { return FHistory; }
 
 private:
+    struct TNode {
+        std::string Caption;
+        intptr_t Data = 0;
+        std::string Key;
+        std::string Category;
+    };
+    bool Step(bool Back, const std::function<bool(const TPageRequest&)>& Show);
+
+    TMemoryTree FTree;
+    std::vector<TNode> FNodes;
+    int FShownNode = -1;
     int FCurrentHadith = 1;
     int FShownHadith = 1;
     bool FHadithPageShown = false;
+    bool FStarting = false;
+    int FStepDepth = 0;
+    bool FShownInStep = false;
+    bool FSteppingHistory = false;
     TPageHistory FHistory;
 };

@@ -62,6 +62,9 @@ public:
     // The hits of the last run, in number order.
     const std::vector<TSearchHit>& Hits() const { return FHits; }
     bool HasNoteHits() const;
+    // Hits from elsewhere (none: a run that found nothing) stand in place
+    // of the last run's.
+    void ReplaceHits(std::vector<TSearchHit> Hits) { FHits = std::move(Hits); }
 
     // The glossary's other spellings of Word (loading the glossary on first
     // need), asked once per word; empty without a readable glossary.

@@ -5,9 +5,12 @@
 #include "base/AppGlobals.h"
 #include "base/ProgramState.h"
 #include "base/TxError.h"
+#include "controls/TreeHelpers.h"
 #include "hadith/CategoryFillers.h"
+#include "hadith/CategoryHelper.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/CollectionWriter.h"
+#include "hadith/HadithCitations.h"
 #include "hadith/HadithHelper.h"
 #include "reader/PageBuilder.h"
 #include "support/FakeShell.h"
@@ -31,6 +34,10 @@ protected:
         SetAppPath(Dir.Path());
         AppTitle = "Tarvix";
         AppVersion = "9.9";
+        // Flat order: 0 Hadith Categories, 1 View Hadith by Number,
+        // 2 Worship, 3 Prayer, 4 Faith.
+        HadithCatHelper.SetLines({"Worship", "\tPrayer", "Faith"});
+        Session.FillMainTree(View, {});
     }
     void TearDown() override { ResetProgramState(); }
 
@@ -52,41 +59,13 @@ protected:
 
     TFakeShell Shell;
     TTempDir Dir;
+    TMemoryTree View;
     TReadingSession Session;
 };
 
-} // namespace
+enum { RootNode = 0, ByNumber = 1, WorshipNode = 2, PrayerNode = 3, FaithNode = 4 };
 
-TEST(HadithReferenceParseTest, TypedTextNamesAHadithOrSaysWhyNot) {
-    struct Case {
-        std::string Text;
-        std::optional<int> Number;
-        std::string Message;
-    };
-    const std::vector<Case> Cases = {
-        {"7", 7, ""},
-        {"  2592\t", 2592, ""},
-        {"007", 7, ""},
-        {"\xC2\xA0"
-         "12\xE2\x80\x83",
-         12, ""},     // no-break and em spaces, as a text box trims
-        {"0", 0, ""}, // a number; the Active View decides what it shows
-        {"999999999", 999999999, ""},
-        {"1000000000", std::nullopt, "\"1000000000\" is not the number of a hadith."},
-        {"", std::nullopt, "Type the number of a hadith."},
-        {"   ", std::nullopt, "Type the number of a hadith."},
-        {"-3", std::nullopt, "\"-3\" is not the number of a hadith."},
-        {"+3", std::nullopt, "\"+3\" is not the number of a hadith."},
-        {"12 3", std::nullopt, "\"12 3\" is not the number of a hadith."},
-        {"Book 3", std::nullopt, "\"Book 3\" is not the number of a hadith."},
-        {"\xD9\xA3", std::nullopt, "\"\xD9\xA3\" is not the number of a hadith."}, // Arabic 3
-    };
-    for (const Case& C : Cases) {
-        const THadithReferenceParse Got = ParseHadithReference(C.Text);
-        EXPECT_EQ(Got.Number, C.Number) << "'" << C.Text << "'";
-        EXPECT_EQ(Got.Message, C.Message) << "'" << C.Text << "'";
-    }
-}
+} // namespace
 
 TEST_F(ReadingSessionTest, HadithNodeShowsTheWantedHadithKeptWithinTheView) {
     RegisterActiveView();
@@ -104,7 +83,7 @@ TEST_F(ReadingSessionTest, HadithNodeShowsTheWantedHadithKeptWithinTheView) {
     };
     for (const Case& C : Cases) {
         Session.SetCurrentHadith(C.Wanted);
-        const TPageAnswer A = Session.PageForNode(ViewByNumberNodeData, "View Hadith by Number");
+        const TPageAnswer A = Session.PageForNode(Session.ByNumberNode());
         ASSERT_FALSE(A.Failure) << "wanted " << C.Wanted;
         EXPECT_EQ(A.Kind, TPageKind::HadithByNumber);
         EXPECT_EQ(A.Html, BuildHadithPage(C.Shown)) << "wanted " << C.Wanted;
@@ -120,24 +99,25 @@ TEST_F(ReadingSessionTest, HadithNodeShowsTheWantedHadithKeptWithinTheView) {
     }
 }
 
-TEST_F(ReadingSessionTest, CategoryNodeShowsItsPathWithoutCounts) {
+TEST_F(ReadingSessionTest, CategoryNodeShowsTheCategoryItsTreeNames) {
     RegisterActiveView();
     struct Case {
-        std::string NodePath; // as the tree shows it
+        int Node;
         std::string Path;
     };
     const std::vector<Case> Cases = {
-        {"Hadith Categories>Faith", "Faith"},
-        {"Hadith Categories [5]>Worship [2]>Prayer [2]", "Worship>Prayer"},
-        {"Hadith Categories>Worship", "Worship"},
+        {FaithNode, "Faith"},
+        {PrayerNode, "Worship>Prayer"},
+        {WorshipNode, "Worship"},
     };
     for (const Case& C : Cases) {
         Session.SetCurrentHadith(4);
-        Session.PageForNode(ViewByNumberNodeData, "");
-        const TPageAnswer A = Session.PageForNode(0, C.NodePath);
-        ASSERT_FALSE(A.Failure) << C.NodePath;
+        Session.PageForNode(ByNumber);
+        EXPECT_EQ(Session.CategoryPath(C.Node), C.Path);
+        const TPageAnswer A = Session.PageForNode(C.Node);
+        ASSERT_FALSE(A.Failure) << C.Path;
         EXPECT_EQ(A.Kind, TPageKind::Category);
-        EXPECT_EQ(A.Html, BuildCategoryPage(C.Path)) << C.NodePath;
+        EXPECT_EQ(A.Html, BuildCategoryPage(C.Path)) << C.Path;
         EXPECT_EQ(A.Caption, "Tarvix - Browsing Category :: " + C.Path);
         EXPECT_EQ(A.Info1, "Browsing Hadith Collection:");
         EXPECT_EQ(A.Info2, C.Path);
@@ -147,10 +127,50 @@ TEST_F(ReadingSessionTest, CategoryNodeShowsItsPathWithoutCounts) {
         // Leaving the hadith page keeps the hadith it showed.
         EXPECT_EQ(Session.ShownHadith(), 4);
     }
+    // The fixed nodes and a node past the tree name no category.
+    EXPECT_EQ(Session.CategoryPath(RootNode), "");
+    EXPECT_EQ(Session.CategoryPath(ByNumber), "");
+    EXPECT_EQ(Session.CategoryPath(99), "");
+    EXPECT_TRUE(Session.PageForNode(99).Failure);
+}
+
+TEST_F(ReadingSessionTest, TreeNodesAreKnownByIndexKeyAndCategory) {
+    // The window's tree is filled with the session's.
+    EXPECT_EQ(View.Dump(), "Hadith Categories [-786]\n  View Hadith by Number [-9]\n  Worship\n"
+                           "    Prayer\n  Faith\n");
+    ASSERT_EQ(Session.NodeCount(), 5);
+    EXPECT_EQ(Session.ByNumberNode(), ByNumber);
+    EXPECT_EQ(Session.NodeOfData(HadithCategoriesNodeData), RootNode);
+    EXPECT_EQ(Session.NodeOfData(12345), -1);
+    EXPECT_EQ(Session.NodeKey(PrayerNode), "Hadith Categories>Worship>Prayer");
+    EXPECT_EQ(Session.NodeOfKey("Hadith Categories>Worship>Prayer"), PrayerNode);
+    EXPECT_EQ(Session.NodeOfKey("Hadith Categories>Fasting"), -1);
+    EXPECT_EQ(Session.NodeOfKey(""), -1);
+    // From the root down, as far as the path is found.
+    EXPECT_EQ(Session.NodesToCategory("Worship>Prayer"),
+              (std::vector<int>{RootNode, WorshipNode, PrayerNode}));
+    EXPECT_EQ(Session.NodesToCategory("Faith"), (std::vector<int>{RootNode, FaithNode}));
+    EXPECT_EQ(Session.NodesToCategory("Fasting"), std::vector<int>{RootNode});
+}
+
+TEST_F(ReadingSessionTest, CountsAreDataByNodeAndCaptionsComeFromTheTree) {
+    EXPECT_TRUE(Session.CategoryCounts().empty()); // no Active View
+    RegisterActiveView();
+    std::vector<std::pair<int, int>> Got;
+    for (const TNodeCount& C : Session.CategoryCounts())
+        Got.emplace_back(C.Node, C.Count);
+    EXPECT_EQ(Got, (std::vector<std::pair<int, int>>{{PrayerNode, 2}, {FaithNode, 1}}));
+    EXPECT_EQ(Session.NodeCaption(PrayerNode, 2), "Prayer [2]");
+    EXPECT_EQ(Session.NodeCaption(PrayerNode), "Prayer");
+    EXPECT_EQ(Session.NodeCaption(99, 3), "");
+    // What the window's tree shows never feeds back: a caption changed
+    // there changes no path.
+    View.SetCaption(NodeAtFlatIndex(View, PrayerNode), "Prayer [2]");
+    EXPECT_EQ(Session.PageForNode(PrayerNode).Info2, "Worship>Prayer");
 }
 
 TEST_F(ReadingSessionTest, WelcomeNodeAndPagesThatCannotBeBuilt) {
-    const TPageAnswer Welcome = Session.PageForNode(HadithCategoriesNodeData, "Hadith Categories");
+    const TPageAnswer Welcome = Session.PageForNode(RootNode);
     ASSERT_FALSE(Welcome.Failure);
     EXPECT_EQ(Welcome.Kind, TPageKind::Welcome);
     EXPECT_EQ(Welcome.Html, BuildWelcomePage());
@@ -160,14 +180,14 @@ TEST_F(ReadingSessionTest, WelcomeNodeAndPagesThatCannotBeBuilt) {
     EXPECT_FALSE(Welcome.CountsFollow);
     // Without an Active View a category keeps its captions, so the window
     // can show them before it reports the failure.
-    const TPageAnswer Category = Session.PageForNode(0, "Hadith Categories>Faith");
+    const TPageAnswer Category = Session.PageForNode(FaithNode);
     ASSERT_TRUE(Category.Failure);
     EXPECT_THROW(std::rethrow_exception(Category.Failure), ETxError);
     EXPECT_EQ(Category.Info2, "Faith");
     // A hadith page without a view fails too, yet the session knows the
     // hadith page is the one asked for.
     Session.SetCurrentHadith(2);
-    const TPageAnswer Hadith = Session.PageForNode(ViewByNumberNodeData, "");
+    const TPageAnswer Hadith = Session.PageForNode(ByNumber);
     EXPECT_TRUE(Hadith.Failure);
     EXPECT_TRUE(Session.HadithPageShown());
     EXPECT_EQ(Session.ShownHadith(), 2);
@@ -204,54 +224,94 @@ TEST_F(ReadingSessionTest, HistoryGoesBackAndForwardOverThePagesShown) {
     RegisterActiveView();
     // What each page leaves in the history: its node, and the hadith shown
     // (kept within the view) only on the by-number page.
+    const std::string ByNumberKey = "Hadith Categories>View Hadith by Number";
     struct Step {
-        intptr_t Data;
-        std::string Node;
+        int Node;
         int Wanted;
         TPageRequest Want;
     };
     const std::vector<Step> Steps = {
-        {ViewByNumberNodeData,
-         "View Hadith by Number",
-         3,
-         {"View Hadith by Number", 3, "Five Hadiths"}},
-        {0, "Hadith Categories>Faith", 3, {"Hadith Categories>Faith", 0, "Five Hadiths"}},
-        {ViewByNumberNodeData,
-         "View Hadith by Number",
-         60,
-         {"View Hadith by Number", 5, "Five Hadiths"}},
+        {ByNumber, 3, {ByNumberKey, 3, "Five Hadiths"}},
+        {FaithNode, 3, {"Hadith Categories>Faith", 0, "Five Hadiths"}},
+        {ByNumber, 60, {ByNumberKey, 5, "Five Hadiths"}},
     };
+    EXPECT_FALSE(Session.PageShown()); // no page yet
     for (const Step& S : Steps) {
         Session.SetCurrentHadith(S.Wanted);
-        ASSERT_FALSE(Session.PageForNode(S.Data, S.Node).Failure);
-        Session.PageShown(S.Node);
-        EXPECT_EQ(Session.ShownPage(S.Node), S.Want);
+        ASSERT_FALSE(Session.PageForNode(S.Node).Failure);
+        EXPECT_TRUE(Session.PageShown());
+        EXPECT_EQ(Session.ShownPage(), S.Want);
     }
-    Session.PageShown(""); // no node: no page
     ASSERT_EQ(Session.History().Count(), 3u);
 
-    std::optional<TPageRequest> Page = Session.GoBack();
-    ASSERT_TRUE(Page);
-    EXPECT_EQ(*Page, Steps[1].Want);
-    Session.Revisit(*Page); // no hadith: the wanted one stays
-    EXPECT_EQ(Session.CurrentHadith(), 60);
-    Page = Session.GoBack();
-    ASSERT_TRUE(Page);
-    EXPECT_EQ(*Page, Steps[0].Want);
-    Session.Revisit(*Page);
+    // Each step offers entries until Show takes one; an entry whose node
+    // is gone is passed over.
+    std::vector<TPageRequest> Offered;
+    auto Show = [&Offered, this](bool Takes) {
+        return [&Offered, Takes, this](const TPageRequest& Page) {
+            Offered.push_back(Page);
+            Session.Revisit(Page);
+            return Takes;
+        };
+    };
+    ASSERT_TRUE(Session.StepBack(Show(true)));
+    EXPECT_EQ(Offered, std::vector<TPageRequest>{Steps[1].Want});
+    EXPECT_EQ(Session.CurrentHadith(), 60); // no hadith: the wanted one stays
+    ASSERT_TRUE(Session.StepBack(Show(true)));
     EXPECT_EQ(Session.CurrentHadith(), 3);
-    EXPECT_FALSE(Session.GoBack());
-    Page = Session.GoForward();
-    ASSERT_TRUE(Page);
-    EXPECT_EQ(*Page, Steps[1].Want);
+    EXPECT_FALSE(Session.StepBack(Show(true)));
+    Offered.clear();
+    EXPECT_FALSE(Session.StepForward(Show(false))); // every entry ahead is gone
+    EXPECT_EQ(Offered, (std::vector<TPageRequest>{Steps[1].Want, Steps[2].Want}));
+    EXPECT_FALSE(Session.History().CanGoForward());
+
     // A new page drops the pages ahead.
+    ASSERT_TRUE(Session.StepBack(Show(true)));
     Session.SetCurrentHadith(2);
-    Session.PageForNode(ViewByNumberNodeData, "");
-    Session.PageShown("View Hadith by Number");
-    EXPECT_FALSE(Session.GoForward());
+    Session.PageForNode(ByNumber);
+    Session.PageShown();
+    EXPECT_FALSE(Session.History().CanGoForward());
     EXPECT_EQ(Session.History().Count(), 3u);
-    EXPECT_EQ(*Session.History().Current(),
-              (TPageRequest{"View Hadith by Number", 2, "Five Hadiths"}));
+    EXPECT_EQ(*Session.History().Current(), (TPageRequest{ByNumberKey, 2, "Five Hadiths"}));
+}
+
+TEST_F(ReadingSessionTest, PagesOfOneStepAreOneVisitAndStepsDoNotOverlap) {
+    RegisterActiveView();
+    Session.BeginStep();
+    Session.BeginStep(); // a step inside a step
+    Session.PageForNode(FaithNode);
+    EXPECT_FALSE(Session.PageShown());
+    Session.SetCurrentHadith(4);
+    Session.PageForNode(ByNumber);
+    EXPECT_FALSE(Session.PageShown());
+    EXPECT_FALSE(Session.EndStep());
+    EXPECT_EQ(Session.History().Count(), 0u);
+    EXPECT_TRUE(Session.EndStep()); // the outermost: the last page shown
+    ASSERT_EQ(Session.History().Count(), 1u);
+    EXPECT_EQ(Session.History().Current()->Hadith, 4);
+    // A step in which no page was shown leaves no entry.
+    Session.BeginStep();
+    EXPECT_FALSE(Session.EndStep());
+    EXPECT_EQ(Session.History().Count(), 1u);
+
+    Session.PageForNode(FaithNode);
+    Session.PageShown();
+    auto Takes = [](const TPageRequest&) { return true; };
+    // Back during a step, or from inside Back, is dropped.
+    Session.BeginStep();
+    EXPECT_FALSE(Session.StepBack(Takes));
+    Session.EndStep();
+    bool InnerStepped = true;
+    EXPECT_TRUE(Session.StepBack([&](const TPageRequest&) {
+        InnerStepped = Session.StepBack(Takes);
+        return true;
+    }));
+    EXPECT_FALSE(InnerStepped);
+    // A page that cannot be built leaves Back and Forward usable.
+    EXPECT_THROW(Session.StepForward(
+                     [](const TPageRequest&) -> bool { throw ETxError("page cannot be built"); }),
+                 ETxError);
+    EXPECT_TRUE(Session.StepBack(Takes));
 }
 
 TEST_F(ReadingSessionTest, GroupLinkOpensTheGroupsFirstCollectionOrSaysItIsMissing) {
@@ -268,5 +328,40 @@ TEST_F(ReadingSessionTest, GroupLinkOpensTheGroupsFirstCollectionOrSaysItIsMissi
               "you wish to restore it's working order, please install the following Hadith "
               "Collection(s): -\r\n\r\nGONE");
     // Neither changes the hadith to show: the view changes first.
+    EXPECT_EQ(Session.CurrentHadith(), 1);
+}
+
+TEST_F(ReadingSessionTest, LinkKeysGiveTheirCommands) {
+    RegisterActiveView();
+    struct Case {
+        std::string Link;
+        TLinkActions Want;
+    };
+    const std::vector<Case> Cases = {
+        {CollectionLinkKey("Five Hadiths", 4),
+         {{TLinkActionKind::OpenCollectionLink, CollectionLinkKey("Five Hadiths", 4)}}},
+        {"RR_SHIH", {{TLinkActionKind::ShowClassificationHelp, "RR_SHIH"}}},
+        // No main document is loaded: the link names none.
+        {"MDOC_INTRODUCTION", {{TLinkActionKind::ShowMainDoc, "MDOC_INTRODUCTION", -1}}},
+        {"FEAT_GLOSSARY", {{TLinkActionKind::ShowGlossary, ""}}},
+        {"NOT_A_COMMAND", {}},
+    };
+    for (const Case& C : Cases)
+        EXPECT_EQ(Session.LinkActions(C.Link), C.Want) << C.Link;
+}
+
+TEST_F(ReadingSessionTest, TypedTextIsReadAgainstTheActiveView) {
+    // Without an Active View a number is taken as it is.
+    EXPECT_EQ(Session.FindHadith("3").Matches, (std::vector<THadithMatch>{{3, "", ""}}));
+    RegisterActiveView();
+    EXPECT_EQ(Session.FindHadith("39:19").Message, "\"39:19\" is not the number of a hadith.");
+    THadithCitations Cited;
+    Cited.AddReference(4, "In-book reference", "Book 39, Hadith 19");
+    HadithCollManager.ActiveView()->SetCitations(Cited);
+    EXPECT_EQ(Session.FindHadith("39:19").Matches,
+              (std::vector<THadithMatch>{{4, "In-book reference", "Book 39, Hadith 19"}}));
+    EXPECT_EQ(Session.FindHadith("39:20").Message,
+              "No hadith in Five Hadiths carries the reference \"39:20\".");
+    // Finding changes nothing of what the session shows.
     EXPECT_EQ(Session.CurrentHadith(), 1);
 }

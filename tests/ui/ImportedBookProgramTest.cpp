@@ -49,7 +49,7 @@ TEST_F(ImportedBookProgramTest, AHandedOverCollectionBringsItsChaptersAlong) {
         ImportHadithBook(Export.Write("muwatta.json", Book), Export.Path());
     UserDataPath = UserFolder(); // not made yet: a new account
     Start();
-    Program->Main->Starting = false; // as after the start-up timers
+    Program->Main->Reading.SetStarting(false); // as after the start-up timers
     TProgramRequests Requests(*Program);
     TfrmMsgDlg::AnswerQueue().push_back(mrOk);
     Requests.Add(QString::fromStdString(Imported.Files.English));

@@ -72,7 +72,7 @@ TEST_F(LibraryProgramTest, RemovingAskedForAndTheActiveViewFallsBack) {
     const THadithBookFiles Files =
         ImportHadithBook(Export.Write("garden.json", BookJson("Garden")), UserDataPath).Files;
     TfrmMain& W = Start();
-    W.Starting = false;
+    W.Reading.SetStarting(false);
     W.ChangeActiveView("Garden (English)");
     const std::string English = HadithCollManager.EnglishModule()->CollectionName();
 
@@ -128,7 +128,7 @@ TEST_F(LibraryProgramTest, AFolderImportReportsEachFileAndAsksBeforeReplacing) {
     Books.Write("b_damaged.json", "{\"hadiths\": [");
     Books.Write("c_orchard.json", BookJson("Orchard"));
     TfrmMain& W = Start();
-    W.Starting = false;
+    W.Reading.SetStarting(false);
     W.ChooseBookFolder = [&] { return Books.Path(); };
     ASSERT_NE(W.mnuiImportBookFolder, nullptr);
     W.mnuiImportBookFolder->trigger();

@@ -7,10 +7,12 @@
 #include "base/TextUtils.h"
 #include "controls/TreeHelpers.h"
 #include "hadith/CollectionManager.h"
+#include "hadith/HadithCitations.h"
 #include "hadith/HadithHelper.h"
 #include "reader/PageBuilder.h"
 #include "scripture/MainDocManager.h"
 #include "scripture/MainDocWriter.h"
+#include "ui/app/HadithChoiceDlg.h"
 #include "ui/app/PrefsWindow.h"
 #include "ui/bookmarks/BookmarksWindow.h"
 #include "ui/controls/SchemePanel.h"
@@ -19,6 +21,7 @@
 #include "ui/windows/TipsWindow.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -665,6 +668,82 @@ TEST_F(MainWindowTest, LogOffQuestionLetsTheSessionEndOnlyOnYes) {
                   "Windows is trying to Shutdown Tarvix, would you like to do so?");
     }
     EXPECT_TRUE(W.isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, JumpBoxTakesTheReferencesOfTheActiveView) {
+    TfrmMain& W = Start();
+    THadithCitations Cited;
+    Cited.AddReference(19, "In-book reference", "Book 39, Hadith 19");
+    Cited.AddReference(20, "Arabic numbering", "4290b");
+    Cited.AddReference(21, "Arabic numbering", "4290b");
+    HadithCollManager.FindCollection("Fenwir (English)")->SetCitations(Cited);
+    ChooseView("FENWIR::Fenwir (English)");
+    auto* Edit = W.spnHadithNo->findChild<QLineEdit*>();
+    ASSERT_NE(Edit, nullptr);
+    auto Type = [Edit](const char* Text) {
+        Edit->selectAll();
+        QTest::keyClicks(Edit, Text);
+    };
+    // Typed, then Go clicked: the box is left first and keeps the text.
+    W.ShowWelcome();
+    Type("39:19");
+    QFocusEvent Out(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(W.spnHadithNo, &Out);
+    EXPECT_EQ(Edit->text(), "39:19");
+    W.btnGo->click();
+    EXPECT_EQ(ShownHadith(), Hadith(19, "Fenwir (English)"));
+    EXPECT_EQ(W.trvHadithCat->Selected(), W.ByNumberNode());
+
+    // A label two hadiths carry: the reader chooses, or cancels.
+    for (const int Row : {1, -1}) {
+        SCOPED_TRACE(Row);
+        std::vector<std::string> Offered;
+        QTimer::singleShot(0, [&Offered, Row] {
+            auto* Dlg = qobject_cast<THadithChoiceDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(Dlg, nullptr);
+            for (int I = 0; I < Dlg->lbxHadiths->count(); ++I)
+                Offered.push_back(Dlg->lbxHadiths->item(I)->text().toStdString());
+            if (Row < 0) {
+                Dlg->reject();
+                return;
+            }
+            Dlg->lbxHadiths->setCurrentRow(Row);
+            Dlg->accept();
+        });
+        Type("4290B");
+        QTest::keyClick(Edit, Qt::Key_Return);
+        EXPECT_EQ(Offered, (std::vector<std::string>{"Hadith 20 (Arabic numbering: 4290b)",
+                                                     "Hadith 21 (Arabic numbering: 4290b)"}));
+        EXPECT_EQ(ShownHadith(), Hadith(21, "Fenwir (English)"));
+    }
+
+    // A reference no hadith carries is said plainly; the page stays.
+    const std::string Before = Html();
+    Type("Book 39, Hadith 18");
+    QTest::keyClick(Edit, Qt::Key_Return);
+    EXPECT_EQ(Html(), Before);
+    EXPECT_EQ(W.StatusText->text(),
+              "No hadith in Fenwir (English) carries the reference \"Book 39, Hadith 18\".");
+    EXPECT_EQ(Edit->text(), "Book 39, Hadith 18"); // kept to be corrected
+    EXPECT_TRUE(Headings.empty());
+
+    // A view without references takes numbers only, as it always has.
+    ChooseView("DORREL_ANVESH::Dorrel and Anvesh (English)");
+    EXPECT_EQ(Edit->text(), "1");
+    Type("12b");
+    EXPECT_EQ(Edit->text(), "12");
+    QTest::keyClick(Edit, Qt::Key_Return);
+    EXPECT_EQ(ShownHadith(), Hadith(12, "Dorrel and Anvesh (English)"));
+    // Whatever digits the box shows them in.
+    W.spnHadithNo->setLocale(QLocale(QLocale::Arabic, QLocale::Egypt));
+    W.spnHadithNo->setValue(7);
+    ASSERT_NE(Edit->text(), "7");
+    W.btnGo->click();
+    EXPECT_EQ(ShownHadith(), Hadith(7, "Dorrel and Anvesh (English)"));
 }
 
 } // namespace

@@ -57,7 +57,7 @@ void ShowActive(QWidget& Window) {
 TEST_F(ScreenReaderTest, StartUpTellsFewEventsAndNoNameOfAnUnseenControl) {
     TReaderEventLog Log;
     TfrmMain& W = Start(std::string(), true);
-    ASSERT_TRUE(QTest::qWaitFor([&W] { return !W.Starting; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&W] { return !W.Reading.Starting(); }, 20000));
 
     int Progress = 0;
     QStringList Unseen;

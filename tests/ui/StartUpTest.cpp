@@ -40,7 +40,7 @@ protected:
     bool TipsShown = false;
     // Lets the second start-up timer run to its end.
     void FinishStartUp(TfrmMain& W) {
-        EXPECT_TRUE(QTest::qWaitFor([&W] { return !W.Starting; }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&W] { return !W.Reading.Starting(); }, 20000));
     }
     std::string ActiveName() {
         THadithHelper* Active = HadithCollManager.ActiveView();

@@ -25,6 +25,7 @@
 #include "scripture/QuranDLLHelper.h"
 #include "scripture/VerseQuoteLinks.h"
 #include "search/SearchChoices.h"
+#include "ui/app/HadithChoiceDlg.h"
 #include "ui/app/TarvixApplication.h"
 #include "ui/app/WindowPlace.h"
 #include "ui/controls/OrvMainMenuStyle.h"
@@ -50,6 +51,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <map>
 
 // The category report list of the collections manager.
 class TCategoryReportList : public TCountListAccess {
@@ -137,8 +139,7 @@ void TfrmMain::ShowCurrentPage() {
     TTreeNodeRef Node = trvHadithCat->Selected();
     if (!Node)
         return;
-    const intptr_t D = trvHadithCat->Data(Node);
-    const TPageAnswer A = Reading.PageForNode(D, GetNodePath(*trvHadithCat, Node, ">"));
+    const TPageAnswer A = Reading.PageForNode(TreeIndex(Node));
     auto Show = [&] {
         SetInfo(QString::fromStdString(A.Caption), QString::fromStdString(A.Info1),
                 QString::fromStdString(A.Info2), QString::fromStdString(A.Status));
@@ -165,12 +166,20 @@ void TfrmMain::ShowWelcome() {
         pagesMain->setCurrentWidget(tabHadith);
     if (tabHadith->isVisible() && isVisible())
         tabHadith->setFocus();
-    trvHadithCat->Select(NodeAtFlatIndex(*trvHadithCat, MainDocManager.DocumentCount()));
+    trvHadithCat->Select(TreeNode(Reading.NodeOfData(HadithCategoriesNodeData)));
     ShowCurrentPage();
 }
 
+TTreeNodeRef TfrmMain::TreeNode(int Index) const {
+    return Index < 0 ? nullptr : NodeAtFlatIndex(*trvHadithCat, Index);
+}
+
+int TfrmMain::TreeIndex(TTreeNodeRef Node) const {
+    return Node ? FlatIndexOf(*trvHadithCat, Node) : -1;
+}
+
 TTreeNodeRef TfrmMain::ByNumberNode() {
-    return NodeAtFlatIndex(*trvHadithCat, FindNodeByData(*trvHadithCat, ViewByNumberNodeData));
+    return TreeNode(Reading.ByNumberNode());
 }
 
 // Selecting a node that is already selected raises no change: the page is
@@ -234,12 +243,12 @@ void TfrmMain::OpenCategoryInCollection(const std::string& Name, const std::stri
     if (pagesMain->currentWidget() != tabHadith)
         pagesMain->setCurrentWidget(tabHadith);
     ChangeActiveView(Name);
-    std::vector<TTreeNodeRef> Walked;
-    SelectNodePath(*trvHadithCat, "Hadith Categories>" + Category, ">", Walked);
-    for (TTreeNodeRef Node : Walked)
-        TOrvTreeView::Item(Node)->setExpanded(true);
+    const std::vector<int> Walked = Reading.NodesToCategory(Category);
+    for (int Index : Walked)
+        if (TTreeNodeRef Node = TreeNode(Index))
+            TOrvTreeView::Item(Node)->setExpanded(true);
     if (!Walked.empty())
-        SelectAndShow(*this, Walked.back());
+        SelectAndShow(*this, TreeNode(Walked.back()));
 }
 
 void TfrmMain::ChangeActiveView(const std::string& Key) {
@@ -256,6 +265,7 @@ void TfrmMain::ChangeActiveView(const std::string& Key) {
         return;
     AppPrefs.ActiveColl = Active->CollectionName();
     spnHadithNo->setMaximum(std::max(1, Active->HadithCount()));
+    spnHadithNo->SetTakesReferences(!Active->Citations().Empty());
     cbxHColls->setCurrentIndex(cbxHColls->findText(QString::fromStdString(ViewKey(*Active))));
 }
 
@@ -267,8 +277,8 @@ void TfrmMain::FillActiveViewList() {
     for (const std::string& K : Keys)
         cbxHColls->addItem(QString::fromStdString(K));
     cbxHColls->setCurrentIndex(cbxHColls->count() > 0 ? 0 : -1);
-    const std::string Key =
-        ActiveViewToSelect(Starting, StartedWithFile, ProbedCollectionName, AppPrefs.ActiveColl);
+    const std::string Key = ActiveViewToSelect(Reading.Starting(), StartedWithFile,
+                                               ProbedCollectionName, AppPrefs.ActiveColl);
     if (!Key.empty())
         ChangeActiveView(Key);
 }
@@ -279,25 +289,25 @@ void TfrmMain::ShowCounts() {
     SetBusyState(bsBusy);
     HideCounts();
     ConnectTreeChange(false);
-    for (const TCategoryCount& C : CategoryCounts(HadithCollManager.ActiveView())) {
-        TTreeNodeRef Node = FindNodeByPath(*trvHadithCat, "Hadith Categories>" + C.Path, ">");
-        if (Node) {
+    for (const TNodeCount& C : Reading.CategoryCounts())
+        if (TTreeNodeRef Node = TreeNode(C.Node)) {
             trvHadithCat->SetData(Node, C.Count);
+            trvHadithCat->SetCaption(Node, Reading.NodeCaption(C.Node, C.Count));
             Shell().ProcessEvents();
         }
-    }
-    for (TTreeNodeRef Node : FlatNodes(*trvHadithCat)) {
-        const intptr_t Data = trvHadithCat->Data(Node);
-        if (Data > 0)
-            trvHadithCat->SetCaption(Node, trvHadithCat->Caption(Node) + " [" +
-                                               std::to_string(Data) + "]");
-    }
     ConnectTreeChange(true);
     SetBusyState(bsIdle);
 }
 
 void TfrmMain::HideCounts() {
-    StripCategoryCounts(*trvHadithCat);
+    // A node showing a count has it as its data; its caption comes back
+    // from the session, never cut out of what the tree shows.
+    const std::vector<TTreeNodeRef> Nodes = FlatNodes(*trvHadithCat);
+    for (int I = 0; I < static_cast<int>(Nodes.size()) && I < Reading.NodeCount(); ++I)
+        if (trvHadithCat->Data(Nodes[I]) > 0) {
+            trvHadithCat->SetCaption(Nodes[I], Reading.NodeCaption(I));
+            trvHadithCat->SetData(Nodes[I], 0);
+        }
 }
 
 // ---- collections manager --------------------------------------------------------
@@ -388,8 +398,34 @@ void TfrmMain::cbxHCollsChange() {
 }
 
 void TfrmMain::btnGoClick() {
-    spnHadithNo->interpretText();
-    ShowHadith(spnHadithNo->value());
+    // A box of numbers only corrects its number to its range first, as it
+    // does when it is left, and gives it in the digits the parser reads
+    // whatever the locale shows.
+    std::string Typed;
+    if (spnHadithNo->TakesReferences()) {
+        Typed = ToStdString(spnHadithNo->text());
+    } else {
+        spnHadithNo->interpretText();
+        Typed = std::to_string(spnHadithNo->value());
+    }
+    const THadithLookup Found = Reading.FindHadith(Typed);
+    if (Found.Matches.empty()) {
+        ShowJumpMessage(Found.Message);
+        return;
+    }
+    std::optional<int> N = Found.Matches.front().Hadith;
+    if (Found.Matches.size() > 1)
+        N = ChooseHadith(this, Typed, Found.Matches);
+    if (N)
+        ShowHadith(*N);
+}
+
+void TfrmMain::ShowJumpMessage(const std::string& Message) {
+    const QString Text = QString::fromStdString(Message);
+    StatusText->setText(Text);
+    AnnounceToReader(spnHadithNo, Text);
+    spnHadithNo->setFocus();
+    spnHadithNo->selectAll();
 }
 
 void TfrmMain::btnBookmarkClick() {
@@ -403,67 +439,53 @@ void TfrmMain::btnBookmarkClick() {
 // ---- links --------------------------------------------------------------------------
 
 void TfrmMain::ProcessLink(const std::string& Link) {
-    TLinkQueries Queries;
-    Queries.IsClassificationCode = [](const std::string& Text) {
-        return IsClassificationCode(Text);
+    for (const TLinkAction& A : Reading.LinkActions(Link))
+        RunLinkAction(A);
+}
+
+void TfrmMain::RunLinkAction(const TLinkAction& A) {
+    // The windows a feature link opens.
+    static const std::map<TLinkActionKind, std::function<void()> TMainWindowLinks::*> Windows = {
+        {TLinkActionKind::ShowSearch, &TMainWindowLinks::ShowSearch},
+        {TLinkActionKind::ShowBookmarks, &TMainWindowLinks::ShowBookmarks},
+        {TLinkActionKind::ShowGlossary, &TMainWindowLinks::ShowGlossary},
+        {TLinkActionKind::ShowWordQuery, &TMainWindowLinks::ShowWordQuery},
+        {TLinkActionKind::ShowAssistant, &TMainWindowLinks::ShowAssistant},
+        {TLinkActionKind::ShowRemoteAudio, &TMainWindowLinks::ShowRemoteAudio},
+        {TLinkActionKind::ShowPrefs, &TMainWindowLinks::ShowPrefs},
+        {TLinkActionKind::ShowTips, &TMainWindowLinks::ShowTips},
     };
-    Queries.IndexOfDocument = [](const std::string& Name) {
-        return MainDocManager.IndexOfDocument(Name);
-    };
-    auto Call = [](const std::function<void()>& F) {
-        if (F)
-            F();
-    };
-    for (const TLinkAction& A : ProcessLinkActions(Link, Queries)) {
-        switch (A.Kind) {
-        case TLinkActionKind::PlayVerseRef:
-            if (RemoteAudio)
-                RemoteAudio->PlayVerseRef(A.Text);
-            break;
-        case TLinkActionKind::OpenCollectionLink:
-            OpenCollectionLink(A.Text);
-            break;
-        case TLinkActionKind::ShowMainDoc:
-            ShowMainDoc(A.Text);
-            break;
-        case TLinkActionKind::ShowClassificationHelp:
-            ShowClassificationHelp(A.Text);
-            break;
-        case TLinkActionKind::ShowUnclassified:
-            ShowUnclassifiedMessage();
-            break;
-        case TLinkActionKind::ShowSearch:
-            Call(Links.ShowSearch);
-            break;
-        case TLinkActionKind::ShowVerseQuotes:
-            if (Links.ShowVerseQuotes)
-                Links.ShowVerseQuotes(A.Text);
-            break;
-        case TLinkActionKind::ShowBookmarks:
-            Call(Links.ShowBookmarks);
-            break;
-        case TLinkActionKind::ShowGlossary:
-            Call(Links.ShowGlossary);
-            break;
-        case TLinkActionKind::ShowWordQuery:
-            Call(Links.ShowWordQuery);
-            break;
-        case TLinkActionKind::ShowCollectionsManager:
-            ShowCollectionsManager();
-            break;
-        case TLinkActionKind::ShowAssistant:
-            Call(Links.ShowAssistant);
-            break;
-        case TLinkActionKind::ShowRemoteAudio:
-            Call(Links.ShowRemoteAudio);
-            break;
-        case TLinkActionKind::ShowPrefs:
-            Call(Links.ShowPrefs);
-            break;
-        case TLinkActionKind::ShowTips:
-            Call(Links.ShowTips);
-            break;
-        }
+    if (const auto W = Windows.find(A.Kind); W != Windows.end()) {
+        if (const std::function<void()>& Open = Links.*(W->second))
+            Open();
+        return;
+    }
+    switch (A.Kind) {
+    case TLinkActionKind::PlayVerseRef:
+        if (RemoteAudio)
+            RemoteAudio->PlayVerseRef(A.Text);
+        break;
+    case TLinkActionKind::OpenCollectionLink:
+        OpenCollectionLink(A.Text);
+        break;
+    case TLinkActionKind::ShowMainDoc:
+        ShowMainDoc(A.Text);
+        break;
+    case TLinkActionKind::ShowClassificationHelp:
+        ShowClassificationHelp(A.Text);
+        break;
+    case TLinkActionKind::ShowUnclassified:
+        ShowUnclassifiedMessage();
+        break;
+    case TLinkActionKind::ShowVerseQuotes:
+        if (Links.ShowVerseQuotes)
+            Links.ShowVerseQuotes(A.Text);
+        break;
+    case TLinkActionKind::ShowCollectionsManager:
+        ShowCollectionsManager();
+        break;
+    default:
+        break;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "base/Prefs.h"
 #include "reader/PageHistory.h"
 #include "reader/ReadingSession.h"
+#include "ui/app/JumpBox.h"
 #include "ui/controls/FormBases.h"
 #include "ui/controls/OrvButton.h"
 #include "ui/controls/OrvListView.h"
@@ -167,7 +168,7 @@ public:
     QWidget* tabColls = nullptr;
     QWidget* pnlNav = nullptr;
     QLabel* lblJump = nullptr;
-    QSpinBox* spnHadithNo = nullptr;
+    TJumpBox* spnHadithNo = nullptr;
     TOrvButton* btnGo = nullptr;
     TOrvButton* btnBookmark = nullptr;
     TOrvButton* btnBookmarks = nullptr;
@@ -207,8 +208,8 @@ public:
     QTimer* tmrStartUp = nullptr;
     QTimer* tmrStartUp2 = nullptr;
 
-    bool Starting = false;
-    // The reading: the hadith and the page on show.
+    // The reading: the page and the hadith on show, the main tree's model,
+    // the history, whether the program is starting.
     TReadingSession Reading;
 
     // The content modules the window created and reads.
@@ -244,8 +245,6 @@ public:
     void GoForward();
     void FocusJumpBox();
     const TPageHistory& PageHistory() const { return Reading.History(); }
-    // The page on show as a request (no node when there is none).
-    TPageRequest ShownPageRequest() const;
 
     // Managing the library: removing a collection of the user's folder and
     // importing many hadith books at once (MainWindowLibrary.cpp).
@@ -301,11 +300,17 @@ private:
                  const QString& Status);
     void ConnectTreeChange(bool Connected);
     void ShowPageHtml(const std::string& Html);
+    // The tree's node at a flat index of the session's tree, and back.
+    TTreeNodeRef TreeNode(int Index) const;
+    int TreeIndex(TTreeNodeRef Node) const;
+    // The jump box's text names no hadith: the reader is told, the page stays.
+    void ShowJumpMessage(const std::string& Message);
+    // Carries out one command of a link.
+    void RunLinkAction(const TLinkAction& Action);
 
     // ---- navigation (MainWindowNavigation.cpp) ----
     // Pages shown inside one step (a link that changes the Active View, then
-    // the hadith) are one visit: a scope counts the steps under way, and the
-    // page is handed to the history when the outermost one ends.
+    // the hadith) are one visit: the scope holds the session's step.
     class TPageVisit {
     public:
         explicit TPageVisit(TfrmMain& Owner);
@@ -324,9 +329,6 @@ private:
     // Shows a page of the history; false when its node is gone.
     bool ShowPageRequest(const TPageRequest& Page);
     void UpdateHistoryCommands();
-    int FVisitDepth = 0;
-    bool FPageShownInVisit = false;
-    bool FStepping = false;
     // The window's size and place, kept when the reader chose so (WindowPlace.h).
     TWindowPlaceKeeper* FWindowPlace = nullptr;
 

@@ -98,30 +98,6 @@ QAction* MenuItem(QMenu* Menu, const char* Name, const QString& Caption,
     return A;
 }
 
-// Lets a number above the maximum be typed; leaving the box or Go then
-// corrects it to the maximum instead of keeping only its first digits. What
-// the typed text names is the reference parser's to say.
-class TJumpSpinBox : public QSpinBox {
-public:
-    using QSpinBox::QSpinBox;
-
-protected:
-    QValidator::State validate(QString& Text, int& Pos) const override {
-        const QValidator::State State = QSpinBox::validate(Text, Pos);
-        if (State != QValidator::Invalid)
-            return State;
-        const std::optional<int> N = ParseHadithReference(ToStdString(Text)).Number;
-        return N && *N > maximum() ? QValidator::Intermediate : State;
-    }
-    void fixup(QString& Text) const override {
-        const std::optional<int> N = ParseHadithReference(ToStdString(Text)).Number;
-        if (N && *N > maximum())
-            Text = locale().toString(maximum());
-        else
-            QSpinBox::fixup(Text);
-    }
-};
-
 } // namespace
 
 void TfrmMain::BuildControls() {
@@ -297,7 +273,7 @@ QWidget* TfrmMain::BuildHadithPage() {
     // Never narrower than its text, whatever the number box needs.
     lblJump->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     NavLayout->addWidget(lblJump);
-    spnHadithNo = new TJumpSpinBox(pnlNav);
+    spnHadithNo = new TJumpBox(pnlNav);
     lblJump->setBuddy(spnHadithNo);
     spnHadithNo->setObjectName("spnHadithNo");
     spnHadithNo->setRange(1, 10000);

@@ -50,14 +50,12 @@ private:
 } // namespace
 
 TfrmMain::TPageVisit::TPageVisit(TfrmMain& Owner) : FOwner(Owner) {
-    ++FOwner.FVisitDepth;
+    FOwner.Reading.BeginStep();
 }
 
 TfrmMain::TPageVisit::~TPageVisit() {
-    if (--FOwner.FVisitDepth > 0 || !FOwner.FPageShownInVisit)
-        return;
-    FOwner.FPageShownInVisit = false;
-    FOwner.PageShown();
+    if (FOwner.Reading.EndStep())
+        FOwner.UpdateHistoryCommands();
 }
 
 void TfrmMain::BuildNavigationControls() {
@@ -93,25 +91,13 @@ void TfrmMain::MarkKeyboardFocus() {
                              " QComboBox:focus { border: 2px solid rgb(91,173,255); }");
 }
 
-TPageRequest TfrmMain::ShownPageRequest() const {
-    TTreeNodeRef Node = trvHadithCat->Selected();
-    return Reading.ShownPage(Node ? PageNodeKey(*trvHadithCat, Node) : std::string());
-}
-
 void TfrmMain::PageShown() {
-    if (FVisitDepth > 0) {
-        FPageShownInVisit = true;
-        return;
-    }
-    TTreeNodeRef Node = trvHadithCat->Selected();
-    if (!Node)
-        return;
-    Reading.PageShown(PageNodeKey(*trvHadithCat, Node));
-    UpdateHistoryCommands();
+    if (Reading.PageShown())
+        UpdateHistoryCommands();
 }
 
 bool TfrmMain::ShowPageRequest(const TPageRequest& Page) {
-    TTreeNodeRef Node = FindPageNode(*trvHadithCat, Page.Node);
+    TTreeNodeRef Node = TreeNode(Reading.NodeOfKey(Page.Node));
     if (!Node)
         return false;
     const TPageVisit Visit(*this);
@@ -132,24 +118,16 @@ bool TfrmMain::ShowPageRequest(const TPageRequest& Page) {
 
 void TfrmMain::GoBack() {
     // A step asked for while a page is being built waits for none: it is dropped.
-    if (FStepping || FVisitDepth > 0 || FBusyIcon == 2)
+    if (FBusyIcon == 2)
         return;
-    FStepping = true;
-    while (const std::optional<TPageRequest> Page = Reading.GoBack())
-        if (ShowPageRequest(*Page))
-            break;
-    FStepping = false;
+    Reading.StepBack([this](const TPageRequest& Page) { return ShowPageRequest(Page); });
     UpdateHistoryCommands();
 }
 
 void TfrmMain::GoForward() {
-    if (FStepping || FVisitDepth > 0 || FBusyIcon == 2)
+    if (FBusyIcon == 2)
         return;
-    FStepping = true;
-    while (const std::optional<TPageRequest> Page = Reading.GoForward())
-        if (ShowPageRequest(*Page))
-            break;
-    FStepping = false;
+    Reading.StepForward([this](const TPageRequest& Page) { return ShowPageRequest(Page); });
     UpdateHistoryCommands();
 }
 

@@ -45,7 +45,7 @@ static TContentChecks ProgramChecks() {
 void TfrmMain::FormCreate() {
     AppVersion = ProgramVersion;
     AppTitle = "Tarvix";
-    Starting = true;
+    Reading.SetStarting(true);
     InitLineCipher();
     MainWindow = this;
     if (InitWindow) {
@@ -122,7 +122,7 @@ void TfrmMain::tmrStartUp2Timer() {
     }
     if (AppPrefs.NewsOnStart && Links.ShowNewsIfConnected)
         Links.ShowNewsIfConnected();
-    Starting = false;
+    Reading.SetStarting(false);
 }
 
 void TfrmMain::FormDestroy() {
@@ -137,7 +137,7 @@ void TfrmMain::RefillMainTree() {
     for (int i = 0; i < MainDocManager.DocumentCount(); ++i)
         Titles.push_back(MainDocManager.DocumentAt(i).Title());
     ConnectTreeChange(false);
-    FillMainTree(*trvHadithCat, Titles);
+    Reading.FillMainTree(*trvHadithCat, Titles);
     ConnectTreeChange(true);
 }
 

@@ -35,7 +35,7 @@ void TProgramRequests::Add(const QString& File) {
 void TProgramRequests::Flush() {
     // Installing in the middle of the loading would race the loaders, and
     // the one message box may be showing already.
-    if ((FProgram.Main && FProgram.Main->Starting) || QApplication::activeModalWidget()) {
+    if ((FProgram.Main && FProgram.Main->Reading.Starting()) || QApplication::activeModalWidget()) {
         FRetry.start();
         return;
     }

@@ -98,7 +98,7 @@ struct TActionRun {
         // Commands run nested event loops (fetching, messages): only the
         // answering goes on meanwhile.
         QWidget* Modal = QApplication::activeModalWidget();
-        if ((Modal && Modal != Shown) || Busy || Program.Main->Starting)
+        if ((Modal && Modal != Shown) || Busy || Program.Main->Reading.Starting())
             return;
         Busy = true;
         RunCommands();

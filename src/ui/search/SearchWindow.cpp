@@ -24,6 +24,9 @@
 #include <QListWidget>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstddef>
+
 namespace {
 
 constexpr int ClientWidth = 433;
@@ -310,16 +313,17 @@ TSearchOptions TfrmSearch::CurrentOptions() const {
 }
 
 std::vector<TSearchResultEntry> TfrmSearch::Results() const {
-    return ReportEntries(FShown);
+    const std::vector<TSearchHit>& Hits = FRun.Hits();
+    return ReportEntries(std::vector<TSearchHit>(
+        Hits.begin(), Hits.begin() + static_cast<std::ptrdiff_t>(std::min(FListed, Hits.size()))));
 }
 
 void TfrmSearch::btnSearchClick() {
     if (FSearching)
         return;
     FSearching = true;
-    lbxResults->clear();
-    FShown.clear();
-    FPending.clear();
+    FRun.ReplaceHits({});
+    ListAgain();
     FPendingSince.start();
     lblResults->setText(QStringLiteral("0"));
     FResultsRun = true;
@@ -334,7 +338,7 @@ void TfrmSearch::btnSearchClick() {
         ~TRestore() {
             Window->ShowPendingResults();
             Window->SetSearchBusy(false);
-            Window->lblResults->setText(QString::number(Window->FShown.size()));
+            Window->lblResults->setText(QString::number(Window->FListed));
             Window->AnnounceResults();
             if (Window->SetBusyState)
                 Window->SetBusyState(bsIdle);
@@ -347,40 +351,42 @@ void TfrmSearch::btnSearchClick() {
     if (!Collection)
         return;
     FRun.Options = [this] { return CurrentOptions(); };
-    FRun.OnHit = [this](const TSearchHit& Hit) { AddResult(Hit); };
+    FRun.OnHit = [this](const TSearchHit&) { AddResult(); };
     FRun.Run(*Collection, chkAll->isChecked(), chkNotes->isChecked() ? &UserNotes : nullptr);
     ShowPendingResults();
     // Hadiths found through their notes join the list in number order.
     if (FRun.HasNoteHits())
-        ShowResults(FRun.Hits());
+        ListAgain();
 }
 
 void TfrmSearch::ShowResults(std::vector<TSearchHit> Hits) {
+    FRun.ReplaceHits(std::move(Hits));
+    ListAgain();
+}
+
+void TfrmSearch::ListAgain() {
     lbxResults->clear();
-    FShown.clear();
-    FPending = std::move(Hits);
+    FListed = 0;
     ShowPendingResults();
 }
 
-void TfrmSearch::AddResult(const TSearchHit& Hit) {
-    FPending.push_back(Hit);
+void TfrmSearch::AddResult() {
     if (FPendingSince.elapsed() >= ResultGroupMs)
         ShowPendingResults();
 }
 
 void TfrmSearch::ShowPendingResults() {
     FPendingSince.restart();
-    if (FPending.empty())
+    const std::vector<TSearchHit>& Hits = FRun.Hits();
+    if (FListed >= Hits.size())
         return;
-    for (TSearchHit& Hit : FPending) {
+    for (; FListed < Hits.size(); ++FListed) {
         // Filled before it joins the list, so the list hears of it once.
-        auto* Item = new QListWidgetItem(QString::fromStdString(Hit.Caption()));
-        Item->setData(Qt::UserRole, Hit.Number);
+        auto* Item = new QListWidgetItem(QString::fromStdString(Hits[FListed].Caption()));
+        Item->setData(Qt::UserRole, Hits[FListed].Number);
         lbxResults->addItem(Item);
-        FShown.push_back(std::move(Hit));
     }
-    FPending.clear();
-    lblResults->setText(QString::number(FShown.size()));
+    lblResults->setText(QString::number(FListed));
 }
 
 void TfrmSearch::btnGoToClick() {
@@ -388,10 +394,10 @@ void TfrmSearch::btnGoToClick() {
     const int Row = lbxResults->currentRow();
     const THadithHelper* Collection = ResultsCollection();
     if (!Item || !Item->isSelected() || !Collection || Row < 0 ||
-        Row >= static_cast<int>(FShown.size()))
+        static_cast<size_t>(Row) >= std::min(FListed, FRun.Hits().size()))
         return;
-    const std::string Link =
-        CollectionLinkKey(Collection->CollectionName(), FShown[static_cast<size_t>(Row)].Number);
+    const std::string Link = CollectionLinkKey(Collection->CollectionName(),
+                                               FRun.Hits()[static_cast<size_t>(Row)].Number);
     if (OpenCollectionLink)
         OpenCollectionLink(Link);
     close();
@@ -414,7 +420,7 @@ bool TfrmSearch::eventFilter(QObject* Watched, QEvent* Event) {
 }
 
 void TfrmSearch::btnSearchRptClick() {
-    if (ReportNeedsConfirmation(static_cast<int>(FShown.size())) &&
+    if (ReportNeedsConfirmation(static_cast<int>(FListed)) &&
         ShowMsgDlg(mkWarning, MsgHeightSmall, true, LargeReportHeading, LargeReportText,
                    mbsYesNo) == mrNo)
         return;
@@ -467,7 +473,7 @@ void TfrmSearch::FormShow() {
 }
 
 void TfrmSearch::AnnounceResults() {
-    const int Count = static_cast<int>(FShown.size());
+    const int Count = static_cast<int>(FListed);
     AnnounceToReader(this, Count == 0   ? QStringLiteral("No results found")
                            : Count == 1 ? QStringLiteral("1 result found")
                                         : QStringLiteral("%1 results found").arg(Count));

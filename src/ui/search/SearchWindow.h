@@ -54,10 +54,8 @@ public:
     void SetSearchBusy(bool Busy);
     // The result list as the report takes it.
     std::vector<TSearchResultEntry> Results() const;
-    // Lists Hits in place of the results shown.
+    // Lists Hits in place of the results shown; they become the run's.
     void ShowResults(std::vector<TSearchHit> Hits);
-    // The hits the list shows, row by row.
-    const std::vector<TSearchHit>& ShownResults() const { return FShown; }
     // The options the controls hold now.
     TSearchOptions CurrentOptions() const;
     bool Searching() const { return FSearching; }
@@ -117,16 +115,17 @@ private:
     bool SearchRightToLeft() const;
     // The chosen result opened as "Goto..." does, while that button is on.
     void OpenChosenResult();
-    void AddResult(const TSearchHit& Hit);
+    void AddResult();
     // Tells a screen reader how many results the search found.
     void AnnounceResults();
     // Hits of a run join the list in groups, a few times a second: after any
     // change the list lays out all its entries again on the next turn of the
-    // event loop, and a run turns it once per hadith.
-    std::vector<TSearchHit> FPending;
-    std::vector<TSearchHit> FShown;
+    // event loop, and a run turns it once per hadith. The list's rows are the
+    // first FListed hits of the run, in its order.
+    size_t FListed = 0;
     QElapsedTimer FPendingSince;
     void ShowPendingResults();
+    void ListAgain();
 
     bool FSearching = false;
     TSearchRun FRun;
