@@ -50,11 +50,13 @@ struct TTxPrefs {
     int Zoom = ZoomDefault;
     // The search choices (search/SearchChoices.h): Arabic folding for
     // right-to-left collections and for the others, other spellings, and the
-    // links under verse tables.
+    // links under verse tables, word forms.
     bool IgnoreMarksRightToLeft = true;
     bool IgnoreMarksLeftToRight = false;
     bool OtherSpellings = false;
     bool VerseQuoteLinks = false;
+    // Search by word forms; off unless chosen.
+    bool MatchWordForms = false;
 
     bool operator==(const TTxPrefs& Other) const;
     bool operator!=(const TTxPrefs& Other) const { return !(*this == Other); }

@@ -4,6 +4,7 @@
 #include "base/TextUtils.h"
 #include "search/ArabicFold.h"
 #include "search/SearchOptions.h"
+#include "search/WordForms.h"
 
 std::vector<std::string> SearchSpellings(const TSearchOptions& Options) {
     std::vector<std::string> Texts;
@@ -26,6 +27,18 @@ TSearchMatch MatchSearchText(const TSearchOptions& Options, const std::string& T
     TSearchMatch Match;
     if (Options.SearchText.empty())
         return Match;
+    if (Options.WordForms) {
+        const std::vector<TFormWord> Words = FormWords(Text);
+        for (const std::string& Spelling : SearchSpellings(Options)) {
+            const int Found = FindWordForms(FormStems(Spelling), Words);
+            if (Found >= 0) {
+                Match.Position = static_cast<int>(Words[static_cast<size_t>(Found)].Start);
+                Match.Spelling = Spelling;
+                return Match;
+            }
+        }
+        return Match;
+    }
     if (!Options.IgnoreMarks && Options.OtherSpellings.empty()) {
         Match.Position =
             FindTextFrom(Options.SearchText, Text, 0, Options.CaseSensitive, Options.WholeWord);

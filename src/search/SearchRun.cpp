@@ -19,6 +19,7 @@ TSearchResultEntry TSearchHit::ReportEntry() const {
     TSearchResultEntry Entry{Caption(), Number};
     Entry.Spelling = Spelling;
     Entry.IgnoreMarks = IgnoreMarks;
+    Entry.WordForms = WordForms;
     return Entry;
 }
 
@@ -56,6 +57,7 @@ void TSearchRun::Run(const THadithHelper& Collection, bool ScanAll, const THadit
         Hit.CollectionName = Name;
         Hit.Number = N;
         Hit.IgnoreMarks = Now.IgnoreMarks;
+        Hit.WordForms = Now.WordForms;
         return Hit;
     };
     RunHadithSearch(
