@@ -139,6 +139,11 @@ TEST_F(PassageFinderFixture, RanksByTheShareAndOrderOfThePassageHeld) {
     ASSERT_FALSE(Hits.empty());
     EXPECT_EQ(Hits[0].Percent(), 100);
     EXPECT_EQ(Hits[0].Caption(), "Test Coll, Hadith # 2 (100%)");
+    THadithCitations Citations;
+    Citations.AddReference(2, "In-book", "Book 1, Hadith 2");
+    Coll->SetCitations(Citations);
+    EXPECT_EQ(Finder.Find({Coll.get()}, "judged by intentions")[0].Caption(),
+              "Test Coll, Hadith # 2 (100%); In-book: Book 1, Hadith 2");
     Finder.Limit = 1;
     EXPECT_EQ(Numbers(Finder.Find({Coll.get()}, "the reward")), std::vector<int>{4});
 }
