@@ -41,6 +41,8 @@ char32_t FoldedCode(char32_t C) {
     case 0x0629:
         return 0x0647; // teh marbuta as heh
     default:
+        if (C >= 0x0621 && C <= 0x064A)
+            return C;
         return static_cast<char32_t>(u_foldCase(static_cast<UChar32>(C), U_FOLD_CASE_DEFAULT));
     }
 }
@@ -105,6 +107,16 @@ template <class TOnWord> void ForEachWord(const std::string& Text, TOnWord&& OnW
         if (C < 0)
             C = 0xFFFD;
         const auto Code = static_cast<char32_t>(C);
+        if (Code >= 0x0621 && Code <= 0x065F) {
+            // Arabic letters, tatweel and vowel marks: all inside a word, and
+            // most of what an Arabic collection holds, so without a look-up.
+            if (!InWord)
+                Start = At;
+            InWord = true;
+            if (Code < 0x064B && Code != 0x0640)
+                AppendUtf8(Folded, FoldedCode(Code));
+            continue;
+        }
         if (IsWordBoundary(Code)) {
             EndWord(At);
             continue;

@@ -28,11 +28,10 @@ TSearchMatch MatchSearchText(const TSearchOptions& Options, const std::string& T
     if (Options.SearchText.empty())
         return Match;
     if (Options.WordForms) {
-        const std::vector<TFormWord> Words = FormWords(Text);
         for (const std::string& Spelling : SearchSpellings(Options)) {
-            const int Found = FindWordForms(FormStems(Spelling), Words);
-            if (Found >= 0) {
-                Match.Position = static_cast<int>(Words[static_cast<size_t>(Found)].Start);
+            const int Position = FindStemsIn(FormStems(Spelling), Text);
+            if (Position >= 0) {
+                Match.Position = Position;
                 Match.Spelling = Spelling;
                 return Match;
             }

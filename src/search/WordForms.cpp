@@ -218,21 +218,25 @@ std::string WordStem(const std::string& Word) {
     return ComputeStem(Word);
 }
 
-std::vector<TFormWord> FormWords(const std::string& Text) {
-    std::vector<TFormWord> Words;
+namespace {
+
+// Calls OnWord(Start, End, Stem) for each word of Text with a stem, in
+// order, until it returns true. Stem lives until the next word.
+template <class TOnWord> void ForEachFormWord(const std::string& Text, TOnWord&& OnWord) {
     const auto* Bytes = reinterpret_cast<const uint8_t*>(Text.data());
     const auto Size = static_cast<int32_t>(Text.size());
     std::string Word;
     size_t Start = 0;
+    bool Done = false;
     auto EndWord = [&](size_t End) {
         if (Word.empty())
             return;
         const std::string& Stem = CachedStem(Word);
         if (!Stem.empty())
-            Words.push_back(TFormWord{Start, End, Stem});
+            Done = OnWord(Start, End, Stem);
         Word.clear();
     };
-    for (int32_t I = 0; I < Size;) {
+    for (int32_t I = 0; I < Size && !Done;) {
         const auto At = static_cast<size_t>(I);
         if (Text[At] == '<') {
             EndWord(At);
@@ -257,7 +261,18 @@ std::vector<TFormWord> FormWords(const std::string& Text) {
             Start = At;
         Word.append(Text, At, static_cast<size_t>(I) - At);
     }
-    EndWord(Text.size());
+    if (!Done)
+        EndWord(Text.size());
+}
+
+} // namespace
+
+std::vector<TFormWord> FormWords(const std::string& Text) {
+    std::vector<TFormWord> Words;
+    ForEachFormWord(Text, [&](size_t Start, size_t End, const std::string& Stem) {
+        Words.push_back(TFormWord{Start, End, Stem});
+        return false;
+    });
     return Words;
 }
 
@@ -283,9 +298,23 @@ int FindWordForms(const std::vector<std::string>& Stems, const std::vector<TForm
 }
 
 int FindWordFormsIn(const std::string& Pattern, const std::string& Text) {
-    const std::vector<std::string> Stems = FormStems(Pattern);
+    return FindStemsIn(FormStems(Pattern), Text);
+}
+
+int FindStemsIn(const std::vector<std::string>& Stems, const std::string& Text) {
     if (Stems.empty())
         return -1;
+    if (Stems.size() == 1) {
+        // One word, the usual search: compared as the text is read.
+        int Position = -1;
+        ForEachFormWord(Text, [&](size_t Start, size_t, const std::string& Stem) {
+            if (Stem != Stems.front())
+                return false;
+            Position = static_cast<int>(Start);
+            return true;
+        });
+        return Position;
+    }
     const std::vector<TFormWord> Words = FormWords(Text);
     const int Found = FindWordForms(Stems, Words);
     return Found < 0 ? -1 : static_cast<int>(Words[static_cast<size_t>(Found)].Start);

@@ -33,6 +33,8 @@ int FindWordForms(const std::vector<std::string>& Stems, const std::vector<TForm
                   size_t From = 0);
 // Byte offset in Text of the first match of Pattern by word forms, or -1.
 int FindWordFormsIn(const std::string& Pattern, const std::string& Text);
+// The same for the stems of a pattern (FormStems).
+int FindStemsIn(const std::vector<std::string>& Stems, const std::string& Text);
 
 // Every run of words matching Pattern by word forms wrapped in bold and in
 // Colour; the text between and inside the words stays as it is.
