@@ -32,7 +32,7 @@ constexpr char32_t Tatweel = 0x0640;
 constexpr size_t MinArabicStem = 3;
 
 // A cache of stems grows to this many words, then starts again.
-constexpr size_t StemCacheWords = 1 << 18;
+constexpr size_t StemCacheWords = 1 << 17;
 
 using TCodes = std::u32string;
 
