@@ -131,6 +131,13 @@ void BM_LibrarySearchWordForms(benchmark::State& State) {
 }
 BENCHMARK(BM_LibrarySearchWordForms)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
+// A word the library does not hold: every word of every hadith is stemmed
+// (from the cache), the dearest case.
+void BM_LibrarySearchWordFormsMissing(benchmark::State& State) {
+    RunLibrarySearch(State, "camels", true);
+}
+BENCHMARK(BM_LibrarySearchWordFormsMissing)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
 void BM_LibrarySearchWordFormsArabic(benchmark::State& State) {
     RunLibrarySearch(State, "\u0628\u0627\u0644\u0635\u0644\u0627\u0629", true);
 }
