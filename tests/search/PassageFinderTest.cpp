@@ -131,6 +131,7 @@ TEST_F(PassageFinderFixture, RanksByTheShareAndOrderOfThePassageHeld) {
         {"a passage with no word", " ,;-- ", {}},
         {"index syntax is text", "\"reward\" AND prayer* OR % NEAR(x)", {4, 1}},
         {"nothing like it", "camels grazing in the valley", {}},
+        {"bytes that are not UTF-8", "\xC3 reward \xFF night prayer\xE2\x80", {4, 1}},
     };
     for (const TCase& C : Cases)
         EXPECT_EQ(Numbers(Finder.Find({Coll.get()}, C.Passage)), C.Numbers) << C.Name;

@@ -84,7 +84,8 @@ TEST(WordForms, WordsSkipMarkupAndMatchAsPhrases) {
         {"were prays", static_cast<int>(Text.find("were"))},
         {"he pray", static_cast<int>(Text.find("He"))}, // across markup
         {"\u0628\u0627\u0644\u0635\u0644\u0627\u0629", static_cast<int>(Text.find("\u0648"))},
-        {"pra", -1},       // no part of a word
+        {"pra", -1},                                                // no part of a word
+        {"\xFFpraying\xC3", static_cast<int>(Text.find("prayed"))}, // stray bytes drop out
         {"they pray", -1}, // the words must follow each other
         {"amp", -1},       // a reference is no word
         {"B", -1},         // nor is a tag
