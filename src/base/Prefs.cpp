@@ -51,6 +51,9 @@ enum class TPrefsWrite {
     // Written only by the save of its group (SavePrefsGroup), which runs when
     // the user changes it; a save of the record leaves its line as it is.
     OnChange,
+    // A later key of a group: written by the save of its group once the file
+    // holds it or it differs from its default.
+    OnChangeOnceSet,
 };
 
 struct TPrefsKey {
@@ -99,6 +102,8 @@ const TPrefsKey PrefsKeys[] = {
     {"Search", "VerseQuoteLinks", &TTxPrefs::VerseQuoteLinks, false, TPrefsWrite::OnChange,
      TPrefsGroup::SearchChoices},
     {"View", "CiteBy", &TTxPrefs::CiteBy, [] { return std::string(); }, TPrefsWrite::OnceSet},
+    {"Search", "MatchWordForms", &TTxPrefs::MatchWordForms, false, TPrefsWrite::OnChangeOnceSet,
+     TPrefsGroup::SearchChoices},
 };
 
 // Which keys ForEachPref visits.
@@ -143,7 +148,9 @@ void ForEachPref(TRecordA& A, TRecordB& B, TFunc&& F, TPrefsKeys Which = TPrefsK
                     Default = std::get<std::string (*)()>(K.Default)();
                 else
                     Default = std::get<TValue>(K.Default);
-                if (SavedIn && K.Write == TPrefsWrite::OnceSet && A.*Member == Default &&
+                if (SavedIn &&
+                    (K.Write == TPrefsWrite::OnceSet || K.Write == TPrefsWrite::OnChangeOnceSet) &&
+                    A.*Member == Default &&
                     !SavedIn->ValueExists(K.Section, K.Key))
                     return;
                 F(K.Section, K.Key, A.*Member, B.*Member, Default);

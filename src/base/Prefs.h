@@ -50,7 +50,7 @@ struct TTxPrefs {
     int Zoom = ZoomDefault;
     // The search choices (search/SearchChoices.h): Arabic folding for
     // right-to-left collections and for the others, other spellings, and the
-    // links under verse tables.
+    // links under verse tables, word forms.
     bool IgnoreMarksRightToLeft = true;
     bool IgnoreMarksLeftToRight = false;
     bool OtherSpellings = false;
@@ -59,6 +59,8 @@ struct TTxPrefs {
     // hadiths, search results and reports; empty: the collection's own
     // number alone.
     std::string CiteBy;
+    // Search by word forms; off unless chosen.
+    bool MatchWordForms = false;
 
     bool operator==(const TTxPrefs& Other) const;
     bool operator!=(const TTxPrefs& Other) const { return !(*this == Other); }

@@ -1,9 +1,10 @@
 // The choices of the search additions that the settings file remembers:
 // Arabic folding (one choice for right-to-left collections, one for the
-// others), other spellings, and the links under verse tables. They are rows
-// of the settings record (base/Prefs.h), in their own section of Tarvix.ini
-// written only when the user changes them; as they start, search and pages
-// are as before.
+// others), other spellings, the links under verse tables and word forms.
+// They are rows of the settings record (base/Prefs.h), in their own section
+// of Tarvix.ini written only when the user changes them (word forms only
+// once set, so a file keeps its lines); as they start, search and pages are
+// as before.
 #pragma once
 
 #include "base/Prefs.h"
@@ -16,12 +17,13 @@ public:
     constexpr explicit TSearchChoices(TTxPrefs& P)
         : IgnoreMarksRightToLeft(P.IgnoreMarksRightToLeft),
           IgnoreMarksLeftToRight(P.IgnoreMarksLeftToRight), OtherSpellings(P.OtherSpellings),
-          VerseQuoteLinks(P.VerseQuoteLinks) {}
+          VerseQuoteLinks(P.VerseQuoteLinks), MatchWordForms(P.MatchWordForms) {}
 
     bool& IgnoreMarksRightToLeft;
     bool& IgnoreMarksLeftToRight;
     bool& OtherSpellings;
     bool& VerseQuoteLinks;
+    bool& MatchWordForms;
 
     bool IgnoreMarksFor(bool RightToLeft) const {
         return RightToLeft ? IgnoreMarksRightToLeft : IgnoreMarksLeftToRight;

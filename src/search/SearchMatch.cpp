@@ -4,6 +4,7 @@
 #include "base/TextUtils.h"
 #include "search/ArabicFold.h"
 #include "search/SearchOptions.h"
+#include "search/WordForms.h"
 
 std::vector<std::string> SearchSpellings(const TSearchOptions& Options) {
     std::vector<std::string> Texts;
@@ -26,6 +27,17 @@ TSearchMatch MatchSearchText(const TSearchOptions& Options, const std::string& T
     TSearchMatch Match;
     if (Options.SearchText.empty())
         return Match;
+    if (Options.WordForms) {
+        for (const std::string& Spelling : SearchSpellings(Options)) {
+            const int Position = FindStemsIn(FormStems(Spelling), Text);
+            if (Position >= 0) {
+                Match.Position = Position;
+                Match.Spelling = Spelling;
+                return Match;
+            }
+        }
+        return Match;
+    }
     if (!Options.IgnoreMarks && Options.OtherSpellings.empty()) {
         Match.Position =
             FindTextFrom(Options.SearchText, Text, 0, Options.CaseSensitive, Options.WholeWord);

@@ -21,7 +21,8 @@ std::vector<std::string> SearchSpellings(const TSearchOptions& Options);
 
 // The first of SearchSpellings that occurs in Text, under the options'
 // case, whole-word and folding rules. Without folding and other spellings
-// this is the plain FindTextFrom of the search text.
+// this is the plain FindTextFrom of the search text. By word forms the
+// position is that of the first word of the match.
 TSearchMatch MatchSearchText(const TSearchOptions& Options, const std::string& Text);
 
 // Every match of Pattern in Text after Arabic folding (letter case ignored as

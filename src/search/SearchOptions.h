@@ -17,6 +17,9 @@ struct TSearchOptions {
     bool WholeWord = true;
     // Compare after Arabic folding (search/ArabicFold.h).
     bool IgnoreMarks = false;
+    // Compare the stems of words (search/WordForms.h): whole words, any
+    // letter case, marks ignored, whatever the two switches above say.
+    bool WordForms = false;
     // Also look for these (the glossary's other spellings of the text).
     std::vector<std::string> OtherSpellings;
 };

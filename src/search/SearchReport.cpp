@@ -10,6 +10,7 @@
 #include "hadith/HadithLabel.h"
 #include "scripture/VerseTags.h"
 #include "search/SearchMatch.h"
+#include "search/WordForms.h"
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
@@ -122,8 +123,9 @@ TStringList BuildSearchReportLines(const THadithHelper& Collection, const std::s
         AppendReportEntry(Lines, Collection, Entry.Number, Colour,
                           Entry.Spelling.empty() ? std::string()
                                                  : "<I>" + HtmlEscape(Entry.Spelling) + "</I>",
-                          Entry.IgnoreMarks ? HighlightFoldedText(Text, Shown, Colour)
-                                            : HighlightSearchText(Text, Shown, Colour));
+                          Entry.WordForms     ? HighlightWordForms(Text, Shown, Colour)
+                          : Entry.IgnoreMarks ? HighlightFoldedText(Text, Shown, Colour)
+                                              : HighlightSearchText(Text, Shown, Colour));
     }
     Lines.push_back("</TABLE>");
     Lines.push_back("</BODY>");

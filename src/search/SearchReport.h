@@ -23,6 +23,8 @@ struct TSearchResultEntry {
     std::string Spelling;
     // Found after Arabic folding: highlighted the same way.
     bool IgnoreMarks = false;
+    // Found by word forms: every run of words of those forms is highlighted.
+    bool WordForms = false;
 };
 
 inline const std::string SearchReportCaption = "Hadith Search Report";

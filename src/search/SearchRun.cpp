@@ -22,6 +22,7 @@ TSearchResultEntry TSearchHit::ReportEntry() const {
     TSearchResultEntry Entry{Caption(), Number};
     Entry.Spelling = Spelling;
     Entry.IgnoreMarks = IgnoreMarks;
+    Entry.WordForms = WordForms;
     return Entry;
 }
 
@@ -60,6 +61,7 @@ void TSearchRun::Run(const THadithHelper& Collection, bool ScanAll, const THadit
         Hit.Number = N;
         Hit.IgnoreMarks = Now.IgnoreMarks;
         Hit.Cited = CitedReferenceText(Collection, N);
+        Hit.WordForms = Now.WordForms;
         return Hit;
     };
     RunHadithSearch(

@@ -25,6 +25,7 @@ struct TSearchHit {
     // that matched (the search text or one of them); else empty.
     std::string Spelling;
     bool IgnoreMarks = false; // found after Arabic folding
+    bool WordForms = false;   // found by word forms
     bool NoteHit = false;     // found in the user's note, not in the text
     // The hadith's reference in the scheme the user cites by ("Scheme:
     // Label"); empty when it has none there.

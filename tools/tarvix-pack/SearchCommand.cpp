@@ -21,7 +21,7 @@ namespace {
 
 const char* const SearchUsage =
     "search COLLECTION TEXT [--dir DIR] [--case-sensitive] [--whole-word] [--ignore-marks] "
-    "[--spellings]  "
+    "[--spellings] [--word-forms]  "
     "(COLLECTION: a .dbh file, or with --dir a collection name or view key of that folder; "
     "--spellings uses the glossary of --dir and prints NUMBER<TAB>SPELLING)";
 
@@ -31,12 +31,14 @@ int RunSearch(const TArgs& Given) {
     const bool WholeWord = TakeFlag(Args, "--whole-word");
     const bool IgnoreMarks = TakeFlag(Args, "--ignore-marks");
     const bool Spellings = TakeFlag(Args, "--spellings");
+    const bool WordForms = TakeFlag(Args, "--word-forms");
     const std::string Dir = TakeOption(Args, "--dir", "\x01");
     if (Args.size() != 2)
         throw EUsage{"expected COLLECTION and TEXT"};
     const std::string& Wanted = Args[0];
     TSearchOptions Options{Args[1], CaseSensitive, WholeWord};
     Options.IgnoreMarks = IgnoreMarks;
+    Options.WordForms = WordForms;
 
     // Kept alive while the search runs: the scripture modules and the file.
     TLoadReport Report;

@@ -7,6 +7,8 @@
 #include "base/AppGlobals.h"
 #include "base/UserFolders.h"
 #include "controls/TreeHelpers.h"
+#include "hadith/CollectionManager.h"
+#include "hadith/HadithHelper.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/PrefsWindow.h"
 #include "ui/app/Program.h"
@@ -18,6 +20,7 @@
 #include "ui/controls/PageZoom.h"
 #include "ui/glossary/GlossaryWindow.h"
 #include "ui/online/RemoteAudioWindow.h"
+#include "ui/search/FindPassageWindow.h"
 #include "ui/search/SearchReportWindow.h"
 #include "ui/search/SearchWindow.h"
 #include "ui/search/VerseQuotes.h"
@@ -28,6 +31,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -182,6 +186,24 @@ int main(int argc, char** argv) {
             S.reject();
         });
         S.exec();
+    }
+    // A passage of an Arabic hadith typed without its marks, two of its words
+    // left out and one changed: the hadith is found first.
+    {
+        TfrmFindPassage& F = *Program.FindPassage;
+        const std::vector<std::string> Words = PassageWords(
+            HadithCollManager.FindCollection("Dorrel and Anvesh (Arabic)")->GetHadithText(13));
+        std::string Passage;
+        for (size_t I = 0; I < Words.size() && I < 14; ++I)
+            if (I != 4 && I != 9)
+                Passage += (I == 7 ? std::string("\u0642\u0627\u0644") : Words[I]) + " ";
+        F.txtPassage->setPlainText(QString::fromStdString(Passage));
+        QTimer::singleShot(0, &F, [&] {
+            F.btnFindClick();
+            Ok &= Save(F, Out + "/find-passage.png");
+            F.reject();
+        });
+        Main.Links.FindPassage();
     }
     // A verse quoted by hadiths: the link under its table, and the report.
     Main.ChangeActiveView("Fenwir (English)");

@@ -46,6 +46,7 @@ struct TMainWindowLinks {
     std::function<void()> ShowSearch;
     std::function<void(const std::string&)> ShowVerseQuotes; // a "QREFS_" link
     std::function<void()> PickVerseQuotes;
+    std::function<void()> FindPassage;
     std::function<void()> ShowBookmarks;
     std::function<void()> ShowGlossary;
     std::function<void()> ShowWordQuery;
@@ -136,6 +137,7 @@ public:
     QAction* mnuiExit = nullptr;
     QAction* mnuiSearch = nullptr;
     QAction* mnuiVerseQuotes = nullptr;
+    QAction* mnuiFindPassage = nullptr;
     QAction* mnuiVerseQuoteLinks = nullptr; // checkable, off as the program starts
     QAction* mnuiGlossary = nullptr;
     QAction* mnuiBookmarks = nullptr;

@@ -194,6 +194,7 @@ void TfrmMain::BuildMenu() {
     mnuTools->setObjectName("mnuTools");
     mnuiSearch = MenuItem(mnuTools, "mnuiSearch", "&Search The Hadith");
     mnuiVerseQuotes = MenuItem(mnuTools, "mnuiVerseQuotes", "Hadiths &Quoting a Verse...");
+    mnuiFindPassage = MenuItem(mnuTools, "mnuiFindPassage", tr("&Find a Hadith from Its Text..."));
     mnuiVerseQuoteLinks =
         MenuItem(mnuTools, "mnuiVerseQuoteLinks", "&Links Under Verses to Hadiths Quoting Them");
     mnuiVerseQuoteLinks->setCheckable(true);
@@ -230,6 +231,8 @@ void TfrmMain::BuildMenu() {
             Guarded([this, Call] { Call(Links.ShowSearch); }));
     connect(mnuiVerseQuotes, &QAction::triggered, this,
             Guarded([this, Call] { Call(Links.PickVerseQuotes); }));
+    connect(mnuiFindPassage, &QAction::triggered, this,
+            Guarded([this, Call] { Call(Links.FindPassage); }));
     connect(mnuiVerseQuoteLinks, &QAction::toggled, this,
             Guarded([this](bool Shown) { SetVerseQuoteLinks(Shown); }));
     connect(mnuiGlossary, &QAction::triggered, this,

@@ -27,6 +27,7 @@
 #include "ui/notes/NoteWindow.h"
 #include "ui/online/NewsWindow.h"
 #include "ui/online/RemoteAudioWindow.h"
+#include "ui/search/FindPassageWindow.h"
 #include "ui/search/SearchReportWindow.h"
 #include "ui/search/SearchWindow.h"
 #include "ui/search/VerseQuotes.h"
@@ -122,6 +123,12 @@ TTarvixProgram::TTarvixProgram(const std::string& FirstArgument) {
         VerseQuotes->ShowReportOfLink(Link);
     };
     Main->Links.PickVerseQuotes = [this] { VerseQuotes->PickAndShowReport(); };
+    FindPassage = std::make_unique<TfrmFindPassage>();
+    FindPassage->OpenCollectionLink = [this](const std::string& Link) {
+        Main->OpenCollectionLink(Link);
+    };
+    FindPassage->SetBusyState = [this](uint8_t State) { Main->SetBusyState(State); };
+    Main->Links.FindPassage = [this] { FindPassage->ShowFindPassage(); };
     // The verse index worker reads every collection; a removal waits for it.
     Main->ReleaseCollections = [this] { VerseQuotes->Builder().Stop(); };
 }
@@ -233,6 +240,7 @@ TTarvixProgram::~TTarvixProgram() {
     // Windows go before the registries they refer to are reset; the verse
     // index worker first of all, as it reads the collections.
     VerseQuotes.reset();
+    FindPassage.reset();
     MissingFonts.reset();
     BadColls.reset();
     About.reset();

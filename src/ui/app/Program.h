@@ -28,6 +28,7 @@ class TfrmAboutDlg;
 class TfrmBadCollsDlg;
 class TfrmMissingFontsDlg;
 class TVerseQuotes;
+class TfrmFindPassage;
 
 class TTarvixProgram {
 public:
@@ -60,6 +61,7 @@ public:
     std::unique_ptr<TfrmMissingFontsDlg> MissingFonts;
     // The index of quoted verses, built in the background, and its report.
     std::unique_ptr<TVerseQuotes> VerseQuotes;
+    std::unique_ptr<TfrmFindPassage> FindPassage;
 
 private:
     void CreateMainWindow();

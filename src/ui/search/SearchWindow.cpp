@@ -110,6 +110,14 @@ TfrmSearch::TfrmSearch(QWidget* Parent) : QDialog(Parent) {
                        "(capitalisation)\r\nof the letters must match exactly."),
         8, 126);
     chkCase->setChecked(false);
+    chkWordForms = AddCheckBox(
+        this, "chkWordForms", tr("Match word forms"),
+        tr("Find the other forms of each word too: pray finds prayed and praying,\r\n"
+           "الصلاة finds بالصلاة and والصلاة. Whole words are matched, in any letter case."),
+        200, 126);
+    chkWordForms->setGeometry(200, 126, ClientWidth - 208, 20);
+    chkWordForms->setChecked(AppSearchChoices.MatchWordForms);
+    connect(chkWordForms, &QCheckBox::clicked, this, Guarded([this] { chkWordFormsClick(); }));
     chkWhole =
         AddCheckBox(this, "chkWhole", QStringLiteral("Whole word/phrase"),
                     QStringLiteral("Search for whole words only, not\r\na partial word."), 8, 148);
@@ -215,6 +223,7 @@ void TfrmSearch::SelectDefaultCollection() {
 void TfrmSearch::PrepareSearch() {
     spnlBanner->SetScheme(AppPrefs.ColorScheme);
     chkSpellings->setChecked(AppSearchChoices.OtherSpellings);
+    chkWordForms->setChecked(AppSearchChoices.MatchWordForms);
     FRun.ForgetSpellings(); // the glossary may have been loaded since
     FillCollections();
     SelectDefaultCollection();
@@ -282,6 +291,11 @@ void TfrmSearch::chkSpellingsClick() {
     SaveSearchChoices();
 }
 
+void TfrmSearch::chkWordFormsClick() {
+    AppSearchChoices.MatchWordForms = chkWordForms->isChecked();
+    SaveSearchChoices();
+}
+
 void TfrmSearch::chkIgnoreMarksClick() {
     AppSearchChoices.SetIgnoreMarksFor(SearchRightToLeft(), chkIgnoreMarks->isChecked());
     SaveSearchChoices();
@@ -307,6 +321,7 @@ TSearchOptions TfrmSearch::CurrentOptions() const {
     TSearchOptions Options{ToStdString(txtSearch->text()), chkCase->isChecked(),
                            chkWhole->isChecked()};
     Options.IgnoreMarks = chkIgnoreMarks->isChecked();
+    Options.WordForms = chkWordForms->isChecked();
     if (chkSpellings->isChecked())
         Options.OtherSpellings = FRun.OtherSpellingsOf(Options.SearchText);
     return Options;

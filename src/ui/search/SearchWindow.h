@@ -70,6 +70,7 @@ public:
     void cbxLangChange();
     void chkIgnoreMarksClick();
     void chkSpellingsClick();
+    void chkWordFormsClick();
     void chkAllClick() {}
     void cbxChapterChange() {}
     void FormShow();
@@ -84,6 +85,7 @@ public:
     QCheckBox* chkNotes = nullptr; // "Search my notes too"; off: the notes are not searched
     QCheckBox* chkIgnoreMarks = nullptr;
     QCheckBox* chkSpellings = nullptr;
+    QCheckBox* chkWordForms = nullptr;
     QLineEdit* txtSearch = nullptr;
     TOrvButton* btnSearch = nullptr;
     QListWidget* lbxResults = nullptr;

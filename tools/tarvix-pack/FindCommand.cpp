@@ -1,0 +1,65 @@
+// "find": the hadiths of a program folder's collections (and the user's)
+// that hold a passage, best first, one line each: the collection, its
+// number, the share of the passage it holds and its references, separated
+// by tabs.
+#include "PackCommand.h"
+#include "base/TxError.h"
+#include "hadith/CollectionManager.h"
+#include "hadith/HadithHelper.h"
+#include "reader/ContentLoader.h"
+#include "search/PassageFinder.h"
+
+#include <filesystem>
+#include <iostream>
+
+namespace {
+
+const char* const FindUsage = "find DIR TEXT [--limit N]  (the hadiths that hold the passage TEXT, "
+                              "best first: collection, number, share held, references)";
+
+int RunFind(const TArgs& Given) {
+    TArgs Args = Given;
+    const std::string LimitText = TakeOption(Args, "--limit", "10");
+    if (Args.size() != 2)
+        throw EUsage{"expected DIR and TEXT"};
+    size_t Limit = 0;
+    try {
+        size_t Used = 0;
+        const long Value = std::stol(LimitText, &Used);
+        if (Used != LimitText.size() || Value < 1 || Value > 100000)
+            throw std::invalid_argument(LimitText);
+        Limit = static_cast<size_t>(Value);
+    } catch (const std::logic_error&) {
+        throw EUsage{"--limit needs a number from 1 to 100000"};
+    }
+    const std::string& Dir = Args[0];
+    std::error_code Error;
+    if (!std::filesystem::is_directory(Dir, Error))
+        throw ETxError("\"" + Dir + "\" is not a folder");
+    TLoadReport Report;
+    LoadProgramFolder(Dir, Report);
+    for (const std::string& Problem : Report.Problems)
+        std::cerr << "tarvix-pack find: " << Problem << '\n';
+    std::vector<const THadithHelper*> Collections;
+    for (int I = 0; I < HadithCollManager.CollectionCount(); ++I)
+        if (HadithCollManager.CollectionAt(I)->IsPlainText())
+            Collections.push_back(HadithCollManager.CollectionAt(I));
+    TPassageFinder Finder;
+    Finder.Limit = Limit;
+    const std::vector<TPassageHit> Hits = Finder.Find(Collections, Args[1]);
+    if (Hits.empty()) {
+        std::cerr << "tarvix-pack find: no hadith holds the passage\n";
+        return 1;
+    }
+    for (const TPassageHit& Hit : Hits) {
+        std::cout << Hit.CollectionName << '\t' << Hit.Number << '\t' << Hit.Percent() << '%';
+        for (const THadithReference& R : Hit.References)
+            std::cout << '\t' << R.Scheme << ": " << R.Label;
+        std::cout << '\n';
+    }
+    return 0;
+}
+
+TPackCommandRegistrar Register("find", FindUsage, RunFind);
+
+} // namespace
