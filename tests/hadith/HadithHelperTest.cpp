@@ -358,3 +358,80 @@ TEST_F(HadithHelperTest, AFaultThatIsNoDamageOfTheFileIsNotCalledOne) {
     EXPECT_FALSE(Damaged->IsValid());
     EXPECT_FALSE(Damaged->LoadError().empty());
 }
+
+namespace {
+
+// Awkward text in every field: the table's separators, its escape character,
+// line breaks, labels that are not numbers, two hadiths under one label.
+THadithCitations SampleCitations() {
+    THadithCitations C;
+    C.AddReference(1, "Number in the book", "3604.1");
+    C.AddReference(1, "In-book reference", "Book 39, Hadith 19");
+    C.AddReference(3, "In-book reference", "Book 39, Hadith 19");
+    C.AddReference(3, "Odd|scheme%7C\t", "4290b\r\nx");
+    C.AddGrade(1, "\u0627\u0644\u0623\u0644\u0628\u0627\u0646\u064a", "\u0635\u062d\u064a\u062d");
+    C.AddGrade(2, "Grader = 100%", "Hasan | Sahih");
+    return C;
+}
+
+void ExpectSameCitations(const THadithCitations& A, const THadithCitations& B) {
+    EXPECT_EQ(A.Hadiths(), B.Hadiths());
+    for (const int N : B.Hadiths()) {
+        EXPECT_EQ(A.ReferencesOf(N), B.ReferencesOf(N)) << N;
+        EXPECT_EQ(A.GradesOf(N), B.GradesOf(N)) << N;
+    }
+}
+
+} // namespace
+
+TEST_F(HadithHelperTest, ReferencesAndGradesComeBackAsWritten) {
+    TCollectionSource Source = SampleCollection();
+    Source.Citations = SampleCitations();
+    auto H = Load(Source);
+    ASSERT_TRUE(H->IsValid()) << H->LoadError();
+    ExpectSameCitations(H->Citations(), SampleCitations());
+    EXPECT_EQ(H->Citations().HadithsWithLabel("", "Book 39, Hadith 19"), std::vector<int>({1, 3}));
+    // Records and the three tables read as before.
+    EXPECT_EQ(H->HadithLines().size(), 3u);
+    EXPECT_EQ(H->GetInformation(1), "Reported<BP>twice");
+
+    // A hadith the collection does not hold cannot be given references.
+    Source.Citations.AddReference(4, "Number in the book", "9");
+    EXPECT_THROW(CollectionFileText(Source), ETxError);
+}
+
+TEST_F(HadithHelperTest, ReferencesFollowTheTablesWhereOlderReadersStop) {
+    TCollectionSource Plain = SampleCollection();
+    TCollectionSource Cited = Plain;
+    Cited.Citations = SampleCitations();
+    const TStringList Before = CollectionPlainLines(Plain);
+    const TStringList After = CollectionPlainLines(Cited);
+    // Every line a reader of the three tables reads is unchanged; the
+    // references come after the information table only.
+    ASSERT_EQ(After.size(), Before.size() + 4);
+    EXPECT_EQ(TStringList(After.begin(), After.begin() + Before.size()), Before);
+    EXPECT_EQ(After[Before.size()], "<[METADATA:REFS]>");
+    EXPECT_EQ(After[Before.size() + 2], "<[METADATA:GRADES]>");
+
+    // Without references the file is what it always was (pinned bytes).
+    EXPECT_EQ(TextFingerprint(CollectionFileText(Plain)), "26FN6LO-AC1=6DAED9F3-2C3");
+    EXPECT_TRUE(Load(Plain)->Citations().Empty());
+
+    // The fingerprint covers them: a changed reference fails verification.
+    auto Tampered = Load([&] {
+        TStringList Lines = TextToLines(CollectionFileText(Cited));
+        const size_t Refs = Lines.size() - 3;
+        Lines[Refs] = EncodeLine("1=Number in the book\t1", static_cast<int>(Refs - 8));
+        return LinesToText(Lines);
+    }());
+    EXPECT_FALSE(Tampered->IsValid());
+
+    // Lines there this loader cannot read leave a collection without them.
+    for (const size_t Line : {size_t(0), size_t(2)}) {
+        auto H = Load(EditedCollection(Cited, [&](TStringList& L) {
+            L[L.size() - 4 + Line] = "<[METADATA:OTHER]>";
+        }));
+        EXPECT_TRUE(H->IsValid()) << Line;
+        EXPECT_TRUE(H->Citations().Empty()) << Line;
+    }
+}

@@ -63,7 +63,7 @@ protected:
 
 TEST_F(AssistantBookImportTest, ImportsIntoTheUsersCollectionsAndShowsTheEnglishOne) {
     const std::string File = Downloads.Write("garden.json", Book);
-    Dlg->ChooseBookFile = [&] { return File; };
+    Dlg->ChooseBookFiles = [&] { return std::vector<std::string>{File}; };
     Dlg->btnImportBook->click();
 
     EXPECT_TRUE(std::filesystem::exists(User.File("GARDEN_Arabic.dbh")));
@@ -121,7 +121,7 @@ TEST_F(AssistantBookImportTest, TheFirstImportOnANewAccountMakesTheUsersFolder) 
     ASSERT_FALSE(std::filesystem::exists(Home.File(".local")));
 
     const std::string File = Downloads.Write("forty.json", Book);
-    Dlg->ChooseBookFile = [&] { return File; };
+    Dlg->ChooseBookFiles = [&] { return std::vector<std::string>{File}; };
     Dlg->btnImportBook->click();
 
     ASSERT_EQ(Shell.Messages.size(), 1u);
@@ -133,9 +133,9 @@ TEST_F(AssistantBookImportTest, TheFirstImportOnANewAccountMakesTheUsersFolder) 
 
 TEST_F(AssistantBookImportTest, ABrokenBookIsReportedAndChangesNothing) {
     const std::string File = Downloads.Write("broken.json", "{\"hadiths\": [");
-    std::vector<std::string> Answers = {"", File};
+    std::vector<std::vector<std::string>> Answers = {{}, {File}};
     size_t Asked = 0;
-    Dlg->ChooseBookFile = [&] { return Answers[Asked++]; };
+    Dlg->ChooseBookFiles = [&] { return Answers[Asked++]; };
     Dlg->btnImportBook->click(); // nothing chosen
     EXPECT_TRUE(Shell.Messages.empty());
     Dlg->btnImportBook->click();
