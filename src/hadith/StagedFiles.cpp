@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -54,22 +55,23 @@ void TStagedFiles::Commit() {
     for (size_t i = 0; i < FFiles.size(); ++i) {
         const std::string& Target = FFiles[i].first;
         const std::string Keep = PassingName(Target, 2000 + static_cast<int>(i));
+        struct stat St;
+        if (::lstat(Target.c_str(), &St) != 0 || !S_ISREG(St.st_mode))
+            continue; // nothing to keep: a new name, or no file (its rename fails below)
         if (::link(Target.c_str(), Keep.c_str()) == 0) {
             Kept[i] = Keep;
-        } else if (errno != ENOENT) {
-            // No hard links here: the old file moves aside instead, which
-            // it may do as its successor takes the name a moment later.
-            if (::rename(Target.c_str(), Keep.c_str()) == 0) {
-                Kept[i] = Keep;
-            } else {
-                for (size_t j = 0; j < i; ++j)
-                    if (!Kept[j].empty() && ::access(FFiles[j].first.c_str(), F_OK) != 0)
-                        ::rename(Kept[j].c_str(), FFiles[j].first.c_str());
-                    else if (!Kept[j].empty())
-                        ::unlink(Kept[j].c_str());
-                Discard();
-                throw ETxError("Cannot replace \"" + Target + "\"");
-            }
+        } else if (::rename(Target.c_str(), Keep.c_str()) == 0) {
+            // No hard links here: the old file moves aside instead, which it
+            // may do as its successor takes the name a moment later.
+            Kept[i] = Keep;
+        } else {
+            for (size_t j = 0; j < i; ++j)
+                if (!Kept[j].empty() && ::access(FFiles[j].first.c_str(), F_OK) != 0)
+                    ::rename(Kept[j].c_str(), FFiles[j].first.c_str());
+                else if (!Kept[j].empty())
+                    ::unlink(Kept[j].c_str());
+            Discard();
+            throw ETxError("Cannot replace \"" + Target + "\"");
         }
     }
     auto DropKept = [&Kept] {
