@@ -15,6 +15,7 @@
 #include "hadith/HadithHelper.h"
 
 #include <algorithm>
+#include <future>
 #include <map>
 #include <string>
 
@@ -307,9 +308,16 @@ THadithBookFiles WriteHadithBook(THadithBook& Book, const std::string& Folder,
     ForceFolder(Folder);
     TStagedFiles Staged;
     Staged.Stage(Files.Branch, BranchText);
+    // The collections are enciphered side by side (the slow part); each is
+    // staged, and the progress shown, on this thread as it comes.
     const auto Collections = BookCollections(Book, Files);
+    std::vector<std::future<std::string>> Texts;
+    for (const auto& Collection : Collections)
+        Texts.push_back(std::async(std::launch::async, [Source = Collection.first] {
+            return CollectionFileText(*Source);
+        }));
     for (size_t i = 0; i < Collections.size(); ++i) {
-        Staged.Stage(Collections[i].second, CollectionFileText(*Collections[i].first));
+        Staged.Stage(Collections[i].second, Texts[i].get());
         Report(Progress, static_cast<int>(950 * (i + 1) / Collections.size()));
     }
     Staged.Commit();
