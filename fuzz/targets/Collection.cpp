@@ -19,6 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     try {
         TStringList List;
         Collection.GetCategoryCounts(List, true);
+        // The references and grades, as a page and the jump box read them.
+        const THadithCitations& Cited = Collection.Citations();
+        for (const int N : Cited.Hadiths()) {
+            for (const THadithReference& R : Cited.ReferencesOf(N))
+                Cited.HadithsWithLabel(R.Scheme, R.Label);
+            Cited.GradesOf(N);
+        }
         Collection.ListScriptureHadiths(List, false, true);
         const int Held = static_cast<int>(Collection.HadithLines().size());
         for (int N = 1; N <= std::min(Held, 64); ++N) {
