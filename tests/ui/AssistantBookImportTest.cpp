@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -146,6 +147,39 @@ TEST_F(AssistantBookImportTest, ABrokenBookIsReportedAndChangesNothing) {
     EXPECT_TRUE(Shown.empty());
     EXPECT_TRUE(std::filesystem::is_empty(User.Path()));
     EXPECT_TRUE(Dlg->btnImportBook->isEnabled());
+}
+
+TEST_F(AssistantBookImportTest, TheEditionsOfABookChosenTogetherBecomeOneGroup) {
+    const auto Edition = [](const std::string& Text, const std::string& Grade) {
+        return R"({"metadata": {"name": "Garden", "sections": {"0": "", "1": "Intentions"}},
+          "hadiths": [{"hadithnumber": 1, "arabicnumber": "1.01", "text": ")" +
+               Text + R"(", "grades": [{"name": "Grader", "grade": ")" + Grade +
+               R"("}], "reference": {"book": 1, "hadith": 1}},
+          {"hadithnumber": 3604.1, "text": "", "reference": {"book": 1, "hadith": 2}}]})";
+    };
+    const std::vector<std::string> Files = {
+        Downloads.Write("ara-garden.json", Edition("نص", "صحيح")),
+        Downloads.Write("eng-garden.json", Edition("text", "Sahih")),
+        Downloads.Write("ind-garden.json", Edition("teks", "Shahih"))};
+    Dlg->ChooseBookFiles = [&] { return Files; };
+    Dlg->btnImportBook->click();
+
+    ASSERT_EQ(Shell.Messages.size(), 1u);
+    EXPECT_EQ(Shell.Messages[0].Heading, "Hadith Book Imported!") << Shell.Messages[0].Text;
+    EXPECT_NE(Shell.Messages[0].Text.find("Garden (Indonesian): 2 hadiths (1 without Indonesian "
+                                          "text)"),
+              std::string::npos)
+        << Shell.Messages[0].Text;
+    ASSERT_EQ(HadithCollManager.CollectionCount(), 3);
+    EXPECT_EQ(Shown, std::vector<std::string>{"Garden (English)"});
+    EXPECT_EQ(HadithCatHelper.Lines(), (TStringList{"Faith", "Garden", "\t1. Intentions"}));
+    ASSERT_FALSE(Progress.empty());
+    EXPECT_TRUE(std::is_sorted(Progress.begin(), Progress.end()));
+    EXPECT_EQ(Progress.back(), 1000);
+    const THadithHelper* Indonesian = HadithCollManager.FindCollection("Garden (Indonesian)");
+    ASSERT_TRUE(Indonesian);
+    EXPECT_EQ(Indonesian->Citations().LabelOf(2, "Number in the book"), "3604.1");
+    EXPECT_EQ(Indonesian->Citations().GradesOf(1), (std::vector<THadithGrade>{{"Grader", "Shahih"}}));
 }
 
 } // namespace
