@@ -42,6 +42,8 @@ void TStagedFiles::Discard() {
 }
 
 void TStagedFiles::Stage(const std::string& FileName, const std::string& Text) {
+    // What a writer that was killed left under passing names of this file.
+    RemoveStaleSaveFiles(FileName);
     const std::string Passing = PassingName(FileName, 1000 + static_cast<int>(FFiles.size()));
     if (!SaveTextToFileAtomic(Text, Passing))
         throw ETxError("Cannot write \"" + FileName + "\"");

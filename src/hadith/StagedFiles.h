@@ -15,8 +15,8 @@ public:
     TStagedFiles(const TStagedFiles&) = delete;
     TStagedFiles& operator=(const TStagedFiles&) = delete;
 
-    // Writes Text for FileName under a passing name; ETxError when it
-    // cannot be written.
+    // Writes Text for FileName under a passing name, first removing those a
+    // writer that has ended left for it; ETxError when it cannot be written.
     void Stage(const std::string& FileName, const std::string& Text);
     // Gives every staged file its name; ETxError, with every target as it
     // was before, when one cannot take it.

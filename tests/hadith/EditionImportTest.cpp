@@ -283,6 +283,13 @@ TEST_F(EditionImportTest, AnImportThatFailsOrIsStoppedLeavesTheLibraryAsItWas) {
     auto Blocked = Snapshot();
     EXPECT_THROW(ImportHadithBookFiles(Files, Out.Path()), ETxError);
     EXPECT_EQ(Snapshot(), Blocked);
+
+    // What an import that was killed left behind goes with the next one.
+    std::filesystem::remove_all(Out.File("GARDEN_OF_TESTS_English.dbh"));
+    Out.Write("GARDEN_OF_TESTS_English.dbh.tmp999999999_1002", "left by a killed import");
+    const THadithBookImport Done = ImportHadithBookFiles(Files, Out.Path());
+    EXPECT_EQ(THadithHelper(Done.Files.English).GetHadithText(1), "Changed<BR>line two<BR>end");
+    EXPECT_EQ(Snapshot().size(), 4u);
 }
 
 } // namespace
