@@ -6,7 +6,6 @@
 #include "hadith/EditionImport.h"
 
 #include <map>
-
 #include <sys/stat.h>
 
 namespace {

@@ -1,18 +1,17 @@
 // Converting a public JSON hadith book into collection files.
 #include "hadith/BookImport.h"
 
-#include "hadith/BookText.h"
-#include "hadith/StagedFiles.h"
-
 #include "base/HtmlHelpers.h"
 #include "base/TxError.h"
 #include "base/UserFolders.h"
 #include "data/JsonReader.h"
 #include "data/LineCipher.h"
+#include "hadith/BookText.h"
 #include "hadith/CategoryHelper.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/EditionImport.h"
 #include "hadith/HadithHelper.h"
+#include "hadith/StagedFiles.h"
 
 #include <algorithm>
 #include <future>
@@ -70,9 +69,8 @@ std::string InformationOf(const TBookHadith& H, bool ArabicInfo) {
 std::string FileWord(const std::string& Language) {
     std::string Word;
     for (char C : Language)
-        Word += ((C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9'))
-                    ? C
-                    : '_';
+        Word +=
+            ((C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9')) ? C : '_';
     return Word;
 }
 
@@ -368,8 +366,8 @@ THadithBookImport ImportHadithBookFiles(const TStringList& BookFiles, const std:
         Report(Reading, static_cast<int>(700 * (i + 1) / Count));
     }
     if (!WithChapters)
-        Import.Book = Editions.Finish(
-            [&Reading](int Permille) { Report(Reading, 700 + 3 * Permille / 10); });
+        Import.Book =
+            Editions.Finish([&Reading](int Permille) { Report(Reading, 700 + 3 * Permille / 10); });
     if (MayReplace) {
         const THadithBookFiles Names = HadithBookFileNames(Import.Book, Folder);
         TStringList Existing;

@@ -1,9 +1,9 @@
 // Writing hadith collection files.
 #include "hadith/CollectionWriter.h"
 
+#include "base/TxError.h"
 #include "data/Fingerprint.h"
 #include "data/LineCipher.h"
-#include "base/TxError.h"
 
 #include <zlib.h>
 

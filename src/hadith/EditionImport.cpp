@@ -46,18 +46,35 @@ std::string FileNameOnly(const std::string& Path) {
     return Path.substr(Path.find_last_of('/') + 1);
 }
 
+const TLanguage* LanguageOfEdition(const std::string& EditionName) {
+    const size_t Dash = EditionName.find('-');
+    if (Dash == std::string::npos)
+        return nullptr;
+    const std::string Code = LowerAscii(EditionName.substr(0, Dash));
+    for (const TLanguage& L : Languages)
+        if (Code == L.Code)
+            return &L;
+    return nullptr;
+}
+
+std::string FolderOf(const std::string& Path) {
+    const size_t Slash = Path.find_last_of('/');
+    return Slash == std::string::npos ? std::string() : Path.substr(0, Slash);
+}
+
 // The edition a file belongs to: "eng-name" of "eng-name.json", or of the
-// folder "eng-name/" (or "eng-name/sections/") a section file sits in.
+// folder "eng-name/" (or "eng-name/sections/") a section file sits in; a
+// folder counts only when its name starts with a language code.
 std::string EditionNameOf(const std::string& Path) {
-    std::string Folder =
-        Path.substr(0, Path.find_last_of('/') == std::string::npos ? 0 : Path.find_last_of('/'));
-    std::string Name = BaseNameOf(Path);
-    for (int Up = 0; Up < 2 && Name.find('-') == std::string::npos && !Folder.empty(); ++Up) {
+    const std::string Name = BaseNameOf(Path);
+    if (Name.find('-') != std::string::npos)
+        return Name;
+    std::string Folder = FolderOf(Path);
+    for (int Up = 0; Up < 2 && !Folder.empty(); ++Up) {
         const std::string Parent = FileNameOnly(Folder);
-        Folder = Folder.substr(
-            0, Folder.find_last_of('/') == std::string::npos ? 0 : Folder.find_last_of('/'));
-        if (Parent.find('-') != std::string::npos)
-            Name = Parent;
+        if (LanguageOfEdition(Parent))
+            return Parent;
+        Folder = FolderOf(Folder);
     }
     return Name;
 }

@@ -106,8 +106,8 @@ TEST(BookBatchImport, ABookAlreadyThereIsReplacedOnlyWhenTheAnswerSaysSo) {
 TEST(BookBatchImport, TheEditionsOfOneBookInAFolderAreImportedTogether) {
     TTempDir Books, Out;
     const auto Edition = [](const std::string& Name, const std::string& Text) {
-        return R"({"metadata": {"name": ")" + Name + R"("}, "hadiths": [{"hadithnumber": 1, "text": ")" +
-               Text + R"("}]})";
+        return R"({"metadata": {"name": ")" + Name +
+               R"("}, "hadiths": [{"hadithnumber": 1, "text": ")" + Text + R"("}]})";
     };
     Books.Write("z_book.json", BookJson("Chapters", 1));
     Books.Write("ara-garden.json", Edition("Garden", "\u0646"));

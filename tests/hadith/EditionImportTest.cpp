@@ -202,6 +202,37 @@ TEST_F(EditionImportTest, SectionFilesOfOneEditionMakeOneCollection) {
         (TMetaTableSource{{1, "Garden>1. Faith"}, {2, "Garden>1. Faith"}, {3, "Garden>2. Deeds"}}));
 }
 
+TEST_F(EditionImportTest, TheLanguageComesFromTheFileOrFolderNameElseFromTheScript) {
+    struct TCase {
+        const char* File;
+        const char* Text;
+        const char* Language;
+        bool RightToLeft;
+    };
+    const std::vector<TCase> Cases = {
+        {"/books/urd-garden.json", "x", "Urdu", true},
+        {"/books/IND-garden1.json", "x", "Indonesian", false},
+        {"/books/ara-garden/sections/2.json", "x", "Arabic", true},
+        {"/my-books/garden.json", "نص", "Arabic", true},
+        {"/my-books/garden.json", "text", "Translation", false},
+        {"/books/xyz-garden.json", "text", "xyz", false},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.File);
+        const THadithBook B = ConvertHadithEditions(
+            {{C.File,
+              std::string(
+                  R"({"metadata": {"name": "G"}, "hadiths": [{"hadithnumber": 1, "text": ")") +
+                  C.Text + "\"}]}"}});
+        const std::string Language = CollectionLanguage(
+            B, B.Arabic.Records.empty() ? B.MoreEditions.at(0).Source : B.Arabic);
+        EXPECT_EQ(Language, C.Language);
+        const TCollectionSource& S = Language == "Arabic" ? B.Arabic : B.MoreEditions.at(0).Source;
+        EXPECT_EQ(S.RightToLeftText, C.RightToLeft);
+        EXPECT_EQ(S.Name, "G (" + Language + ")");
+    }
+}
+
 TEST_F(EditionImportTest, BadFilesAreRefusedWithWhatIsMissingAndWriteNothing) {
     const std::string Chapters = R"({"chapters": [], "hadiths": [{"idInBook": 1, "arabic": "x"}]})";
     struct TCase {

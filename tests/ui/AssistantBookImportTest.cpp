@@ -1,8 +1,6 @@
 // The language assistant's "Import a hadith book (JSON)...": the book goes
 // into the user's collections with the progress bar moving, its chapters
 // into the category tree, and its collection is handed on to be shown.
-#include "ui/windows/AssistantWindow.h"
-
 #include "base/AppGlobals.h"
 #include "base/UserFolders.h"
 #include "data/Verification.h"
@@ -13,6 +11,7 @@
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 #include "ui/controls/OrvButton.h"
+#include "ui/windows/AssistantWindow.h"
 
 #include <QProgressBar>
 
@@ -179,7 +178,8 @@ TEST_F(AssistantBookImportTest, TheEditionsOfABookChosenTogetherBecomeOneGroup) 
     const THadithHelper* Indonesian = HadithCollManager.FindCollection("Garden (Indonesian)");
     ASSERT_TRUE(Indonesian);
     EXPECT_EQ(Indonesian->Citations().LabelOf(2, "Number in the book"), "3604.1");
-    EXPECT_EQ(Indonesian->Citations().GradesOf(1), (std::vector<THadithGrade>{{"Grader", "Shahih"}}));
+    EXPECT_EQ(Indonesian->Citations().GradesOf(1),
+              (std::vector<THadithGrade>{{"Grader", "Shahih"}}));
 }
 
 } // namespace

@@ -136,7 +136,8 @@ void InspectCollection(const std::string& File, TInspection& R) {
             if (!Cited.ReferencesOf(N).empty()) {
                 QJsonArray References;
                 for (const THadithReference& Ref : Cited.ReferencesOf(N))
-                    References.append(QJsonObject{{"scheme", Q(Ref.Scheme)}, {"label", Q(Ref.Label)}});
+                    References.append(
+                        QJsonObject{{"scheme", Q(Ref.Scheme)}, {"label", Q(Ref.Label)}});
                 E["references"] = References;
             }
             if (!Cited.GradesOf(N).empty()) {
