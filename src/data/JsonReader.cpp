@@ -11,6 +11,7 @@ namespace {
 
 const int MaxDepth = 256;
 
+
 // Length of the UTF-8 sequence starting at P (at most Left bytes), 0 when
 // it is not a well-formed one.
 size_t Utf8Length(const unsigned char* P, size_t Left) {
@@ -217,9 +218,8 @@ private:
             if (C < 0x20)
                 Fail("control character in a string");
             if (C != '\\') {
-                const size_t N =
-                    Utf8Length(reinterpret_cast<const unsigned char*>(FText.data()) + FPos,
-                               FText.size() - FPos);
+                const size_t N = Utf8Length(reinterpret_cast<const unsigned char*>(FText.data()) + FPos,
+                                            FText.size() - FPos);
                 if (N == 0)
                     Fail("string is not UTF-8");
                 Out.append(FText, FPos, N);
@@ -230,30 +230,14 @@ private:
                 Fail("unterminated string");
             const char E = FText[FPos++];
             switch (E) {
-            case '"':
-                Out += '"';
-                break;
-            case '\\':
-                Out += '\\';
-                break;
-            case '/':
-                Out += '/';
-                break;
-            case 'b':
-                Out += '\b';
-                break;
-            case 'f':
-                Out += '\f';
-                break;
-            case 'n':
-                Out += '\n';
-                break;
-            case 'r':
-                Out += '\r';
-                break;
-            case 't':
-                Out += '\t';
-                break;
+            case '"': Out += '"'; break;
+            case '\\': Out += '\\'; break;
+            case '/': Out += '/'; break;
+            case 'b': Out += '\b'; break;
+            case 'f': Out += '\f'; break;
+            case 'n': Out += '\n'; break;
+            case 'r': Out += '\r'; break;
+            case 't': Out += '\t'; break;
             case 'u': {
                 unsigned long Code = ParseHex4();
                 if (Code >= 0xD800 && Code <= 0xDBFF) {
