@@ -63,6 +63,10 @@ std::string EditionBookOf(const std::string& File) {
     std::string Text;
     if (!LoadFileText(File, Text))
         return std::string();
+    // Every edition names a "hadithnumber" early on; other files are not
+    // read whole here.
+    if (Text.find("\"hadithnumber\"") > (1u << 18))
+        return std::string();
     try {
         const TJsonValue Root = ParseJson(Text);
         if (BookShapeOf(Root) != TBookShape::Editions)
