@@ -147,6 +147,7 @@ struct TEditionHadith {
     std::string InBook;  // "Book 39, Hadith 19"
     std::string Section; // id of its section; empty when none can be told
     std::vector<THadithGrade> Grades;
+    std::string Place; // "hadith record 2 of eng-name.json", for messages
 };
 
 struct TEdition {
@@ -318,7 +319,8 @@ void TEditionBookBuilder::Add(const std::string& FileName, const TJsonValue& Roo
             continue;
         }
         if (auto Seen = E.ByNumber.find(H.Number); Seen != E.ByNumber.end()) {
-            Drop("hadith number " + H.Number + " already given to another hadith of " + E.Name);
+            Drop("hadith number " + H.Number + " already given to " +
+                 E.Hadiths[Seen->second].Place);
             continue;
         }
         const TJsonValue* Text = R.Find("text");
@@ -339,6 +341,7 @@ void TEditionBookBuilder::Add(const std::string& FileName, const TJsonValue& Roo
                 H.InBook = "Book " + ReferenceBook + ", Hadith " + InBook;
         }
         H.Section = SectionOf(H.Number, ReferenceBook);
+        H.Place = "hadith record " + std::to_string(i + 1) + " of " + Shown;
         if (const TJsonValue* Grades = R.Find("grades"); Grades && Grades->IsArray())
             for (const TJsonValue& G : Grades->Items()) {
                 const std::string Grader = OneLine(StringMember(&G, "name"));

@@ -176,7 +176,7 @@ TEST_F(EditionImportTest, EditionsOfOneBookShareNumbersAndKeepEveryReference) {
     // The records that could not be placed, each with its file and reason.
     EXPECT_EQ(DroppedRecordLines(I.Book),
               (TStringList{"eng-garden.json: hadith record 6: hadith number 2 already given to "
-                           "another hadith of eng-garden",
+                           "hadith record 2 of eng-garden.json",
                            "eng-garden.json: hadith record 7: no hadith number (\"hadithnumber\")",
                            "eng-garden.json: hadith record 8: not an object"}));
     EXPECT_EQ(HadithCountText(I.Book, I.Book.English), "6 hadiths (2 without English text)");
