@@ -7,6 +7,7 @@
 #include "data/LineCipher.h"
 #include "data/TextFormats.h"
 #include "support/FakeShell.h"
+#include "support/BuiltContent.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -433,5 +434,25 @@ TEST_F(HadithHelperTest, ReferencesFollowTheTablesWhereOlderReadersStop) {
         }));
         EXPECT_TRUE(H->IsValid()) << Line;
         EXPECT_TRUE(H->Citations().Empty()) << Line;
+    }
+}
+
+TEST_F(HadithHelperTest, ABuiltCollectionRoundTripsUnchanged) {
+    const std::string Folder = BuiltProgramFolder();
+    if (Folder.empty())
+        GTEST_SKIP() << "no built program folder";
+    for (const char* Name : {"DorAnv_English.dbh", "Fenwir_English.dbh"}) {
+        SCOPED_TRACE(Name);
+        std::string Bytes;
+        ASSERT_TRUE(LoadFileText(Folder + Name, Bytes));
+        THadithHelper H(Folder + Name);
+        ASSERT_TRUE(H.IsValid()) << H.LoadError();
+        EXPECT_TRUE(H.Citations().Empty());
+        // Deciphered and written again: the same bytes, fingerprint included.
+        TStringList Plain = TextToLines(Bytes);
+        for (size_t i = 0; i < Plain.size(); ++i)
+            Plain[i] = DecodeLine(Plain[i], static_cast<int>(i < 8 ? i : i - 8));
+        EXPECT_EQ(EncipherCollectionLines(Plain), Bytes);
+        EXPECT_EQ(Plain.size(), 8u + H.HadithCount() + 6u);
     }
 }
