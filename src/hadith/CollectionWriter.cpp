@@ -7,6 +7,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+
 namespace {
 
 const size_t HeaderLineCount = 8;
@@ -206,10 +208,17 @@ void ReadCitationTableLine(const std::string& Line, bool Grades, int HadithCount
             continue;
         const std::string First = UnescapeCitation(Entry.substr(Eq + 1, Tab - Eq - 1));
         const std::string Second = UnescapeCitation(Entry.substr(Tab + 1));
-        if (Grades)
-            Citations.AddGrade(N, First, Second);
-        else
-            Citations.AddReference(N, First, Second);
+        // Far more than any book gives; the limits keep a damaged or hostile
+        // file from costing time that grows with the square of its length.
+        if (Grades) {
+            if (Citations.GradesOf(N).size() < MaxCitationsPerHadith)
+                Citations.AddGrade(N, First, Second);
+        } else if (Citations.ReferencesOf(N).size() < MaxCitationsPerHadith) {
+            const auto& Schemes = Citations.Schemes();
+            if (Schemes.size() < MaxCitationSchemes ||
+                std::find(Schemes.begin(), Schemes.end(), First) != Schemes.end())
+                Citations.AddReference(N, First, Second);
+        }
     }
 }
 

@@ -59,7 +59,11 @@ TStringList CollectionPlainLines(const TCollectionSource& Source);
 // Readers that know only the three tables stop before these lines.
 std::string CitationTableLine(const THadithCitations& Citations, bool Grades);
 // Adds the entries of such a line to Citations, for hadiths 1..HadithCount
-// only; an entry that is not of this form is skipped.
+// only; an entry that is not of this form is skipped, and so is one beyond
+// MaxCitationsPerHadith references (or grades) of a hadith or beyond
+// MaxCitationSchemes schemes in all.
+inline constexpr size_t MaxCitationsPerHadith = 64;
+inline constexpr size_t MaxCitationSchemes = 64;
 void ReadCitationTableLine(const std::string& Line, bool Grades, int HadithCount,
                            THadithCitations& Citations);
 inline const std::string CitationReferencesMarker = "<[METADATA:REFS]>";

@@ -396,6 +396,22 @@ TEST_F(HadithHelperTest, ReferencesAndGradesComeBackAsWritten) {
     EXPECT_EQ(H->HadithLines().size(), 3u);
     EXPECT_EQ(H->GetInformation(1), "Reported<BP>twice");
 
+    // Loading keeps at most 64 references and grades a hadith, and 64
+    // schemes in all, however many a file holds.
+    std::string Many;
+    for (int i = 0; i < 5000; ++i)
+        Many += (i ? "|" : "") + std::string(i % 2 ? "1" : "2") + "=s" + std::to_string(i) + "\tx";
+    THadithCitations Read;
+    ReadCitationTableLine(Many, false, 3, Read);
+    ReadCitationTableLine(Many, true, 3, Read);
+    ReadCitationTableLine("3=s0\ty|3=s9999\ty|0=s0\tz|4=s0\tz|x=s0\tz|3=no tab", false, 3, Read);
+    EXPECT_EQ(Read.Schemes().size(), 64u);
+    EXPECT_EQ(Read.ReferencesOf(1).size(), 32u);
+    EXPECT_EQ(Read.ReferencesOf(2).size(), 32u);
+    EXPECT_EQ(Read.GradesOf(1).size(), 64u);
+    EXPECT_EQ(Read.ReferencesOf(3), (std::vector<THadithReference>{{"s0", "y"}}));
+    EXPECT_EQ(Read.Hadiths(), std::vector<int>({1, 2, 3}));
+
     // A hadith the collection does not hold cannot be given references.
     Source.Citations.AddReference(4, "Number in the book", "9");
     EXPECT_THROW(CollectionFileText(Source), ETxError);
