@@ -390,7 +390,12 @@ THadithBook TEditionBookBuilder::Finish(const TBookProgress& Progress) {
     if (F->Editions.empty())
         throw ETxError("The book holds no hadith that can be imported");
 
-    Book.Title = F->Title.empty() ? SafeName(BaseNameOf(F->Editions[0].Name)) : F->Title;
+    // Without a name in the metadata, the edition's name without its
+    // language code ("garden" of "eng-garden") names the book.
+    std::string Fallback = F->Editions[0].Name;
+    if (LanguageOfEdition(Fallback))
+        Fallback = Fallback.substr(Fallback.find('-') + 1);
+    Book.Title = F->Title.empty() ? SafeName(Fallback) : F->Title;
     if (Book.Title.empty())
         Book.Title = "Hadith Book";
     Book.Title = Book.Title.substr(0, 120);

@@ -216,6 +216,7 @@ TEST_F(EditionImportTest, TheLanguageComesFromTheFileOrFolderNameElseFromTheScri
         {"/my-books/garden.json", "نص", "Arabic", true},
         {"/my-books/garden.json", "text", "Translation", false},
         {"/books/xyz-garden.json", "text", "xyz", false},
+        {"/books/eng-garden.json", "text", "English", false},
     };
     for (const TCase& C : Cases) {
         SCOPED_TRACE(C.File);
@@ -224,13 +225,20 @@ TEST_F(EditionImportTest, TheLanguageComesFromTheFileOrFolderNameElseFromTheScri
               std::string(
                   R"({"metadata": {"name": "G"}, "hadiths": [{"hadithnumber": 1, "text": ")") +
                   C.Text + "\"}]}"}});
-        const std::string Language = CollectionLanguage(
-            B, B.Arabic.Records.empty() ? B.MoreEditions.at(0).Source : B.Arabic);
+        const TCollectionSource& S = !B.Arabic.Records.empty()    ? B.Arabic
+                                     : !B.English.Records.empty() ? B.English
+                                                                  : B.MoreEditions.at(0).Source;
+        const std::string Language = CollectionLanguage(B, S);
         EXPECT_EQ(Language, C.Language);
-        const TCollectionSource& S = Language == "Arabic" ? B.Arabic : B.MoreEditions.at(0).Source;
         EXPECT_EQ(S.RightToLeftText, C.RightToLeft);
         EXPECT_EQ(S.Name, "G (" + Language + ")");
     }
+    // Without a name in the metadata the edition's name, less its language
+    // code, names the book.
+    EXPECT_EQ(ConvertHadithEditions({{"/books/eng-garden.json",
+                                      R"({"metadata": {}, "hadiths": [{"hadithnumber": 1}]})"}})
+                  .Title,
+              "garden");
 }
 
 TEST_F(EditionImportTest, BadFilesAreRefusedWithWhatIsMissingAndWriteNothing) {

@@ -6,8 +6,8 @@
 #include "base/TxError.h"
 #include "data/LineCipher.h"
 #include "data/TextFormats.h"
-#include "support/FakeShell.h"
 #include "support/BuiltContent.h"
+#include "support/FakeShell.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -445,9 +445,8 @@ TEST_F(HadithHelperTest, ReferencesFollowTheTablesWhereOlderReadersStop) {
 
     // Lines there this loader cannot read leave a collection without them.
     for (const size_t Line : {size_t(0), size_t(2)}) {
-        auto H = Load(EditedCollection(Cited, [&](TStringList& L) {
-            L[L.size() - 4 + Line] = "<[METADATA:OTHER]>";
-        }));
+        auto H = Load(EditedCollection(
+            Cited, [&](TStringList& L) { L[L.size() - 4 + Line] = "<[METADATA:OTHER]>"; }));
         EXPECT_TRUE(H->IsValid()) << Line;
         EXPECT_TRUE(H->Citations().Empty()) << Line;
     }
