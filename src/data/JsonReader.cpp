@@ -69,8 +69,8 @@ private:
             if (FText[i] == '\n') {
                 ++Line;
                 Column = 1;
-            } else {
-                ++Column;
+            } else if ((static_cast<unsigned char>(FText[i]) & 0xC0) != 0x80) {
+                ++Column; // a character, not each byte of one
             }
         }
         throw ETxError("Not valid JSON (line " + std::to_string(Line) + ", column " +

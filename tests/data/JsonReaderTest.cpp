@@ -19,10 +19,19 @@ TEST(JsonReader, NumbersKeepTheirTokenText) {
 }
 
 TEST(JsonReader, TextThatIsNotUtf8IsRefusedWithItsPlace) {
-    try {
-        ParseJson("{\"a\": 1,\n \"text\": \"ok \xC3\x28\"}");
-        FAIL() << "accepted";
-    } catch (const ETxError& E) {
-        EXPECT_STREQ(E.what(), "Not valid JSON (line 2, column 14): string is not UTF-8");
+    // The column counts characters: the Arabic letters before the bad byte
+    // are two bytes each but one column.
+    const std::vector<std::pair<std::string, std::string>> Cases = {
+        {"{\"a\": 1,\n \"text\": \"ok \xC3\x28\"}", "line 2, column 14"},
+        {"{\"text\": \"\xD9\x86\xD8\xB5 \xFF\"}", "line 1, column 14"},
+        {"[\"\xED\xA0\x80\"]", "line 1, column 3"}, // a surrogate written as UTF-8
+    };
+    for (const auto& [Text, Place] : Cases) {
+        try {
+            ParseJson(Text);
+            ADD_FAILURE() << "accepted " << Place;
+        } catch (const ETxError& E) {
+            EXPECT_EQ(std::string(E.what()), "Not valid JSON (" + Place + "): string is not UTF-8");
+        }
     }
 }
