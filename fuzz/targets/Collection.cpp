@@ -19,6 +19,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     try {
         TStringList List;
         Collection.GetCategoryCounts(List, true);
+        // The references and grades, as a page and the jump box read them;
+        // for the first hadiths only, as above (a label may name them all).
+        const THadithCitations& Cited = Collection.Citations();
+        const std::vector<int> Cites = Cited.Hadiths();
+        for (size_t i = 0; i < Cites.size() && i < 64; ++i) {
+            for (const THadithReference& R : Cited.ReferencesOf(Cites[i]))
+                Cited.HadithsWithLabel(R.Scheme, R.Label);
+            Cited.GradesOf(Cites[i]);
+        }
         Collection.ListScriptureHadiths(List, false, true);
         const int Held = static_cast<int>(Collection.HadithLines().size());
         for (int N = 1; N <= std::min(Held, 64); ++N) {

@@ -69,8 +69,8 @@ private:
             if (FText[i] == '\n') {
                 ++Line;
                 Column = 1;
-            } else {
-                ++Column;
+            } else if ((static_cast<unsigned char>(FText[i]) & 0xC0) != 0x80) {
+                ++Column; // a character, not each byte of one
             }
         }
         throw ETxError("Not valid JSON (line " + std::to_string(Line) + ", column " +
@@ -148,14 +148,14 @@ private:
         } else if (TakeWord("null")) {
         } else if (C == '-' || (C >= '0' && C <= '9')) {
             V.FKind = TJsonValue::TKind::Number;
-            V.FNumber = ParseNumber();
+            V.FNumber = ParseNumber(V.FText);
         } else {
             Fail("unexpected character");
         }
         return V;
     }
 
-    double ParseNumber() {
+    double ParseNumber(std::string& Token) {
         const size_t Start = FPos;
         auto Digits = [this] {
             const size_t From = FPos;
@@ -181,7 +181,8 @@ private:
             if (!Digits())
                 Fail("malformed number");
         }
-        return std::strtod(FText.substr(Start, FPos - Start).c_str(), nullptr);
+        Token = FText.substr(Start, FPos - Start);
+        return std::strtod(Token.c_str(), nullptr);
     }
 
     unsigned long ParseHex4() {
@@ -261,6 +262,11 @@ private:
     const std::string& FText;
     size_t FPos = 0;
 };
+
+const std::string& TJsonValue::NoText() {
+    static const std::string Empty;
+    return Empty;
+}
 
 bool TJsonValue::AsInteger(long long& Value) const {
     if (FKind != TKind::Number || !std::isfinite(FNumber) || std::floor(FNumber) != FNumber ||

@@ -20,6 +20,9 @@ public:
     bool BoolValue() const { return FBool; }
     double NumberValue() const { return FNumber; }
     const std::string& StringValue() const { return FText; }
+    // A number exactly as the text wrote it ("3604.10" stays "3604.10",
+    // "1e3" stays "1e3"); empty for any other kind.
+    const std::string& NumberText() const { return FKind == TKind::Number ? FText : NoText(); }
     // True when the value is a number without fraction that fits in Value.
     bool AsInteger(long long& Value) const;
 
@@ -33,6 +36,7 @@ public:
 
 private:
     friend class TJsonParser;
+    static const std::string& NoText();
     TKind FKind = TKind::Null;
     bool FBool = false;
     double FNumber = 0;

@@ -2,7 +2,10 @@
 #include "hadith/BookBatchImport.h"
 
 #include "base/TxError.h"
+#include "data/JsonReader.h"
+#include "hadith/EditionImport.h"
 
+#include <map>
 #include <sys/stat.h>
 
 namespace {
@@ -21,9 +24,13 @@ std::string FileNameOf(const std::string& Path) {
 // 2 chapters; and the records dropped.
 std::string ImportedText(const THadithBookImport& Import) {
     const THadithBook& B = Import.Book;
-    std::string Text = "imported \"" + B.Title + "\": Arabic " + HadithCountText(B, B.Arabic);
-    if (!Import.Files.English.empty())
-        Text += ", English " + HadithCountText(B, B.English);
+    std::string Text = "imported \"" + B.Title + "\": ";
+    bool First = true;
+    for (const auto& [S, File] : BookCollections(B, Import.Files)) {
+        Text += std::string(First ? "" : ", ") + CollectionLanguage(B, *S) + " " +
+                HadithCountText(B, *S);
+        First = false;
+    }
     Text += ", " + ChapterCountText(B);
     if (!B.Dropped.empty())
         Text += "; " + std::to_string(B.Dropped.size()) + " hadith record(s) dropped";
@@ -48,15 +55,63 @@ TStringList BookFilesOf(const TStringList& Chosen) {
     return Files;
 }
 
-std::vector<TBookImportOutcome> ImportHadithBooks(const TStringList& Files,
+namespace {
+
+// The book an edition file belongs to; empty for any other file (or one
+// that cannot be read: its import says why).
+std::string EditionBookOf(const std::string& File) {
+    std::string Text;
+    if (!LoadFileText(File, Text))
+        return std::string();
+    // Every edition names a "hadithnumber" early on; other files are not
+    // read whole here.
+    if (Text.find("\"hadithnumber\"") > (1u << 18))
+        return std::string();
+    try {
+        const TJsonValue Root = ParseJson(Text);
+        if (BookShapeOf(Root) != TBookShape::Editions)
+            return std::string();
+        const TJsonValue* Metadata = Root.Find("metadata");
+        const TJsonValue* Name = Metadata ? Metadata->Find("name") : nullptr;
+        return Name && Name->IsString() ? TrimText(Name->StringValue()) : std::string();
+    } catch (const ETxError&) {
+        return std::string();
+    }
+}
+
+} // namespace
+
+std::vector<TStringList> BookGroupsOf(const TStringList& Files) {
+    std::vector<TStringList> Groups;
+    std::map<std::string, size_t> ByBook;
+    for (const std::string& File : Files) {
+        const std::string Book = EditionBookOf(File);
+        if (!Book.empty()) {
+            if (auto It = ByBook.find(Book); It != ByBook.end()) {
+                Groups[It->second].push_back(File);
+                continue;
+            }
+            ByBook.emplace(Book, Groups.size());
+        }
+        Groups.push_back({File});
+    }
+    return Groups;
+}
+
+std::vector<TBookImportOutcome> ImportHadithBooks(const TStringList& AllFiles,
                                                   const std::string& Folder,
                                                   const TBookBatchHooks& Hooks) {
     std::vector<TBookImportOutcome> Outcomes;
-    const int Count = static_cast<int>(Files.size());
+    const std::vector<TStringList> Books = BookGroupsOf(AllFiles);
+    const int Count = static_cast<int>(Books.size());
     for (int I = 0; I < Count; ++I) {
         TBookImportOutcome Outcome;
-        Outcome.File = Files[I];
-        const std::string Name = FileNameOf(Files[I]);
+        const TStringList& Files = Books[I];
+        Outcome.File = Files[0];
+        Outcome.Files = Files;
+        std::string Name;
+        for (const std::string& File : Files)
+            Name += (Name.empty() ? "" : ", ") + FileNameOf(File);
         TBookProgress Part;
         if (Hooks.Progress)
             Part = [&Hooks, I, Count](int Permille) {
@@ -70,7 +125,7 @@ std::vector<TBookImportOutcome> ImportHadithBooks(const TStringList& Files,
             return !Declined;
         };
         try {
-            const THadithBookImport Import = ImportHadithBook(Files[I], Folder, Part, Check);
+            const THadithBookImport Import = ImportHadithBookFiles(Files, Folder, Part, Check);
             if (Declined) {
                 Outcome.KeptInstalled = true;
                 Outcome.Line = Name + ": not imported: \"" + Title +

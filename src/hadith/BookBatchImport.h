@@ -16,12 +16,17 @@
 // subfolders.
 TStringList BookFilesOf(const TStringList& Chosen);
 
+// The books among book files, in order: the edition files of one book (by
+// the name their metadata gives) together, any other file alone.
+std::vector<TStringList> BookGroupsOf(const TStringList& Files);
+
 struct TBookImportOutcome {
-    std::string File;
+    std::string File;  // the book's first file
+    TStringList Files; // every file of the book
     bool Imported = false;
     bool KeptInstalled = false; // its files were there already and were not replaced
     size_t Dropped = 0;         // hadith records the import left out
-    std::string Line;           // "name.json: ..." what was imported, or why not
+    std::string Line; // "name.json: ..." (or "a.json, b.json: ...") what was imported, or why not
 };
 
 struct TBookBatchHooks {
@@ -34,8 +39,8 @@ struct TBookBatchHooks {
     std::function<void(const THadithBookImport&)> Imported;
 };
 
-// Imports each file into Folder in turn; a file that fails is reported and
-// the run goes on with the next.
+// Imports each book of the files (see BookGroupsOf) into Folder in turn; a
+// book that fails is reported and the run goes on with the next.
 std::vector<TBookImportOutcome> ImportHadithBooks(const TStringList& Files,
                                                   const std::string& Folder,
                                                   const TBookBatchHooks& Hooks = {});

@@ -6,165 +6,24 @@
 #include "base/UserFolders.h"
 #include "data/JsonReader.h"
 #include "data/LineCipher.h"
+#include "hadith/BookText.h"
 #include "hadith/CategoryHelper.h"
 #include "hadith/CollectionManager.h"
+#include "hadith/EditionImport.h"
 #include "hadith/HadithHelper.h"
+#include "hadith/StagedFiles.h"
 
 #include <algorithm>
+#include <future>
 #include <map>
 #include <string>
 
+using namespace BookText;
+
 namespace {
-
-void Report(const TBookProgress& Progress, int Permille) {
-    if (Progress)
-        Progress(std::clamp(Permille, 0, 1000));
-}
-
-// One line of plain text: control characters as blanks, runs of blanks as one.
-std::string OneLine(const std::string& Text) {
-    std::string Out;
-    Out.reserve(Text.size());
-    for (char C : Text) {
-        const bool Blank = static_cast<unsigned char>(C) <= 32;
-        if (Blank) {
-            if (!Out.empty() && Out.back() != ' ')
-                Out += ' ';
-        } else {
-            Out += C;
-        }
-    }
-    return TrimText(Out);
-}
-
-// Plain text that names something in a header, a tree or a view key: the
-// characters those places give a meaning to are replaced by look-alikes.
-std::string SafeName(const std::string& Text) {
-    std::string Out;
-    for (char C : OneLine(Text)) {
-        // clang-format off
-        switch (C) {
-        case '_': Out += ' '; break;   // link keys turn blanks into "_"
-        case '|': Out += '/'; break;   // table and list separators
-        case '<': Out += '('; break;   // header literals, anchors, markup
-        case '>': Out += ')'; break;   // category paths
-        case '[': Out += '('; break;   // count suffixes are cut at "["
-        case ']': Out += ')'; break;
-        default: Out += C;
-        }
-        // clang-format on
-    }
-    return OneLine(Out);
-}
-
-// A value shown inside a page: escaped markup, and the characters the
-// collection file gives a meaning to ("|" in tables, "=" of the record
-// labels) as character references.
-std::string SafeHtml(const std::string& Plain) {
-    std::string Out;
-    Out.reserve(Plain.size() + Plain.size() / 8);
-    for (char C : HtmlEscape(Plain)) {
-        if (C == '|')
-            Out += "&#124;";
-        else if (C == '=')
-            Out += "&#61;";
-        else if (C == '"')
-            Out += "&quot;";
-        else
-            Out += C;
-    }
-    return Out;
-}
-
-// True when Text holds nothing a reader would see: blanks, no-break and
-// zero-width spaces, byte order marks.
-bool IsBlankText(const std::string& Text) {
-    static const char* const InvisibleRuns[] = {
-        "\xC2\xA0",                                                     // no-break space
-        "\xE2\x80\x8B", "\xE2\x80\x8C", "\xE2\x80\x8D", "\xE2\x80\x8E", // zero-width, marks
-        "\xE2\x80\x8F", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", // separators
-        "\xE3\x80\x80", "\xEF\xBB\xBF"};
-    size_t i = 0;
-    while (i < Text.size()) {
-        if (static_cast<unsigned char>(Text[i]) <= 32) {
-            ++i;
-            continue;
-        }
-        bool Skipped = false;
-        for (const char* Run : InvisibleRuns) {
-            const size_t Length = std::char_traits<char>::length(Run);
-            if (Text.compare(i, Length, Run) == 0) {
-                i += Length;
-                Skipped = true;
-                break;
-            }
-        }
-        if (!Skipped)
-            return false;
-    }
-    return true;
-}
-
-// A text of the book as an HTML fragment on one line. The sources wrap their
-// lines by hand: the lines of a paragraph are joined with a blank, and only
-// an empty line (a blank one) separates paragraphs.
-std::string TextHtml(const std::string& Text) {
-    std::string Out, Paragraph;
-    auto EndParagraph = [&] {
-        if (Paragraph.empty())
-            return;
-        if (!Out.empty())
-            Out += "<BR><BR>";
-        Out += SafeHtml(Paragraph);
-        Paragraph.clear();
-    };
-    size_t Start = 0;
-    while (Start <= Text.size()) {
-        size_t End = Text.find_first_of("\r\n", Start);
-        if (End == std::string::npos)
-            End = Text.size();
-        const std::string Line = Text.substr(Start, End - Start);
-        if (IsBlankText(Line))
-            EndParagraph();
-        else
-            Paragraph += (Paragraph.empty() ? "" : " ") + OneLine(Line);
-        // CR LF is one line break, not an empty line between two.
-        Start = End + (Text.compare(End, 2, "\r\n") == 0 ? 2 : 1);
-    }
-    EndParagraph();
-    return Out;
-}
-
-// In place of a text the source does not have, so the page says so instead
-// of showing an empty box.
-std::string MissingTextNotice(const char* Language) {
-    return std::string("<I>No ") + Language + " text for this hadith in the source.</I>";
-}
 
 std::string CountOf(size_t Count, const char* One, const char* Many) {
     return std::to_string(Count) + " " + (Count == 1 ? One : Many);
-}
-
-std::string GroupKeyOf(const std::string& Title) {
-    std::string Key;
-    for (char C : Title) {
-        if ((C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9'))
-            Key += C;
-        else if (C >= 'a' && C <= 'z')
-            Key += static_cast<char>(C - 'a' + 'A');
-        else if (!Key.empty() && Key.back() != '_')
-            Key += '_';
-    }
-    while (!Key.empty() && Key.back() == '_')
-        Key.pop_back();
-    return Key.substr(0, 60);
-}
-
-std::string StringMember(const TJsonValue* Object, const char* Key) {
-    if (!Object || !Object->IsObject())
-        return std::string();
-    const TJsonValue* V = Object->Find(Key);
-    return V && V->IsString() ? V->StringValue() : std::string();
 }
 
 bool IntegerMember(const TJsonValue& Object, const char* Key, long long& Value) {
@@ -183,6 +42,7 @@ bool IntegerMember(const TJsonValue& Object, const char* Key, long long& Value) 
 
 struct TBookHadith {
     long long NumberInBook = 0;
+    std::string RecordId; // the source's "id", as written
     std::string Arabic;   // HTML
     std::string Narrator; // HTML
     std::string English;  // HTML
@@ -205,29 +65,30 @@ std::string InformationOf(const TBookHadith& H, bool ArabicInfo) {
     return Info;
 }
 
-// The book's author and introduction as a collection's description. The
-// author is no translator, so the header's translator field stays empty.
-std::string DescriptionOf(const std::string& Author, const std::string& Introduction) {
-    if (Author.empty())
-        return Introduction;
-    std::string Text = "Author: " + Author;
-    if (!Introduction.empty())
-        Text += (Text.back() == '.' ? " " : ". ") + Introduction;
-    return Text;
+// A language as a part of a file name: letters and digits, "_" for the rest.
+std::string FileWord(const std::string& Language) {
+    std::string Word;
+    for (char C : Language)
+        Word +=
+            ((C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9')) ? C : '_';
+    return Word;
 }
 
-std::string BaseNameOf(const std::string& FileName) {
-    std::string Name = FileName.substr(FileName.find_last_of('/') + 1);
-    const size_t Dot = Name.rfind('.');
-    return Dot == std::string::npos || Dot == 0 ? Name : Name.substr(0, Dot);
-}
+THadithBook ConvertChapterBook(const TJsonValue& Root, const std::string& FallbackTitle,
+                               const TBookProgress& Progress);
 
 } // namespace
 
 THadithBook ConvertHadithBook(const std::string& JsonText, const std::string& FallbackTitle,
                               const TBookProgress& Progress) {
     Report(Progress, 0);
-    const TJsonValue Root = ParseJson(JsonText);
+    return ConvertChapterBook(ParseJson(JsonText), FallbackTitle, Progress);
+}
+
+namespace {
+
+THadithBook ConvertChapterBook(const TJsonValue& Root, const std::string& FallbackTitle,
+                               const TBookProgress& Progress) {
     if (!Root.IsObject())
         throw ETxError("A hadith book is a JSON object with \"metadata\", \"chapters\" and "
                        "\"hadiths\"");
@@ -295,7 +156,7 @@ THadithBook ConvertHadithBook(const std::string& JsonText, const std::string& Fa
             Report(Progress, 100 + 400 * i / std::max(1, Total));
         const int Position = i + 1;
         const TJsonValue& R = Items[static_cast<size_t>(i)];
-        auto Drop = [&](const std::string& Why) { Book.Dropped.push_back({Position, Why}); };
+        auto Drop = [&](const std::string& Why) { Book.Dropped.push_back({Position, Why, ""}); };
         if (!R.IsObject()) {
             Drop("not an object");
             continue;
@@ -327,6 +188,7 @@ THadithBook ConvertHadithBook(const std::string& JsonText, const std::string& Fa
             continue;
         }
         SeenNumbers[H.NumberInBook] = Position;
+        H.RecordId = TokenText(R.Find("id"));
         long long ChapterId = 0;
         if (IntegerMember(R, "chapterId", ChapterId)) {
             if (auto C = ChapterIndex.find(ChapterId); C != ChapterIndex.end()) {
@@ -376,6 +238,9 @@ THadithBook ConvertHadithBook(const std::string& JsonText, const std::string& Fa
         if (!H.Category.empty())
             S.Categories.emplace_back(N, H.Category);
         S.Information.emplace_back(N, InformationOf(H, ArabicInfo));
+        S.Citations.AddReference(N, SchemeNumberInBook, std::to_string(H.NumberInBook));
+        if (!H.RecordId.empty())
+            S.Citations.AddReference(N, SchemeRecordId, H.RecordId);
     };
     // Every hadith goes into both collections in the order of its number in
     // the book, so a number names the same hadith in both; a text the source
@@ -397,76 +262,138 @@ THadithBook ConvertHadithBook(const std::string& JsonText, const std::string& Fa
     return Book;
 }
 
+} // namespace
+
 THadithBookFiles HadithBookFileNames(const THadithBook& Book, const std::string& Folder) {
     THadithBookFiles Files;
-    Files.Branch = Folder + Book.GroupKey + "_Chapters.dbx";
-    Files.Arabic = Folder + Book.GroupKey + "_Arabic.dbh";
+    Files.Branch = Folder + Book.GroupKey + (Book.FromEditions ? "_Sections.dbx" : "_Chapters.dbx");
+    if (!Book.Arabic.Records.empty())
+        Files.Arabic = Folder + Book.GroupKey + "_Arabic.dbh";
     if (!Book.English.Records.empty())
         Files.English = Folder + Book.GroupKey + "_English.dbh";
+    for (const TBookEdition& E : Book.MoreEditions)
+        Files.More.push_back(Folder + Book.GroupKey + "_" + FileWord(E.Language) + ".dbh");
     return Files;
+}
+
+std::vector<std::pair<const TCollectionSource*, std::string>>
+BookCollections(const THadithBook& Book, const THadithBookFiles& Files) {
+    std::vector<std::pair<const TCollectionSource*, std::string>> List;
+    if (!Book.Arabic.Records.empty())
+        List.emplace_back(&Book.Arabic, Files.Arabic);
+    for (size_t i = 0; i < Book.MoreEditions.size(); ++i)
+        List.emplace_back(&Book.MoreEditions[i].Source,
+                          i < Files.More.size() ? Files.More[i] : std::string());
+    if (!Book.English.Records.empty())
+        List.emplace_back(&Book.English, Files.English);
+    return List;
 }
 
 THadithBookFiles WriteHadithBook(THadithBook& Book, const std::string& Folder,
                                  const TBookProgress& Progress) {
     const THadithBookFiles Files = HadithBookFileNames(Book, Folder);
-    auto Save = [](const std::string& Text, const std::string& FileName) {
-        if (!SaveTextToFileAtomic(Text, FileName))
-            throw ETxError("Cannot write \"" + FileName + "\"");
-    };
-
-    const std::string BranchName = Book.GroupKey + "_Chapters.dbx";
+    const std::string BranchName = Files.Branch.substr(Folder.size());
     const std::string BranchText = CategoriesFileText(Book.Branch);
     const std::string Reference = BookBranchField(BranchName, BranchText);
     Book.Arabic.Reserved = {Reference};
     Book.English.Reserved = {Reference};
-    const bool WithEnglish = !Book.English.Records.empty();
-    // Enciphering is the slow part: done before anything is written, so a
-    // failure leaves no half of a book behind.
-    const std::string ArabicText = CollectionFileText(Book.Arabic);
-    Report(Progress, WithEnglish ? 700 : 900);
-    const std::string EnglishText = WithEnglish ? CollectionFileText(Book.English) : "";
-    Report(Progress, 900);
+    for (TBookEdition& E : Book.MoreEditions)
+        E.Source.Reserved = {Reference};
 
+    // Every file is enciphered and written under a passing name first; only
+    // when all are on disk do they take their names, so a failure (or a stop)
+    // on the way leaves the folder as it was.
     ForceFolder(Folder);
-    Save(BranchText, Files.Branch);
-    Save(ArabicText, Files.Arabic);
-    if (WithEnglish)
-        Save(EnglishText, Files.English);
+    TStagedFiles Staged;
+    Staged.Stage(Files.Branch, BranchText);
+    // The collections are enciphered side by side (the slow part); each is
+    // staged, and the progress shown, on this thread as it comes.
+    const auto Collections = BookCollections(Book, Files);
+    std::vector<std::future<std::string>> Texts;
+    for (const auto& Collection : Collections)
+        Texts.push_back(std::async(std::launch::async, [Source = Collection.first] {
+            return CollectionFileText(*Source);
+        }));
+    for (size_t i = 0; i < Collections.size(); ++i) {
+        Staged.Stage(Collections[i].second, Texts[i].get());
+        Report(Progress, static_cast<int>(950 * (i + 1) / Collections.size()));
+    }
+    Staged.Commit();
     Report(Progress, 1000);
     return Files;
 }
 
-THadithBookImport ImportHadithBook(const std::string& BookFile, const std::string& Folder,
-                                   const TBookProgress& Progress,
-                                   const TBookReplaceCheck& MayReplace) {
-    std::string Text;
-    if (!LoadFileText(BookFile, Text))
-        throw ETxError("Cannot read \"" + BookFile + "\"");
+THadithBookImport ImportHadithBookFiles(const TStringList& BookFiles, const std::string& Folder,
+                                        const TBookProgress& Progress,
+                                        const TBookReplaceCheck& MayReplace) {
+    if (BookFiles.empty())
+        throw ETxError("No book file was given");
     THadithBookImport Import;
-    // Conversion up to 60%, enciphering and writing the rest.
     auto Part = [&Progress](int From, int To) -> TBookProgress {
         if (!Progress)
             return {};
         return [=](int Permille) { Progress(From + (To - From) * Permille / 1000); };
     };
-    Import.Book = ConvertHadithBook(Text, BaseNameOf(BookFile), Part(0, 300));
+    // Reading and conversion up to 60%, enciphering and writing the rest.
+    // The files are read one at a time: only one is in memory as a whole.
+    const size_t Count = BookFiles.size();
+    const TBookProgress Reading = Part(0, 600);
+    TEditionBookBuilder Editions;
+    bool WithChapters = false;
+    for (size_t i = 0; i < Count; ++i) {
+        const std::string& File = BookFiles[i];
+        const std::string Shown = File.substr(File.find_last_of('/') + 1);
+        TJsonValue Root;
+        {
+            std::string Text;
+            if (!LoadFileText(File, Text))
+                throw ETxError("Cannot read \"" + File + "\"");
+            try {
+                Root = ParseJson(Text);
+            } catch (const ETxError& E) {
+                throw ETxError(Count > 1 ? Shown + ": " + E.what() : std::string(E.what()));
+            }
+        }
+        const TBookShape Shape = BookShapeOf(Root);
+        if (Count == 1 && Shape != TBookShape::Editions) {
+            if (Shape == TBookShape::Neither)
+                throw ETxError(BookShapeProblem(Root));
+            Import.Book = ConvertChapterBook(Root, BaseNameOf(File), Reading);
+            WithChapters = true;
+            break;
+        }
+        Editions.Add(File, Root);
+        Report(Reading, static_cast<int>(700 * (i + 1) / Count));
+    }
+    if (!WithChapters)
+        Import.Book =
+            Editions.Finish([&Reading](int Permille) { Report(Reading, 700 + 3 * Permille / 10); });
     if (MayReplace) {
         const THadithBookFiles Names = HadithBookFileNames(Import.Book, Folder);
         TStringList Existing;
-        for (const std::string& File : {Names.Arabic, Names.English, Names.Branch})
+        TStringList All = {Names.Arabic, Names.English, Names.Branch};
+        All.insert(All.end(), Names.More.begin(), Names.More.end());
+        for (const std::string& File : All)
             if (!File.empty() && FileExists(File))
                 Existing.push_back(File);
         if (!Existing.empty() && !MayReplace(Import.Book, Existing))
             return Import;
     }
-    Import.Files = WriteHadithBook(Import.Book, Folder, Part(300, 1000));
+    Import.Files = WriteHadithBook(Import.Book, Folder, Part(600, 1000));
     return Import;
+}
+
+THadithBookImport ImportHadithBook(const std::string& BookFile, const std::string& Folder,
+                                   const TBookProgress& Progress,
+                                   const TBookReplaceCheck& MayReplace) {
+    return ImportHadithBookFiles({BookFile}, Folder, Progress, MayReplace);
 }
 
 TStringList DroppedRecordLines(const THadithBook& Book) {
     TStringList Lines;
     for (const TDroppedBookRecord& D : Book.Dropped)
-        Lines.push_back("hadith record " + std::to_string(D.Position) + ": " + D.Reason);
+        Lines.push_back((D.File.empty() ? "" : D.File + ": ") + "hadith record " +
+                        std::to_string(D.Position) + ": " + D.Reason);
     return Lines;
 }
 
@@ -511,7 +438,10 @@ int AddBookBranches(THadithCatHelper& Categories, const THadithCollManager& Mana
 THadithHelper* RegisterImportedBook(const THadithBookFiles& Files, THadithCollManager& Manager,
                                     THadithCatHelper& Categories) {
     THadithHelper* Shown = nullptr;
-    for (const std::string& File : {Files.Arabic, Files.English}) {
+    TStringList All = {Files.Arabic};
+    All.insert(All.end(), Files.More.begin(), Files.More.end());
+    All.push_back(Files.English);
+    for (const std::string& File : All) {
         if (File.empty())
             continue;
         auto Collection = std::make_unique<THadithHelper>(File);
@@ -528,26 +458,40 @@ THadithHelper* RegisterImportedBook(const THadithBookFiles& Files, THadithCollMa
     return Shown;
 }
 
+std::string CollectionLanguage(const THadithBook& Book, const TCollectionSource& Collection) {
+    if (&Collection == &Book.Arabic)
+        return "Arabic";
+    for (const TBookEdition& E : Book.MoreEditions)
+        if (&Collection == &E.Source)
+            return E.Language;
+    return "English";
+}
+
 std::string HadithCountText(const THadithBook& Book, const TCollectionSource& Collection) {
-    const bool Arabic = &Collection == &Book.Arabic;
-    const int Without = Arabic ? Book.WithoutArabic : Book.WithoutEnglish;
+    const std::string Language = CollectionLanguage(Book, Collection);
+    int Without = Book.WithoutEnglish;
+    if (&Collection == &Book.Arabic)
+        Without = Book.WithoutArabic;
+    for (const TBookEdition& E : Book.MoreEditions)
+        if (&Collection == &E.Source)
+            Without = E.Without;
     std::string Line = CountOf(Collection.Records.size(), "hadith", "hadiths");
     if (Without > 0)
-        Line += " (" + std::to_string(Without) + " without " + (Arabic ? "Arabic" : "English") +
-                " text)";
+        Line += " (" + std::to_string(Without) + " without " + Language + " text)";
     return Line;
 }
 
 std::string ChapterCountText(const THadithBook& Book) {
+    if (Book.FromEditions)
+        return CountOf(Book.Branch.size() - 1, "section", "sections");
     return CountOf(Book.Branch.size() - 1, "chapter", "chapters");
 }
 
 std::string BookImportSummary(const THadithBookImport& Import) {
     const THadithBook& B = Import.Book;
     std::string Text = "\"" + B.Title + "\" has been imported into your collections:\r\n\r\n";
-    for (const TCollectionSource* S : {&B.Arabic, &B.English})
-        if (!S->Records.empty())
-            Text += S->Name + ": " + HadithCountText(B, *S) + "\r\n";
+    for (const auto& [S, File] : BookCollections(B, Import.Files))
+        Text += S->Name + ": " + HadithCountText(B, *S) + "\r\n";
     Text += ChapterCountText(B) + " in the category tree";
     if (!B.Dropped.empty()) {
         Text += "\r\n\r\n" + std::to_string(B.Dropped.size()) +

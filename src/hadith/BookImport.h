@@ -1,7 +1,9 @@
-// Importing a hadith book from the common public JSON layout (metadata,
-// chapters, hadiths with Arabic and English texts) as an Arabic and an
-// English collection of one group, with the book's chapters as a category
-// branch of its own. The branch file is named, with its fingerprint, in the
+// Importing a hadith book from either of the two public JSON layouts as
+// collections of one group, with the book's chapters (or sections) as a
+// category branch of its own: a book with chapters (metadata, chapters,
+// hadiths with Arabic and English texts) gives an Arabic and an English
+// collection; editions (one file per language edition of a book, or per
+// section of one) give a collection per edition, numbered alike. The branch file is named, with its fingerprint, in the
 // collections' first reserved header line, so the program finds it beside an
 // imported collection and only ever adds an unaltered one to the tree.
 #pragma once
@@ -18,12 +20,22 @@
 class THadithHelper;
 class THadithCatHelper;
 class THadithCollManager;
+class TJsonValue;
 
 // A record of the book that could not be imported: its 1-based position in
 // the book's list of hadiths and why.
 struct TDroppedBookRecord {
     int Position = 0;
     std::string Reason;
+    std::string File; // the source file's name when the book came from several
+};
+
+// A collection of a book beyond its Arabic and English ones (another
+// language, or a second edition in one of those).
+struct TBookEdition {
+    std::string Language;     // as the collection's name and file name show it
+    TCollectionSource Source; // numbered as the book's other collections
+    int Without = 0;          // hadiths whose page says the source has no text
 };
 
 struct THadithBook {
@@ -31,6 +43,8 @@ struct THadithBook {
     std::string Title; // plain text, as the tree and the collection names show it
     TCollectionSource Arabic;
     TCollectionSource English;                // no records: the book has no English text
+    std::vector<TBookEdition> MoreEditions;   // editions only
+    bool FromEditions = false;                // the branch holds sections, not chapters
     std::vector<TCategoryEntrySource> Branch; // the title, then one entry per chapter
     std::vector<TDroppedBookRecord> Dropped;
     int WithoutArabic = 0;  // hadiths whose page says the source has no Arabic text
@@ -52,8 +66,9 @@ THadithBook ConvertHadithBook(const std::string& JsonText, const std::string& Fa
                               const TBookProgress& Progress = {});
 
 struct THadithBookFiles {
-    std::string Arabic;  // full paths
+    std::string Arabic;  // full paths; empty when the book has no Arabic text
     std::string English; // empty when the book has no English text
+    std::vector<std::string> More; // those of MoreEditions, in order
     std::string Branch;
 };
 
@@ -77,11 +92,25 @@ struct THadithBookImport {
     THadithBook Book;
     THadithBookFiles Files;
 };
+// A file of either layout; the files of several editions of one book are
+// read together by ImportHadithBookFiles. Nothing is put in Folder until
+// every file of the book is written: an import that fails, or is stopped by
+// Progress raising, leaves the folder as it was.
 THadithBookImport ImportHadithBook(const std::string& BookFile, const std::string& Folder,
                                    const TBookProgress& Progress = {},
                                    const TBookReplaceCheck& MayReplace = {});
+// One book from one file of either layout or from several edition files.
+THadithBookImport ImportHadithBookFiles(const TStringList& BookFiles, const std::string& Folder,
+                                        const TBookProgress& Progress = {},
+                                        const TBookReplaceCheck& MayReplace = {});
 
-// "hadith record N: reason" lines of the dropped records.
+// Every collection of the book with records, with its file: Arabic, the
+// more editions, English (so the English one comes last).
+std::vector<std::pair<const TCollectionSource*, std::string>>
+BookCollections(const THadithBook& Book, const THadithBookFiles& Files);
+
+// "hadith record N: reason" lines of the dropped records ("FILE: hadith
+// record N: reason" for a book of several files).
 TStringList DroppedRecordLines(const THadithBook& Book);
 
 // The deciphered entry lines of the branch file an imported collection
@@ -98,9 +127,11 @@ int AddBookBranches(THadithCatHelper& Categories, const THadithCollManager& Mana
 // else the Arabic one; nullptr when neither is registered.
 THadithHelper* RegisterImportedBook(const THadithBookFiles& Files, THadithCollManager& Manager,
                                     THadithCatHelper& Categories);
+// "Arabic", "English", or the language of one of the more editions.
+std::string CollectionLanguage(const THadithBook& Book, const TCollectionSource& Collection);
 // "3 hadiths (1 without English text)" for one of the book's collections.
 std::string HadithCountText(const THadithBook& Book, const TCollectionSource& Collection);
-// "1 chapter", "12 chapters".
+// "1 chapter", "12 chapters" ("sections" for editions).
 std::string ChapterCountText(const THadithBook& Book);
 // The message after an import: what was written and which records were
 // dropped (the first ten of them).

@@ -1,11 +1,13 @@
 // Writing hadith collection files.
 #include "hadith/CollectionWriter.h"
 
+#include "base/TxError.h"
 #include "data/Fingerprint.h"
 #include "data/LineCipher.h"
-#include "base/TxError.h"
 
 #include <zlib.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,6 +40,45 @@ std::string TableLine(const TMetaTableSource& Table, const std::string& What) {
         Line += std::to_string(Table[i].first) + "=" + Value;
     }
     return Line;
+}
+
+std::string EscapeCitation(const std::string& Text) {
+    std::string Out;
+    Out.reserve(Text.size());
+    for (char C : Text) {
+        // clang-format off
+        switch (C) {
+        case '%': Out += "%25"; break;
+        case '|': Out += "%7C"; break;
+        case '\t': Out += "%09"; break;
+        case '\r': Out += "%0D"; break;
+        case '\n': Out += "%0A"; break;
+        default: Out += C;
+        }
+        // clang-format on
+    }
+    return Out;
+}
+
+std::string UnescapeCitation(const std::string& Text) {
+    static const std::pair<const char*, char> Escapes[] = {
+        {"%25", '%'}, {"%7C", '|'}, {"%09", '\t'}, {"%0D", '\r'}, {"%0A", '\n'}};
+    std::string Out;
+    Out.reserve(Text.size());
+    for (size_t i = 0; i < Text.size(); ++i) {
+        bool Replaced = false;
+        if (Text[i] == '%')
+            for (const auto& [Code, C] : Escapes)
+                if (Text.compare(i, 3, Code) == 0) {
+                    Out += C;
+                    i += 2;
+                    Replaced = true;
+                    break;
+                }
+        if (!Replaced)
+            Out += Text[i];
+    }
+    return Out;
 }
 
 std::string Flag(bool Value) {
@@ -115,7 +156,70 @@ TStringList CollectionPlainLines(const TCollectionSource& Source) {
     Lines.push_back(TableLine(Source.Classes, "classification"));
     Lines.push_back("<[METADATA:INFO]>");
     Lines.push_back(TableLine(Source.Information, "information"));
+    if (!Source.Citations.Empty()) {
+        const std::vector<int> Numbers = Source.Citations.Hadiths();
+        if (Numbers.front() < 1 || Numbers.back() > static_cast<int>(Source.Records.size()))
+            Refuse("references of a hadith the collection does not hold");
+        Lines.push_back(CitationReferencesMarker);
+        Lines.push_back(CitationTableLine(Source.Citations, false));
+        Lines.push_back(CitationGradesMarker);
+        Lines.push_back(CitationTableLine(Source.Citations, true));
+    }
     return Lines;
+}
+
+std::string CitationTableLine(const THadithCitations& Citations, bool Grades) {
+    std::string Line;
+    auto Add = [&Line](int N, const std::string& First, const std::string& Second) {
+        if (!Line.empty())
+            Line += '|';
+        Line += std::to_string(N) + '=' + EscapeCitation(First) + '\t' + EscapeCitation(Second);
+    };
+    for (const int N : Citations.Hadiths()) {
+        if (Grades)
+            for (const THadithGrade& G : Citations.GradesOf(N))
+                Add(N, G.Grader, G.Grade);
+        else
+            for (const THadithReference& R : Citations.ReferencesOf(N))
+                Add(N, R.Scheme, R.Label);
+    }
+    return Line;
+}
+
+void ReadCitationTableLine(const std::string& Line, bool Grades, int HadithCount,
+                           THadithCitations& Citations) {
+    size_t Start = 0;
+    while (Start < Line.size()) {
+        size_t End = Line.find('|', Start);
+        if (End == std::string::npos)
+            End = Line.size();
+        const std::string Entry = Line.substr(Start, End - Start);
+        Start = End + 1;
+        const size_t Eq = Entry.find('=');
+        const size_t Tab = Entry.find('\t', Eq == std::string::npos ? 0 : Eq);
+        if (Eq == std::string::npos || Tab == std::string::npos)
+            continue;
+        const std::string Number = Entry.substr(0, Eq);
+        if (Number.empty() || Number.size() > 9 ||
+            Number.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const int N = std::stoi(Number);
+        if (N < 1 || N > HadithCount)
+            continue;
+        const std::string First = UnescapeCitation(Entry.substr(Eq + 1, Tab - Eq - 1));
+        const std::string Second = UnescapeCitation(Entry.substr(Tab + 1));
+        // Far more than any book gives; the limits keep a damaged or hostile
+        // file from costing time that grows with the square of its length.
+        if (Grades) {
+            if (Citations.GradesOf(N).size() < MaxCitationsPerHadith)
+                Citations.AddGrade(N, First, Second);
+        } else if (Citations.ReferencesOf(N).size() < MaxCitationsPerHadith) {
+            const auto& Schemes = Citations.Schemes();
+            if (Schemes.size() < MaxCitationSchemes ||
+                std::find(Schemes.begin(), Schemes.end(), First) != Schemes.end())
+                Citations.AddReference(N, First, Second);
+        }
+    }
 }
 
 std::string EncipherCollectionLines(const TStringList& PlainLines) {

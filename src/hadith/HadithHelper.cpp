@@ -7,6 +7,7 @@
 #include "data/LineCipher.h"
 #include "data/TextFormats.h"
 #include "data/WorkAhead.h"
+#include "hadith/CollectionWriter.h"
 
 #include <algorithm>
 #include <atomic>
@@ -111,6 +112,7 @@ void THadithHelper::LoadCollection() {
         InitProgressPos(4);
 
         if (M3) {
+            ReadCitations(L);
             L.resize(static_cast<size_t>(H));
             FHadithLines = std::move(L);
             InitProgressPos(5);
@@ -130,6 +132,27 @@ void THadithHelper::LoadCollection() {
     } catch (const std::ios_base::failure& E) {
         FIsValid = false;
         FLoadError = E.what();
+    }
+}
+
+// The references and grades follow the three tables in files that have
+// them; a file without them, or with lines there this loader cannot read,
+// loads as one without any.
+void THadithHelper::ReadCitations(const TStringList& Body) {
+    const size_t First = static_cast<size_t>(FHadithCount) + 6;
+    if (Body.size() < First + 4)
+        return;
+    try {
+        auto Line = [&Body](size_t Index) {
+            return DecodeLine(Body[Index], static_cast<int>(Index));
+        };
+        if (Line(First) != CitationReferencesMarker || Line(First + 2) != CitationGradesMarker)
+            return;
+        THadithCitations Citations;
+        ReadCitationTableLine(Line(First + 1), false, FHadithCount, Citations);
+        ReadCitationTableLine(Line(First + 3), true, FHadithCount, Citations);
+        FCitations = std::move(Citations);
+    } catch (const ETxError&) {
     }
 }
 

@@ -109,6 +109,7 @@ private:
     bool HoldsRecord(int N) const;
     void LoadCollection();
     void ReadHeader(TStringList& L);
+    void ReadCitations(const TStringList& Body);
     std::string LinkKeyOf(int N, bool UseGroupKeys) const;
     std::string ConvertText(const std::string& Text) const;
     std::string RightToLeft(const std::string& Text) const;

@@ -103,4 +103,29 @@ TEST(BookBatchImport, ABookAlreadyThereIsReplacedOnlyWhenTheAnswerSaysSo) {
     EXPECT_TRUE(ImportHadithBooks({File}, Out.Path())[0].KeptInstalled);
 }
 
+TEST(BookBatchImport, TheEditionsOfOneBookInAFolderAreImportedTogether) {
+    TTempDir Books, Out;
+    const auto Edition = [](const std::string& Name, const std::string& Text) {
+        return R"({"metadata": {"name": ")" + Name +
+               R"("}, "hadiths": [{"hadithnumber": 1, "text": ")" + Text + R"("}]})";
+    };
+    Books.Write("z_book.json", BookJson("Chapters", 1));
+    Books.Write("ara-garden.json", Edition("Garden", "\u0646"));
+    Books.Write("eng-garden.json", Edition("Garden", "one"));
+    Books.Write("eng-other.json", Edition("Other", "two"));
+    Books.Write("ind-garden.json", Edition("Garden", "satu"));
+
+    const auto Outcomes = ImportHadithBooks(BookFilesOf({Books.Path()}), Out.Path());
+    EXPECT_EQ(LinesOf(Outcomes),
+              (TLines{"ara-garden.json, eng-garden.json, ind-garden.json: imported \"Garden\": "
+                      "Arabic 1 hadith, Indonesian 1 hadith, English 1 hadith, 0 sections",
+                      "eng-other.json: imported \"Other\": English 1 hadith, 0 sections",
+                      "z_book.json: imported \"Chapters\": Arabic 1 hadith, English 1 hadith, 1 "
+                      "chapter"}));
+    EXPECT_EQ(Outcomes[0].Files.size(), 3u);
+    for (const char* Name : {"GARDEN_Arabic.dbh", "GARDEN_English.dbh", "GARDEN_Indonesian.dbh",
+                             "GARDEN_Sections.dbx", "OTHER_English.dbh"})
+        EXPECT_TRUE(std::filesystem::exists(Out.File(Name))) << Name;
+}
+
 } // namespace

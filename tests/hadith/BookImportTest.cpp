@@ -303,3 +303,17 @@ TEST(JsonReader, ReadsValuesAndRefusesBrokenText) {
 }
 
 } // namespace
+
+TEST_F(BookImportTest, KeepsTheBooksNumberAndRecordIdAsReferences) {
+    const THadithBookImport I = Import();
+    for (const std::string& File : {I.Files.Arabic, I.Files.English}) {
+        THadithHelper* H = Load(File);
+        ASSERT_TRUE(H);
+        // Hadith 3 is the first record of the source: its number in the
+        // book and its id stay with it.
+        EXPECT_EQ(H->Citations().ReferencesOf(3),
+                  (std::vector<THadithReference>{{"Number in the book", "3"}, {"Record id", "103"}}))
+            << File;
+        EXPECT_TRUE(H->Citations().GradesOf(3).empty());
+    }
+}

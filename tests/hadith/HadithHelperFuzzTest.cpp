@@ -89,6 +89,11 @@ void ReadAll(const THadithHelper& H) {
     TStringList List;
     H.ListHadithsInCategory(List, "", true, false);
     EXPECT_EQ(List.size(), static_cast<size_t>(Count));
+    // References and grades only of hadiths the collection has.
+    for (const int N : H.Citations().Hadiths()) {
+        EXPECT_GE(N, 1);
+        EXPECT_LE(N, H.HadithCount());
+    }
     if (H.IsValid()) {
         H.GetCategoryCounts(List, true);
         EXPECT_EQ(H.HadithCount(), Count);
@@ -99,12 +104,17 @@ TEST(HadithHelperFuzzTest, DamagedFilesNeverCrashTheLoader) {
     ResetVerification();
     TFakeShell Shell;
     TTempDir Dir;
-    const std::string Good = CollectionFileText(SampleCollection());
+    // Half the rounds damage a file with references and grades.
+    TCollectionSource Cited = SampleCollection();
+    Cited.Citations.AddReference(1, "Number in the book", "3604.1");
+    Cited.Citations.AddReference(3, "In-book reference", "Book 1, Hadith 3");
+    Cited.Citations.AddGrade(2, "Grader | one", "Sahih%");
+    const std::string Goods[] = {CollectionFileText(SampleCollection()), CollectionFileText(Cited)};
     const std::string File = Dir.File("Fuzz.dbh");
     std::mt19937 Rng(20261211);
     int ValidCount = 0;
     for (int Round = 0; Round < 400; ++Round) {
-        std::string Text = Mutate(Good, Rng);
+        std::string Text = Mutate(Goods[Round % 2], Rng);
         if (Rng() % 4 == 0)
             Text = Mutate(Text, Rng); // two kinds of damage at once
         Dir.Write("Fuzz.dbh", Text);

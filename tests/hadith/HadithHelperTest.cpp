@@ -6,6 +6,7 @@
 #include "base/TxError.h"
 #include "data/LineCipher.h"
 #include "data/TextFormats.h"
+#include "support/BuiltContent.h"
 #include "support/FakeShell.h"
 #include "support/TempDir.h"
 
@@ -357,4 +358,116 @@ TEST_F(HadithHelperTest, AFaultThatIsNoDamageOfTheFileIsNotCalledOne) {
     auto Damaged = Load("not a collection");
     EXPECT_FALSE(Damaged->IsValid());
     EXPECT_FALSE(Damaged->LoadError().empty());
+}
+
+namespace {
+
+// Awkward text in every field: the table's separators, its escape character,
+// line breaks, labels that are not numbers, two hadiths under one label.
+THadithCitations SampleCitations() {
+    THadithCitations C;
+    C.AddReference(1, "Number in the book", "3604.1");
+    C.AddReference(1, "In-book reference", "Book 39, Hadith 19");
+    C.AddReference(3, "In-book reference", "Book 39, Hadith 19");
+    C.AddReference(3, "Odd|scheme%7C\t", "4290b\r\nx");
+    C.AddGrade(1, "\u0627\u0644\u0623\u0644\u0628\u0627\u0646\u064a", "\u0635\u062d\u064a\u062d");
+    C.AddGrade(2, "Grader = 100%", "Hasan | Sahih");
+    return C;
+}
+
+void ExpectSameCitations(const THadithCitations& A, const THadithCitations& B) {
+    EXPECT_EQ(A.Hadiths(), B.Hadiths());
+    for (const int N : B.Hadiths()) {
+        EXPECT_EQ(A.ReferencesOf(N), B.ReferencesOf(N)) << N;
+        EXPECT_EQ(A.GradesOf(N), B.GradesOf(N)) << N;
+    }
+}
+
+} // namespace
+
+TEST_F(HadithHelperTest, ReferencesAndGradesComeBackAsWritten) {
+    TCollectionSource Source = SampleCollection();
+    Source.Citations = SampleCitations();
+    auto H = Load(Source);
+    ASSERT_TRUE(H->IsValid()) << H->LoadError();
+    ExpectSameCitations(H->Citations(), SampleCitations());
+    EXPECT_EQ(H->Citations().HadithsWithLabel("", "Book 39, Hadith 19"), std::vector<int>({1, 3}));
+    // Records and the three tables read as before.
+    EXPECT_EQ(H->HadithLines().size(), 3u);
+    EXPECT_EQ(H->GetInformation(1), "Reported<BP>twice");
+
+    // Loading keeps at most 64 references and grades a hadith, and 64
+    // schemes in all, however many a file holds.
+    std::string Many;
+    for (int i = 0; i < 5000; ++i)
+        Many += (i ? "|" : "") + std::string(i % 2 ? "1" : "2") + "=s" + std::to_string(i) + "\tx";
+    THadithCitations Read;
+    ReadCitationTableLine(Many, false, 3, Read);
+    ReadCitationTableLine(Many, true, 3, Read);
+    ReadCitationTableLine("3=s0\ty|3=s9999\ty|0=s0\tz|4=s0\tz|x=s0\tz|3=no tab", false, 3, Read);
+    EXPECT_EQ(Read.Schemes().size(), 64u);
+    EXPECT_EQ(Read.ReferencesOf(1).size(), 32u);
+    EXPECT_EQ(Read.ReferencesOf(2).size(), 32u);
+    EXPECT_EQ(Read.GradesOf(1).size(), 64u);
+    EXPECT_EQ(Read.ReferencesOf(3), (std::vector<THadithReference>{{"s0", "y"}}));
+    EXPECT_EQ(Read.Hadiths(), std::vector<int>({1, 2, 3}));
+
+    // A hadith the collection does not hold cannot be given references.
+    Source.Citations.AddReference(4, "Number in the book", "9");
+    EXPECT_THROW(CollectionFileText(Source), ETxError);
+}
+
+TEST_F(HadithHelperTest, ReferencesFollowTheTablesWhereOlderReadersStop) {
+    TCollectionSource Plain = SampleCollection();
+    TCollectionSource Cited = Plain;
+    Cited.Citations = SampleCitations();
+    const TStringList Before = CollectionPlainLines(Plain);
+    const TStringList After = CollectionPlainLines(Cited);
+    // Every line a reader of the three tables reads is unchanged; the
+    // references come after the information table only.
+    ASSERT_EQ(After.size(), Before.size() + 4);
+    EXPECT_EQ(TStringList(After.begin(), After.begin() + Before.size()), Before);
+    EXPECT_EQ(After[Before.size()], "<[METADATA:REFS]>");
+    EXPECT_EQ(After[Before.size() + 2], "<[METADATA:GRADES]>");
+
+    // Without references the file is what it always was (pinned bytes).
+    EXPECT_EQ(TextFingerprint(CollectionFileText(Plain)), "26FN6LO-AC1=6DAED9F3-2C3");
+    EXPECT_TRUE(Load(Plain)->Citations().Empty());
+
+    // The fingerprint covers them: a changed reference fails verification.
+    auto Tampered = Load([&] {
+        TStringList Lines = TextToLines(CollectionFileText(Cited));
+        const size_t Refs = Lines.size() - 3;
+        Lines[Refs] = EncodeLine("1=Number in the book\t1", static_cast<int>(Refs - 8));
+        return LinesToText(Lines);
+    }());
+    EXPECT_FALSE(Tampered->IsValid());
+
+    // Lines there this loader cannot read leave a collection without them.
+    for (const size_t Line : {size_t(0), size_t(2)}) {
+        auto H = Load(EditedCollection(
+            Cited, [&](TStringList& L) { L[L.size() - 4 + Line] = "<[METADATA:OTHER]>"; }));
+        EXPECT_TRUE(H->IsValid()) << Line;
+        EXPECT_TRUE(H->Citations().Empty()) << Line;
+    }
+}
+
+TEST_F(HadithHelperTest, ABuiltCollectionRoundTripsUnchanged) {
+    const std::string Folder = BuiltProgramFolder();
+    if (Folder.empty())
+        GTEST_SKIP() << "no built program folder";
+    for (const char* Name : {"DorAnv_English.dbh", "Fenwir_English.dbh"}) {
+        SCOPED_TRACE(Name);
+        std::string Bytes;
+        ASSERT_TRUE(LoadFileText(Folder + Name, Bytes));
+        THadithHelper H(Folder + Name);
+        ASSERT_TRUE(H.IsValid()) << H.LoadError();
+        EXPECT_TRUE(H.Citations().Empty());
+        // Deciphered and written again: the same bytes, fingerprint included.
+        TStringList Plain = TextToLines(Bytes);
+        for (size_t i = 0; i < Plain.size(); ++i)
+            Plain[i] = DecodeLine(Plain[i], static_cast<int>(i < 8 ? i : i - 8));
+        EXPECT_EQ(EncipherCollectionLines(Plain), Bytes);
+        EXPECT_EQ(Plain.size(), 8u + H.HadithCount() + 6u);
+    }
 }

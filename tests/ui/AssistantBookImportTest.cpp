@@ -1,8 +1,6 @@
 // The language assistant's "Import a hadith book (JSON)...": the book goes
 // into the user's collections with the progress bar moving, its chapters
 // into the category tree, and its collection is handed on to be shown.
-#include "ui/windows/AssistantWindow.h"
-
 #include "base/AppGlobals.h"
 #include "base/UserFolders.h"
 #include "data/Verification.h"
@@ -13,11 +11,13 @@
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 #include "ui/controls/OrvButton.h"
+#include "ui/windows/AssistantWindow.h"
 
 #include <QProgressBar>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -63,7 +63,7 @@ protected:
 
 TEST_F(AssistantBookImportTest, ImportsIntoTheUsersCollectionsAndShowsTheEnglishOne) {
     const std::string File = Downloads.Write("garden.json", Book);
-    Dlg->ChooseBookFile = [&] { return File; };
+    Dlg->ChooseBookFiles = [&] { return std::vector<std::string>{File}; };
     Dlg->btnImportBook->click();
 
     EXPECT_TRUE(std::filesystem::exists(User.File("GARDEN_Arabic.dbh")));
@@ -121,7 +121,7 @@ TEST_F(AssistantBookImportTest, TheFirstImportOnANewAccountMakesTheUsersFolder) 
     ASSERT_FALSE(std::filesystem::exists(Home.File(".local")));
 
     const std::string File = Downloads.Write("forty.json", Book);
-    Dlg->ChooseBookFile = [&] { return File; };
+    Dlg->ChooseBookFiles = [&] { return std::vector<std::string>{File}; };
     Dlg->btnImportBook->click();
 
     ASSERT_EQ(Shell.Messages.size(), 1u);
@@ -133,9 +133,9 @@ TEST_F(AssistantBookImportTest, TheFirstImportOnANewAccountMakesTheUsersFolder) 
 
 TEST_F(AssistantBookImportTest, ABrokenBookIsReportedAndChangesNothing) {
     const std::string File = Downloads.Write("broken.json", "{\"hadiths\": [");
-    std::vector<std::string> Answers = {"", File};
+    std::vector<std::vector<std::string>> Answers = {{}, {File}};
     size_t Asked = 0;
-    Dlg->ChooseBookFile = [&] { return Answers[Asked++]; };
+    Dlg->ChooseBookFiles = [&] { return Answers[Asked++]; };
     Dlg->btnImportBook->click(); // nothing chosen
     EXPECT_TRUE(Shell.Messages.empty());
     Dlg->btnImportBook->click();
@@ -146,6 +146,40 @@ TEST_F(AssistantBookImportTest, ABrokenBookIsReportedAndChangesNothing) {
     EXPECT_TRUE(Shown.empty());
     EXPECT_TRUE(std::filesystem::is_empty(User.Path()));
     EXPECT_TRUE(Dlg->btnImportBook->isEnabled());
+}
+
+TEST_F(AssistantBookImportTest, TheEditionsOfABookChosenTogetherBecomeOneGroup) {
+    const auto Edition = [](const std::string& Text, const std::string& Grade) {
+        return R"({"metadata": {"name": "Garden", "sections": {"0": "", "1": "Intentions"}},
+          "hadiths": [{"hadithnumber": 1, "arabicnumber": "1.01", "text": ")" +
+               Text + R"(", "grades": [{"name": "Grader", "grade": ")" + Grade +
+               R"("}], "reference": {"book": 1, "hadith": 1}},
+          {"hadithnumber": 3604.1, "text": "", "reference": {"book": 1, "hadith": 2}}]})";
+    };
+    const std::vector<std::string> Files = {
+        Downloads.Write("ara-garden.json", Edition("نص", "صحيح")),
+        Downloads.Write("eng-garden.json", Edition("text", "Sahih")),
+        Downloads.Write("ind-garden.json", Edition("teks", "Shahih"))};
+    Dlg->ChooseBookFiles = [&] { return Files; };
+    Dlg->btnImportBook->click();
+
+    ASSERT_EQ(Shell.Messages.size(), 1u);
+    EXPECT_EQ(Shell.Messages[0].Heading, "Hadith Book Imported!") << Shell.Messages[0].Text;
+    EXPECT_NE(Shell.Messages[0].Text.find("Garden (Indonesian): 2 hadiths (1 without Indonesian "
+                                          "text)"),
+              std::string::npos)
+        << Shell.Messages[0].Text;
+    ASSERT_EQ(HadithCollManager.CollectionCount(), 3);
+    EXPECT_EQ(Shown, std::vector<std::string>{"Garden (English)"});
+    EXPECT_EQ(HadithCatHelper.Lines(), (TStringList{"Faith", "Garden", "\t1. Intentions"}));
+    ASSERT_FALSE(Progress.empty());
+    EXPECT_TRUE(std::is_sorted(Progress.begin(), Progress.end()));
+    EXPECT_EQ(Progress.back(), 1000);
+    const THadithHelper* Indonesian = HadithCollManager.FindCollection("Garden (Indonesian)");
+    ASSERT_TRUE(Indonesian);
+    EXPECT_EQ(Indonesian->Citations().LabelOf(2, "Number in the book"), "3604.1");
+    EXPECT_EQ(Indonesian->Citations().GradesOf(1),
+              (std::vector<THadithGrade>{{"Grader", "Shahih"}}));
 }
 
 } // namespace

@@ -132,6 +132,20 @@ void InspectCollection(const std::string& File, TInspection& R) {
             E["category"] = Q(H.GetCategory(N));
             E["classification"] = Q(H.GetClassification(N));
             E["information"] = Q(Information);
+            const THadithCitations& Cited = H.Citations();
+            if (!Cited.ReferencesOf(N).empty()) {
+                QJsonArray References;
+                for (const THadithReference& Ref : Cited.ReferencesOf(N))
+                    References.append(
+                        QJsonObject{{"scheme", Q(Ref.Scheme)}, {"label", Q(Ref.Label)}});
+                E["references"] = References;
+            }
+            if (!Cited.GradesOf(N).empty()) {
+                QJsonArray Grades;
+                for (const THadithGrade& G : Cited.GradesOf(N))
+                    Grades.append(QJsonObject{{"grader", Q(G.Grader)}, {"grade", Q(G.Grade)}});
+                E["grades"] = Grades;
+            }
             R.Values.push_back("category=" + H.GetCategory(N));
             R.Values.push_back("classification=" + H.GetClassification(N));
             for (const std::string* Part : {&Chain, &Text, &Information})

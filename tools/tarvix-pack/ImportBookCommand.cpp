@@ -1,5 +1,6 @@
-// "import-book": turns a public JSON hadith book into an Arabic and an
-// English collection with a category branch of its chapters.
+// "import-book": turns a public JSON hadith book (a book with chapters, or
+// the edition files of one book) into collections of one group with a
+// category branch of its chapters or sections.
 #include "PackCommand.h"
 #include "hadith/BookBatchImport.h"
 #include "hadith/BookImport.h"
@@ -45,17 +46,16 @@ int RunImportBook(const TArgs& Given) {
     TArgs Args = Given;
     std::string Folder = TakeOption(Args, "--out-dir");
     const bool Replace = TakeFlag(Args, "--replace");
-    if (Args.size() != 1 || Folder.empty())
-        throw EUsage{"expected one BOOK (or FOLDER) and --out-dir DIR"};
+    if (Args.empty() || Folder.empty())
+        throw EUsage{"expected a BOOK (the editions of one book, or a FOLDER) and --out-dir DIR"};
     if (Folder.back() != '/')
         Folder += '/';
-    if (IsFolder(Args[0]))
+    if (Args.size() == 1 && IsFolder(Args[0]))
         return RunImportFolder(Args[0], Folder, Replace);
-    const THadithBookImport Import = ImportHadithBook(Args[0], Folder);
+    const THadithBookImport Import = ImportHadithBookFiles(Args, Folder);
     const THadithBook& Book = Import.Book;
-    std::cout << Import.Files.Arabic << ": " << HadithCountText(Book, Book.Arabic) << '\n';
-    if (!Import.Files.English.empty())
-        std::cout << Import.Files.English << ": " << HadithCountText(Book, Book.English) << '\n';
+    for (const auto& [Collection, File] : BookCollections(Book, Import.Files))
+        std::cout << File << ": " << HadithCountText(Book, *Collection) << '\n';
     std::cout << Import.Files.Branch << ": " << ChapterCountText(Book) << " under \"" << Book.Title
               << "\"\n";
     for (const std::string& Line : DroppedRecordLines(Book))
@@ -68,7 +68,7 @@ int RunImportBook(const TArgs& Given) {
 }
 
 TPackCommandRegistrar Register("import-book",
-                               "import-book BOOK.json|FOLDER --out-dir DIR [--replace]",
+                               "import-book BOOK.json...|FOLDER --out-dir DIR [--replace]",
                                RunImportBook);
 
 } // namespace

@@ -28,18 +28,21 @@ void TfrmAssistantDlg::AddBookImportControls(QWidget* Page, QBoxLayout* Column) 
     prgImportBook->setTextVisible(false);
     prgImportBook->hide();
     Column->addWidget(prgImportBook);
-    ChooseBookFile = [this] {
-        return QFileDialog::getOpenFileName(this, "Import a Hadith Book", QString(),
-                                            "Hadith book (*.json);;All files (*)")
-            .toStdString();
+    ChooseBookFiles = [this] {
+        std::vector<std::string> Files;
+        for (const QString& File : QFileDialog::getOpenFileNames(
+                 this, tr("Import a Hadith Book"), QString(),
+                 tr("Hadith book or its editions (*.json);;All files (*)")))
+            Files.push_back(File.toStdString());
+        return Files;
     };
 }
 
 void TfrmAssistantDlg::btnImportBookClick() {
-    if (!ChooseBookFile)
+    if (!ChooseBookFiles)
         return;
-    const std::string File = ChooseBookFile();
-    if (File.empty())
+    const std::vector<std::string> Files = ChooseBookFiles();
+    if (Files.empty())
         return;
     prgImportBook->setValue(0);
     prgImportBook->show();
@@ -58,8 +61,8 @@ void TfrmAssistantDlg::btnImportBookClick() {
         return !Declined;
     };
     try {
-        Import = ImportHadithBook(
-            File, UserDataFolder(),
+        Import = ImportHadithBookFiles(
+            Files, UserDataFolder(),
             [this](int Permille) {
                 prgImportBook->setValue(Permille);
                 // Keeps the bar moving; the user cannot start anything meanwhile.

@@ -47,8 +47,9 @@ public:
     // Asks for a collection file to install; empty when none was chosen.
     // Defaults to the open dialog of collection files; tests replace it.
     std::function<std::string()> ChooseCollectionFile;
-    // Asks for a hadith book (JSON) to import; empty when none was chosen.
-    std::function<std::string()> ChooseBookFile;
+    // Asks for a hadith book (JSON) to import: one file, or the edition
+    // files of one book; empty when none was chosen.
+    std::function<std::vector<std::string>()> ChooseBookFiles;
     // Called with the name of an imported collection to make it the Active
     // View; the program sets it.
     std::function<void(const std::string&)> ShowImportedCollection;
