@@ -1,6 +1,7 @@
 // The search indexes of a run of the program (see SearchIndexes.h).
 #include "search/SearchIndexes.h"
 
+#include "base/AppGlobals.h"
 #include "base/ProgramState.h"
 #include "base/TxError.h"
 #include "base/UserFolders.h"
@@ -24,6 +25,14 @@ void ResetSearchIndexes() {
     RegisterStateReset(TStateLayer::Services, "SearchIndexes", ResetSearchIndexes);
 
 } // namespace
+
+std::string SearchIndexFolder() {
+    const std::string Cache =
+        UserCachePath.empty() ? UserCacheFolderFromEnvironment() : UserCachePath;
+    if (Cache.empty())
+        return std::string();
+    return Cache + (Cache.back() == '/' ? "" : "/") + "index";
+}
 
 TSearchIndexes::TSearchIndexes(std::string Folder) : FFolder(std::move(Folder)) {
     FWorker = std::thread([this] { Work(); });

@@ -75,6 +75,11 @@ private:
     std::thread FWorker;
 };
 
+// Where the index files live: "index" in the user's cache folder (the
+// program's UserCachePath once set, else the one the environment names);
+// empty without one.
+std::string SearchIndexFolder();
+
 // The indexes of this run of the program; null until it sets them (tests,
 // tools): searches then scan.
 extern std::unique_ptr<TSearchIndexes> SearchIndexes;
