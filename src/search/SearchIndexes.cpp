@@ -63,9 +63,15 @@ void TSearchIndexes::WaitIdle() {
     FIdle.wait(Lock, [this] { return FQueue.empty() && !FBusy; });
 }
 
+void TSearchIndexes::SetOnProgress(std::function<void(const TIndexProgress&)> OnProgress) {
+    std::lock_guard<std::mutex> Lock(FReportMutex);
+    FOnProgress = std::move(OnProgress);
+}
+
 void TSearchIndexes::Report(const TIndexProgress& Progress) {
-    if (OnProgress)
-        OnProgress(Progress);
+    std::lock_guard<std::mutex> Lock(FReportMutex);
+    if (FOnProgress)
+        FOnProgress(Progress);
 }
 
 void TSearchIndexes::Work() {

@@ -39,8 +39,9 @@ public:
     TSearchIndexes(const TSearchIndexes&) = delete;
     TSearchIndexes& operator=(const TSearchIndexes&) = delete;
 
-    // Set before Prepare; called on the worker thread.
-    std::function<void(const TIndexProgress&)> OnProgress;
+    // Called on the worker thread. Setting it waits for a report under way,
+    // so an owner that sets it to nothing is never called after.
+    void SetOnProgress(std::function<void(const TIndexProgress&)> OnProgress);
 
     // Queues the collection files for a check and, when needed, a build.
     // Files that are not plain-text collections are skipped.
@@ -65,6 +66,8 @@ private:
     void Drop(const std::string& FileName);
 
     const std::string FFolder;
+    std::mutex FReportMutex;
+    std::function<void(const TIndexProgress&)> FOnProgress;
     std::mutex FMutex;
     std::condition_variable FWake;
     std::condition_variable FIdle;

@@ -350,7 +350,7 @@ protected:
     std::unique_ptr<TSearchIndexes> Prepared(std::vector<TIndexProgress>* Reports = nullptr) {
         auto Indexes = std::make_unique<TSearchIndexes>(Folder());
         if (Reports)
-            Indexes->OnProgress = [Reports](const TIndexProgress& P) { Reports->push_back(P); };
+            Indexes->SetOnProgress([Reports](const TIndexProgress& P) { Reports->push_back(P); });
         Indexes->Prepare({Coll->FileName()});
         Indexes->WaitIdle();
         return Indexes;
@@ -453,7 +453,7 @@ TEST_F(SearchIndexes, AFolderThatCannotBeMadeLeavesNoIndexAndOneMessageAndSearch
     WriteBytes(Dir.File("cache"), "a file");
     auto Indexes = std::make_unique<TSearchIndexes>(Dir.File("cache") + "/index");
     std::vector<TIndexProgress> Reports;
-    Indexes->OnProgress = [&Reports](const TIndexProgress& P) { Reports.push_back(P); };
+    Indexes->SetOnProgress([&Reports](const TIndexProgress& P) { Reports.push_back(P); });
     Indexes->Prepare({Coll->FileName()});
     Indexes->WaitIdle();
     int Problems = 0;

@@ -147,4 +147,6 @@ void TfrmMain::ShowImportedCollection(const std::string& Name) {
     if (TTreeNodeRef Node = ByNumberNode())
         trvHadithCat->Select(Node);
     ChangeActiveView(Name);
+    if (Links.CollectionsAdded)
+        Links.CollectionsAdded();
 }

@@ -28,6 +28,7 @@ class TfrmAboutDlg;
 class TfrmBadCollsDlg;
 class TfrmMissingFontsDlg;
 class TVerseQuotes;
+class TIndexStatus;
 
 class TTarvixProgram {
 public:
@@ -60,6 +61,8 @@ public:
     std::unique_ptr<TfrmMissingFontsDlg> MissingFonts;
     // The index of quoted verses, built in the background, and its report.
     std::unique_ptr<TVerseQuotes> VerseQuotes;
+    // The search indexes' work on the main window's status line (owned there).
+    TIndexStatus* IndexStatus = nullptr;
 
 private:
     void CreateMainWindow();
