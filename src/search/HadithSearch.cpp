@@ -148,6 +148,11 @@ std::vector<int> RunHadithSearch(const THadithHelper& Collection, bool ScanAll,
         Pending = Options();
         std::optional<std::vector<int>> Candidates =
             Pending->SearchText.empty() ? std::nullopt : Narrowing(Collection, *Pending);
+        // Most of the collection named and its texts not in memory: a scan
+        // reads it as fast, and keeps the texts for the next search.
+        if (Candidates && Candidates->size() > static_cast<size_t>(Count) / 2 &&
+            !(Memory && Memory->TextsOf(Collection)))
+            Candidates.reset();
         if (Candidates) {
             // In order, once each, and only hadiths the collection has.
             std::sort(Candidates->begin(), Candidates->end());

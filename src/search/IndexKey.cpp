@@ -78,57 +78,32 @@ bool HoldsSmallLetters(const std::string& Text) {
     return false;
 }
 
-std::vector<std::string> KeyTrigrams(const std::string& Key, size_t Limit) {
-    const std::vector<std::string> Chars = Utf8Characters(Key);
-    std::vector<std::string> Trigrams;
-    if (Chars.size() < 3 || Limit == 0)
-        return Trigrams;
-    auto At = [&](size_t I) { return Chars[I] + Chars[I + 1] + Chars[I + 2]; };
-    // Non-overlapping pieces cover the whole key with the fewest lookups;
-    // the last one reaches its end. A long key keeps an even spread of them.
-    const size_t Last = Chars.size() - 3;
-    std::vector<size_t> Starts;
-    for (size_t I = 0; I < Last; I += 3)
-        Starts.push_back(I);
-    Starts.push_back(Last);
-    if (Starts.size() <= Limit) {
-        for (const size_t I : Starts)
-            Trigrams.push_back(At(I));
-        return Trigrams;
-    }
-    for (size_t K = 0; K < Limit; ++K)
-        Trigrams.push_back(At(Starts[Limit == 1 ? 0 : K * (Starts.size() - 1) / (Limit - 1)]));
-    return Trigrams;
+bool LongEnoughKey(const std::string& Key) {
+    return Utf8Characters(Key).size() >= 3;
 }
 
-std::string TrigramQuery(const std::vector<std::string>& Trigrams) {
-    std::string Query;
-    for (const std::string& Trigram : Trigrams) {
-        if (!Query.empty())
-            Query += " AND ";
-        Query += '"';
-        for (const char C : Trigram) {
-            if (C == '"')
-                Query += '"';
-            Query += C;
-        }
-        Query += '"';
+std::string KeyQuery(const std::string& Key) {
+    std::string Query = "\"";
+    for (const char C : Key) {
+        if (C == '"')
+            Query += '"';
+        Query += C;
     }
-    return Query;
+    return Query + '"';
 }
 
-std::optional<std::vector<std::vector<std::string>>> SearchTrigrams(const TSearchOptions& Options) {
+std::optional<std::vector<std::string>> SearchKeys(const TSearchOptions& Options) {
     const std::vector<std::string> Spellings = SearchSpellings(Options);
     if (Spellings.empty())
         return std::nullopt;
-    std::vector<std::vector<std::string>> All;
+    std::vector<std::string> Keys;
     for (const std::string& Spelling : Spellings) {
         if (!IsWellFormedUtf8(Spelling))
             return std::nullopt;
-        std::vector<std::string> Trigrams = KeyTrigrams(IndexKeyText(Spelling));
-        if (Trigrams.empty())
+        std::string Key = IndexKeyText(Spelling);
+        if (!LongEnoughKey(Key))
             return std::nullopt;
-        All.push_back(std::move(Trigrams));
+        Keys.push_back(std::move(Key));
     }
-    return All;
+    return Keys;
 }

@@ -22,16 +22,14 @@ std::string IndexKeyText(const std::string& Text);
 // cannot narrow a folded search for such a text.
 bool HoldsSmallLetters(const std::string& Text);
 
-// The three-character pieces of Key that a text holding it must hold too:
-// a spread of non-overlapping ones, at most Limit. Empty when Key is shorter
-// than three characters.
-std::vector<std::string> KeyTrigrams(const std::string& Key, size_t Limit = 12);
+// Whether Key has the three characters the index's smallest piece holds.
+bool LongEnoughKey(const std::string& Key);
 
-// The full-text query that asks for every one of Trigrams, each quoted as a
-// string: what was typed is never read as query syntax.
-std::string TrigramQuery(const std::vector<std::string>& Trigrams);
+// The full-text query that asks for Key as one run of characters, quoted as
+// a string: what was typed is never read as query syntax.
+std::string KeyQuery(const std::string& Key);
 
-// For each text a search looks for (SearchSpellings), the trigrams a hadith
-// must hold to match it; nothing when one of them cannot be narrowed (too
+// For each text a search looks for (SearchSpellings), the key a hadith's key
+// must hold to match it; nothing when one of them cannot be looked up (too
 // short, or not well-formed UTF-8), and the search must read every hadith.
-std::optional<std::vector<std::vector<std::string>>> SearchTrigrams(const TSearchOptions& Options);
+std::optional<std::vector<std::string>> SearchKeys(const TSearchOptions& Options);

@@ -273,7 +273,7 @@ bool TSearchIndex::Build(const THadithHelper& Collection, const TIndexIdentity& 
                      "CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT);"
                      "CREATE TABLE special(n INTEGER PRIMARY KEY, what INTEGER);"
                      "CREATE VIRTUAL TABLE keys USING fts5(k, tokenize='trigram', "
-                     "detail=none, content='', columnsize=0);"
+                     "content='', columnsize=0);"
                      "INSERT INTO keys(keys, rank) VALUES('pgsz', 4050);");
             const int Count = Collection.HadithCount();
             {
@@ -360,11 +360,11 @@ bool TSearchIndex::BelongsTo(const THadithHelper& Collection) const {
            Collection.ExpectedFingerprint() == FIdentity.HeaderFingerprint;
 }
 
-std::optional<std::vector<int>> TSearchIndex::Lookup(const std::vector<std::string>& Trigrams) {
+std::optional<std::vector<int>> TSearchIndex::Lookup(const std::string& Key) {
     std::vector<int> Found;
     try {
         TStatement Stmt(FDb, "SELECT rowid FROM keys WHERE keys MATCH ?");
-        BindText(*Stmt, 1, TrigramQuery(Trigrams));
+        BindText(*Stmt, 1, KeyQuery(Key));
         while (Step(FDb, *Stmt))
             Found.push_back(sqlite3_column_int(*Stmt, 0));
     } catch (const ETxError&) {
@@ -377,12 +377,12 @@ std::optional<std::vector<int>> TSearchIndex::Lookup(const std::vector<std::stri
 std::optional<std::vector<int>> TSearchIndex::Candidates(const TSearchOptions& Options) {
     if (FFailed)
         return std::nullopt;
-    const auto Sets = SearchTrigrams(Options);
-    if (!Sets)
+    const auto Keys = SearchKeys(Options);
+    if (!Keys)
         return std::nullopt;
     std::vector<int> All;
-    for (const std::vector<std::string>& Trigrams : *Sets) {
-        std::optional<std::vector<int>> Found = Lookup(Trigrams);
+    for (const std::string& Key : *Keys) {
+        std::optional<std::vector<int>> Found = Lookup(Key);
         if (!Found)
             return std::nullopt;
         All.insert(All.end(), Found->begin(), Found->end());
@@ -417,10 +417,9 @@ TSearchIndex::PassageCandidates(const std::vector<std::string>& Words, size_t Li
         if (std::find(Seen.begin(), Seen.end(), Key) != Seen.end())
             continue;
         Seen.push_back(Key);
-        const std::vector<std::string> Trigrams = KeyTrigrams(Key);
-        if (Trigrams.empty())
+        if (!LongEnoughKey(Key))
             continue;
-        const std::optional<std::vector<int>> Found = Lookup(Trigrams);
+        const std::optional<std::vector<int>> Found = Lookup(Key);
         if (!Found)
             return std::nullopt;
         if (Found->empty() || static_cast<double>(Found->size()) > Total / 2)

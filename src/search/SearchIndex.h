@@ -1,5 +1,6 @@
 // The search index of one collection: an SQLite file in the user's cache
-// holding, per hadith, the trigrams of its prepared text's key (IndexKey.h).
+// holding, per hadith, the trigrams of its prepared text's key (IndexKey.h)
+// and where they stand, so a text is looked up as one run of characters.
 // It names the hadiths a search can match; the matcher decides. The file is
 // built under a temporary name and renamed when complete, and checked when
 // opened: its format, the collection it was built for, and a checksum over
@@ -94,7 +95,7 @@ public:
 
 private:
     TSearchIndex(sqlite3* Db, std::string FileName, TIndexIdentity Identity);
-    std::optional<std::vector<int>> Lookup(const std::vector<std::string>& Trigrams);
+    std::optional<std::vector<int>> Lookup(const std::string& Key);
 
     sqlite3* FDb;
     std::string FFileName;

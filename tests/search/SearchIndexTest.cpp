@@ -249,13 +249,12 @@ TEST(SearchIndex, NarrowsToTheHadithsThatHoldTheTextAndFallsBackWhenItCannot) {
     }
 }
 
-TEST(SearchIndex, QueriesQuoteEveryPieceSoTypedSyntaxIsText) {
-    EXPECT_EQ(TrigramQuery({"abc", "a\"b", "\"\"\""}),
-              "\"abc\" AND \"a\"\"b\" AND \"\"\"\"\"\"\"\"");
-    EXPECT_EQ(KeyTrigrams("ab"), std::vector<std::string>{});
-    EXPECT_EQ(KeyTrigrams("abcdefg"), (std::vector<std::string>{"abc", "def", "efg"}));
-    EXPECT_EQ(KeyTrigrams("قالت"), (std::vector<std::string>{"قال", "الت"}));
-    EXPECT_EQ(KeyTrigrams(std::string(100, 'x'), 5).size(), 5u);
+TEST(SearchIndex, QueriesQuoteTheWholeTextSoTypedSyntaxIsText) {
+    EXPECT_EQ(KeyQuery("a OR b"), "\"a OR b\"");
+    EXPECT_EQ(KeyQuery("say \"no\""), "\"say \"\"no\"\"\"");
+    EXPECT_FALSE(LongEnoughKey("ab"));
+    EXPECT_FALSE(LongEnoughKey("قا"));
+    EXPECT_TRUE(LongEnoughKey("قال"));
 }
 
 TEST(SearchIndex, ChangedOptionsDuringARunApplyFromTheHadithAfterTheLastOneRead) {
