@@ -31,15 +31,21 @@ namespace fs = std::filesystem;
 // markup, Arabic with and without marks, hamza forms, the scripture's
 // spelling with small letters, and characters that mean something to SQL
 // or to a full-text query.
-const char* const LibraryWords[] = {
-    "prayer",     "Prayer",         "PRAYER", "prayers",    "pray",      "<B>fasting</B>",
-    "charity,",   "faith.",         "the",    "The",        "messenger", "Allah",
-    "intentions", "deeds",          "50%",    "\"quoted\"", "it's",      "a*b",
-    "OR",         "NEAR",           "AND",    "x-y",        "قال",       "رسول",
-    "الله",       "الصلاة",         "الصَّلَاةُ", "ٱلصَّلَوٰةَ",     "الزَّكَوٰةِ",    "أبي",
-    "إلى",        "سماء",           "ءامنوا", "مسئول",      "هريرة",     "يصيبها",
-    "الإيمان",    "بِٱلْحَقِّ",          "عَلَىٰ",    "مُوسَىٰ",       "والصلاة",   "فالصلاة",
-    "الصلوات",    "<<QVERSE:2:43>>"};
+const char* const LibraryWords[] = {"prayer",     "Prayer",    "PRAYER",
+                                    "prayers",    "pray",      "<B>fasting</B>",
+                                    "charity,",   "faith.",    "the",
+                                    "The",        "messenger", "Allah",
+                                    "intentions", "deeds",     "50%",
+                                    "\"quoted\"", "it's",      "a*b",
+                                    "OR",         "NEAR",      "AND",
+                                    "x-y",        "قال",       "رسول",
+                                    "الله",       "الصلاة",    "الصَّلَاةُ",
+                                    "ٱلصَّلَوٰةَ",     "الزَّكَوٰةِ",    "أبي",
+                                    "إلى",        "سماء",      "ءامنوا",
+                                    "مسئول",      "هريرة",     "يصيبها",
+                                    "الإيمان",    "بِٱلْحَقِّ",     "عَلَىٰ",
+                                    "مُوسَىٰ",       "والصلاة",   "فالصلاة",
+                                    "الصلوات",    "جاءا",      "<<QVERSE:2:43>>"};
 
 TCollectionSource GeneratedLibrary(int Count) {
     std::mt19937 Rng(31u);
@@ -128,6 +134,7 @@ const char* const TypedTexts[] = {"prayer",
                                   "سماء",
                                   "سماء ءامنوا",
                                   "امنوا",
+                                  "جاء",
                                   "مسؤول",
                                   "مسئول",
                                   "على",
