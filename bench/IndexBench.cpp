@@ -5,14 +5,13 @@
 // each first scanned, then answered through the index; p50, p95, worst),
 // the first search of a new process, and the memory the open index costs.
 // The hits through the index are checked against the scan's on the way.
-#include "support/BenchFolder.h"
-#include "support/LibraryCollection.h"
-
 #include "data/LineCipher.h"
 #include "hadith/HadithHelper.h"
 #include "search/HadithSearch.h"
 #include "search/SearchIndex.h"
 #include "search/SearchMemory.h"
+#include "support/BenchFolder.h"
+#include "support/LibraryCollection.h"
 
 #include <benchmark/benchmark.h>
 
@@ -163,7 +162,8 @@ double Percentile(std::vector<double> Values, double P) {
     return Values[At];
 }
 
-std::vector<int> Run(const THadithHelper& Coll, const TQuery& Q, TSearchIndex* Index) {
+std::vector<int> Run(const THadithHelper& Coll, const TQuery& Q, TSearchIndex* Index,
+                     TSearchMemory* Memory = nullptr) {
     const TSearchOptions Options{Q.Text, false, Q.WholeWord};
     TSearchNarrowing Narrowing;
     if (Index)
@@ -171,7 +171,7 @@ std::vector<int> Run(const THadithHelper& Coll, const TQuery& Q, TSearchIndex* I
             return Index->Candidates(O);
         };
     return RunHadithSearch(
-        Coll, true, [&] { return Options; }, nullptr, nullptr, nullptr, nullptr, Narrowing);
+        Coll, true, [&] { return Options; }, nullptr, Memory, nullptr, nullptr, Narrowing);
 }
 
 // Wall seconds of a shell command, its output thrown away.
@@ -204,12 +204,14 @@ void BM_IndexBuild(benchmark::State& State) {
 }
 BENCHMARK(BM_IndexBuild)->Iterations(1)->Unit(benchmark::kSecond);
 
-// Each search of the table: scanned as today, then through the index, twice
-// (the second is the warm one counted).
+// Each search of the table, as the program's search runs do it (they keep
+// the texts of a collection they scanned whole): scanned as today, first
+// and repeated; then through the index, first (nothing kept) and warm (the
+// second time, the texts of a fallen-back scan kept as a run keeps them).
 void BM_IndexQueryTable(benchmark::State& State) {
     TIndexLibrary& Lib = Library();
     Lib.EnsureIndex();
-    std::vector<double> Scan, Warm;
+    std::vector<double> ScanFirst, ScanRepeat, IndexFirst, IndexWarm;
     for (auto _ : State) {
         const double Before = ResidentMegabytes();
         std::unique_ptr<TSearchIndex> Index = TSearchIndex::Open(Lib.IndexFile(), Lib.Identity());
@@ -217,30 +219,51 @@ void BM_IndexQueryTable(benchmark::State& State) {
             State.SkipWithError("the index is not ready");
             return;
         }
+        std::vector<std::vector<int>> Hits;
         for (const TQuery& Q : QueryTable) {
+            const auto Start = std::chrono::steady_clock::now();
+            Hits.push_back(Run(Lib.Collection(), Q, Index.get()));
+            IndexFirst.push_back(Seconds(Start));
+        }
+        // The open index and its lookups, before any texts are kept.
+        State.counters["index_rss_MB"] = ResidentMegabytes() - Before;
+        TSearchMemory ScanMemory, IndexMemory;
+        Run(Lib.Collection(), QueryTable[0], nullptr, &ScanMemory);
+        for (size_t I = 0; I < std::size(QueryTable); ++I) {
+            const TQuery& Q = QueryTable[I];
             auto Start = std::chrono::steady_clock::now();
             const std::vector<int> Scanned = Run(Lib.Collection(), Q, nullptr);
-            Scan.push_back(Seconds(Start));
-            Run(Lib.Collection(), Q, Index.get());
+            ScanFirst.push_back(Seconds(Start));
             Start = std::chrono::steady_clock::now();
-            const std::vector<int> Indexed = Run(Lib.Collection(), Q, Index.get());
-            Warm.push_back(Seconds(Start));
-            if (Indexed != Scanned) {
+            Run(Lib.Collection(), Q, nullptr, &ScanMemory);
+            ScanRepeat.push_back(Seconds(Start));
+            Run(Lib.Collection(), Q, Index.get(), &IndexMemory);
+            Start = std::chrono::steady_clock::now();
+            const std::vector<int> Indexed = Run(Lib.Collection(), Q, Index.get(), &IndexMemory);
+            IndexWarm.push_back(Seconds(Start));
+            if (Indexed != Scanned || Hits[I] != Scanned) {
                 State.SkipWithError((std::string("different hits for ") + Q.Text).c_str());
                 return;
             }
         }
-        State.counters["index_rss_MB"] = ResidentMegabytes() - Before;
     }
-    State.counters["scan_p50_ms"] = Percentile(Scan, 0.5) * 1000;
-    State.counters["scan_p95_ms"] = Percentile(Scan, 0.95) * 1000;
-    State.counters["index_p50_ms"] = Percentile(Warm, 0.5) * 1000;
-    State.counters["index_p95_ms"] = Percentile(Warm, 0.95) * 1000;
-    State.counters["index_max_ms"] = Percentile(Warm, 1.0) * 1000;
-    int Under50 = 0;
-    for (const double S : Warm)
-        Under50 += S < 0.05;
-    State.counters["index_under_50ms"] = Under50;
+    auto Report = [&](const char* Name, const std::vector<double>& Times) {
+        State.counters[std::string(Name) + "_p50_ms"] = Percentile(Times, 0.5) * 1000;
+        State.counters[std::string(Name) + "_p95_ms"] = Percentile(Times, 0.95) * 1000;
+        int Under50 = 0;
+        for (const double S : Times)
+            Under50 += S < 0.05;
+        State.counters[std::string(Name) + "_under_50ms"] = Under50;
+    };
+    Report("scan_first", ScanFirst);
+    Report("scan_repeat", ScanRepeat);
+    Report("index_first", IndexFirst);
+    Report("index_warm", IndexWarm);
+    // Which searches were slow through the index, for the record.
+    for (size_t I = 0; I < IndexWarm.size(); ++I)
+        if (IndexWarm[I] >= 0.05)
+            std::fprintf(stderr, "slow warm: \"%s\" %.0f ms\n", QueryTable[I].Text,
+                         IndexWarm[I] * 1000);
 }
 BENCHMARK(BM_IndexQueryTable)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -284,8 +307,8 @@ void BM_IndexFirstQueryOfAProcess(benchmark::State& State) {
     std::error_code Ignored;
     std::filesystem::create_symlink(std::filesystem::path(Lib.IndexFile()).parent_path(),
                                     Cache + "/Tarvix/index", Ignored);
-    const std::string Search = "XDG_CACHE_HOME=" + Quoted(Cache) + " " + Quoted(Tool) +
-                               " search " + Quoted(Lib.File()) + " 'woman to marry' --whole-word";
+    const std::string Search = "XDG_CACHE_HOME=" + Quoted(Cache) + " " + Quoted(Tool) + " search " +
+                               Quoted(Lib.File()) + " 'woman to marry' --whole-word";
     for (auto _ : State) {
         std::vector<double> With, Without;
         for (int K = 0; K < 3; ++K) {
@@ -305,5 +328,30 @@ void BM_IndexFirstQueryOfAProcess(benchmark::State& State) {
     }
 }
 BENCHMARK(BM_IndexFirstQueryOfAProcess)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+
+namespace {
+
+// The index's lookups alone, without reading or matching a hadith.
+void BM_IndexLookups(benchmark::State& State) {
+    TIndexLibrary& Lib = Library();
+    Lib.EnsureIndex();
+    std::unique_ptr<TSearchIndex> Index = TSearchIndex::Open(Lib.IndexFile(), Lib.Identity());
+    std::vector<double> Times;
+    double Candidates = 0;
+    for (auto _ : State) {
+        for (const TQuery& Q : QueryTable) {
+            const auto Start = std::chrono::steady_clock::now();
+            const auto Found = Index->Candidates(TSearchOptions(Q.Text, false, Q.WholeWord));
+            Times.push_back(Seconds(Start));
+            Candidates += Found ? static_cast<double>(Found->size()) : IndexBenchHadiths;
+        }
+    }
+    State.counters["lookup_p50_ms"] = Percentile(Times, 0.5) * 1000;
+    State.counters["lookup_p95_ms"] = Percentile(Times, 0.95) * 1000;
+    State.counters["candidates_mean"] = Candidates / static_cast<double>(Times.size());
+}
+BENCHMARK(BM_IndexLookups)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

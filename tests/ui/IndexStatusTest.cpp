@@ -7,10 +7,12 @@
 #include "search/SearchIndex.h"
 #include "search/SearchIndexes.h"
 #include "search/SearchRun.h"
+#include "ui/controls/QtShell.h"
 
 #include <QStatusBar>
 
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -94,4 +96,24 @@ TEST_F(IndexStatusTest, ACacheThatCannotBeWrittenIsOneMessageOnTheStatusLine) {
     EXPECT_EQ(Said.size(), 1u);
     EXPECT_TRUE(Headings.empty());
     EXPECT_EQ(Search("prayer"), Scanned);
+}
+
+TEST(QtShellThreads, ReportsFromAWorkerThreadNeverReachTheWindows) {
+    // A collection the index worker loads reports its loading like any other.
+    TQtShell Shell;
+    int Calls = 0;
+    Shell.OnLoadCaption = [&](const std::string&) { ++Calls; };
+    Shell.OnProgressMax = [&](int) { ++Calls; };
+    Shell.OnProgressPos = [&](int) { ++Calls; };
+    Shell.OnVerifyStatus = [&](const std::string&) { ++Calls; };
+    std::thread([&] {
+        Shell.SetLoadCaption("Loading...");
+        Shell.SetProgressMax(5);
+        Shell.SetProgressPos(1);
+        Shell.SetVerifyStatus("x");
+        Shell.ProcessEvents();
+    }).join();
+    EXPECT_EQ(Calls, 0);
+    Shell.SetLoadCaption("Loading...");
+    EXPECT_EQ(Calls, 1);
 }
