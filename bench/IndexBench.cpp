@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -346,6 +347,9 @@ void BM_IndexLookups(benchmark::State& State) {
             const auto Found = Index->Candidates(TSearchOptions(Q.Text, false, Q.WholeWord));
             Times.push_back(Seconds(Start));
             Candidates += Found ? static_cast<double>(Found->size()) : IndexBenchHadiths;
+            if (std::getenv("TARVIX_BENCH_VERBOSE"))
+                std::fprintf(stderr, "lookup \"%s\": %.1f ms, %d candidates\n", Q.Text,
+                             Times.back() * 1000, Found ? static_cast<int>(Found->size()) : -1);
         }
     }
     State.counters["lookup_p50_ms"] = Percentile(Times, 0.5) * 1000;
