@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 std::string PreparedSearchText(const THadithHelper& Collection, int N) {
     return ExpandVerseTags(Collection.GetHadithText(N));
@@ -47,41 +48,162 @@ void PrepareSearchTexts(const THadithHelper& Collection, int First, size_t Count
     }
 }
 
+bool SameOptions(const TSearchOptions& A, const TSearchOptions& B) {
+    return A.SearchText == B.SearchText && A.CaseSensitive == B.CaseSensitive &&
+           A.WholeWord == B.WholeWord && A.IgnoreMarks == B.IgnoreMarks &&
+           A.WordForms == B.WordForms && A.OtherSpellings == B.OtherSpellings;
+}
+
+// The hits of one hadith, for both kinds of run.
+struct THitSink {
+    std::vector<int>& Hits;
+    const std::function<void(int)>& OnHit;
+    const std::function<void(int, const TSearchMatch&)>& OnMatch;
+
+    void Match(int N, const TSearchOptions& Now, const std::string& Text) {
+        if (Now.SearchText.empty())
+            return;
+        const TSearchMatch Match = MatchSearchText(Now, Text);
+        if (!Match.Found())
+            return;
+        Hits.push_back(N);
+        if (OnHit)
+            OnHit(N);
+        if (OnMatch)
+            OnMatch(N, Match);
+    }
+};
+
+// Reads and matches only Candidates (ascending). Returns the first hadith
+// still to be scanned: past the end when the run is over, else the one
+// after the last candidate matched before the options changed (the new
+// ones are left in Pending): the hadiths skipped since were not looked at
+// with the old options, so they get the new ones, as in a scan.
+int RunNarrowed(const THadithHelper& Collection, const std::vector<int>& Candidates,
+                const TSearchOptions& Wanted, const TSearchOptionsProvider& Options,
+                TSearchMemory* Memory, const std::function<bool()>& Stopped, THitSink& Sink,
+                std::optional<TSearchOptions>& Pending, bool& Ended) {
+    const int Count = Collection.HadithCount();
+    const std::vector<std::string>* Known = Memory ? Memory->TextsOf(Collection) : nullptr;
+    std::unique_ptr<TWorkAhead<std::string>> Ahead;
+    if (!Known && !Candidates.empty())
+        Ahead = std::make_unique<TWorkAhead<std::string>>(
+            0, static_cast<int>(Candidates.size()) - 1, ReadAheadGroup,
+            [&Collection, &Candidates](int First, size_t N, TWorkAhead<std::string>::TItem* Out) {
+                THadithHelper::THadithParts Parts[ReadAheadGroup];
+                std::exception_ptr Errors[ReadAheadGroup];
+                Collection.GetHadithParts(&Candidates[static_cast<size_t>(First)], N, Parts,
+                                          Errors);
+                for (size_t I = 0; I < N; ++I) {
+                    if (Errors[I])
+                        Out[I].Error = Errors[I];
+                    else
+                        Out[I].Value = ExpandVerseTags(Parts[I].Text);
+                }
+            });
+    int Last = 0;
+    for (const int N : Candidates) {
+        Shell().ProcessEvents();
+        if (Stopped && Stopped()) {
+            Ended = true;
+            return Count + 1;
+        }
+        TSearchOptions Now = Options();
+        if (!SameOptions(Now, Wanted)) {
+            Pending = std::move(Now);
+            return Last + 1;
+        }
+        Last = N;
+        if (Known) {
+            Sink.Match(N, Now, (*Known)[static_cast<size_t>(N - 1)]);
+            continue;
+        }
+        TWorkAhead<std::string>::TItem Item = Ahead->Take();
+        if (Item.Error)
+            std::rethrow_exception(Item.Error);
+        Sink.Match(N, Now, Item.Value);
+    }
+    return Count + 1;
+}
+
 } // namespace
 
 std::vector<int> RunHadithSearch(const THadithHelper& Collection, bool ScanAll,
                                  const TSearchOptionsProvider& Options,
                                  const std::function<void(int)>& OnHit, TSearchMemory* Memory,
                                  const std::function<bool()>& Stopped,
-                                 const std::function<void(int, const TSearchMatch&)>& OnMatch) {
+                                 const std::function<void(int, const TSearchMatch&)>& OnMatch,
+                                 const TSearchNarrowing& Narrowing) {
     std::vector<int> Hits;
     if (!ScanAll || !Options)
         return Hits;
+    THitSink Sink{Hits, OnHit, OnMatch};
     const int Count = Collection.HadithCount();
+    int First = 1;
+    std::optional<TSearchOptions> Pending;
+    if (Narrowing && Count > 0) {
+        Shell().ProcessEvents();
+        if (Stopped && Stopped())
+            return Hits;
+        Pending = Options();
+        std::optional<std::vector<int>> Candidates =
+            Pending->SearchText.empty() ? std::nullopt : Narrowing(Collection, *Pending);
+        // Most of the collection named and its texts not in memory: a scan
+        // reads it as fast, and keeps the texts for the next search.
+        if (Candidates && Candidates->size() > static_cast<size_t>(Count) / 2 &&
+            !(Memory && Memory->TextsOf(Collection)))
+            Candidates.reset();
+        if (Candidates) {
+            // In order, once each, and only hadiths the collection has.
+            std::sort(Candidates->begin(), Candidates->end());
+            Candidates->erase(std::unique(Candidates->begin(), Candidates->end()),
+                              Candidates->end());
+            Candidates->erase(std::remove_if(Candidates->begin(), Candidates->end(),
+                                             [Count](int N) { return N < 1 || N > Count; }),
+                              Candidates->end());
+            const TSearchOptions Wanted = std::move(*Pending);
+            Pending.reset();
+            bool Ended = false;
+            First = RunNarrowed(Collection, *Candidates, Wanted, Options, Memory, Stopped, Sink,
+                                Pending, Ended);
+            if (Ended || First > Count)
+                return Hits;
+        }
+    }
+    // The options asked for hadith First, when the run above asked already.
+    auto Ask = [&] {
+        if (!Pending)
+            return Options();
+        TSearchOptions Now = std::move(*Pending);
+        Pending.reset();
+        return Now;
+    };
     const std::vector<std::string>* Known = Memory ? Memory->TextsOf(Collection) : nullptr;
     std::unique_ptr<TWorkAhead<std::string>> Ahead;
     std::vector<std::string> Fresh;
-    bool EveryTextRead = true;
+    bool EveryTextRead = First == 1;
     bool Keeping = false;
     size_t FreshBytes = 0;
-    if (!Known && Count > 0) {
+    if (!Known && First <= Count) {
         Ahead = std::make_unique<TWorkAhead<std::string>>(
-            1, Count, ReadAheadGroup,
-            [&Collection](int First, size_t N, TWorkAhead<std::string>::TItem* Out) {
-                PrepareSearchTexts(Collection, First, N, Out);
+            First, Count, ReadAheadGroup,
+            [&Collection](int From, size_t N, TWorkAhead<std::string>::TItem* Out) {
+                PrepareSearchTexts(Collection, From, N, Out);
             });
-        if (Memory) {
+        if (Memory && First == 1) {
             // The collection searched last gives way to this one.
             Memory->Clear();
             Keeping = true;
             Fresh.reserve(static_cast<size_t>(Count));
         }
     }
-    for (int N = 1; N <= Count; ++N) {
-        Shell().ProcessEvents();
-        if (Stopped && Stopped())
-            return Hits;
-        const TSearchOptions Now = Options();
+    for (int N = First; N <= Count; ++N) {
+        if (!Pending) {
+            Shell().ProcessEvents();
+            if (Stopped && Stopped())
+                return Hits;
+        }
+        const TSearchOptions Now = Ask();
         const std::string* Text = nullptr;
         std::string Own;
         if (Known) {
@@ -107,16 +229,8 @@ std::vector<int> RunHadithSearch(const THadithHelper& Collection, bool ScanAll,
                 Text = &Own;
             }
         }
-        if (!Text || Now.SearchText.empty())
-            continue;
-        const TSearchMatch Match = MatchSearchText(Now, *Text);
-        if (Match.Found()) {
-            Hits.push_back(N);
-            if (OnHit)
-                OnHit(N);
-            if (OnMatch)
-                OnMatch(N, Match);
-        }
+        if (Text)
+            Sink.Match(N, Now, *Text);
     }
     if (Keeping && EveryTextRead)
         Memory->Keep(Collection, std::move(Fresh));

@@ -5,6 +5,7 @@
 // memory already holds the collection's prepared texts.
 #pragma once
 
+#include "search/SearchNarrowing.h"
 #include "search/SearchOptions.h"
 
 #include <functional>
@@ -40,12 +41,17 @@ using TSearchOptionsProvider = std::function<TSearchOptions()>;
 // Stopped, asked after pending events ran, ends the run early (the window
 // was closed); the hits found so far are returned. OnMatch gets each hit
 // with what matched in it (which spelling, where).
+// With Narrowing (a search index), only the hadiths it names for the
+// options of the first hadith are read and matched, so the hits are the
+// scan's; when it cannot narrow, or the options change during the run, the
+// hadiths from there on are scanned.
 std::vector<int>
 RunHadithSearch(const THadithHelper& Collection, bool ScanAll,
                 const TSearchOptionsProvider& Options,
                 const std::function<void(int)>& OnHit = nullptr, TSearchMemory* Memory = nullptr,
                 const std::function<bool()>& Stopped = nullptr,
-                const std::function<void(int, const TSearchMatch&)>& OnMatch = nullptr);
+                const std::function<void(int, const TSearchMatch&)>& OnMatch = nullptr,
+                const TSearchNarrowing& Narrowing = nullptr);
 
 // "Hadith # N": the entry of the result list.
 std::string SearchResultCaption(int N);

@@ -8,6 +8,7 @@
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
 #include "notes/HadithNotes.h"
+#include "search/SearchIndexes.h"
 #include "search/SearchMatch.h"
 
 #include <algorithm>
@@ -74,7 +75,8 @@ void TSearchRun::Run(const THadithHelper& Collection, bool ScanAll, const THadit
             FHits.push_back(std::move(Hit));
             if (OnHit)
                 OnHit(FHits.back());
-        });
+        },
+        Narrowing ? Narrowing : (SearchIndexes ? SearchIndexes->Narrowing() : TSearchNarrowing()));
     if (!Notes || !ScanAll || FCancelled || !Options)
         return;
     Now = Options();

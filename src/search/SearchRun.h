@@ -45,6 +45,9 @@ public:
     std::function<void(const TSearchHit&)> OnHit;
     // Before each hadith is matched: how many of Total were reached.
     std::function<void(int Reached, int Total)> OnProgress;
+    // Which hadiths to read (see RunHadithSearch); when empty, the
+    // program's search indexes narrow, once they are ready.
+    TSearchNarrowing Narrowing;
 
     // Scans Collection (nothing when ScanAll is false; a search is never
     // restricted to a chapter). With Notes, a run that was not cancelled

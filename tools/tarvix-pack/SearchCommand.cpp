@@ -1,16 +1,19 @@
 // "search": prints the hadith numbers that the search window lists for a
 // text, one per line, searching one collection file or a collection of a
-// program folder.
+// program folder; through the collection's search index in the user's
+// cache when a usable one is there.
 #include "PackCommand.h"
-#include "reader/ContentLoader.h"
-#include "data/LineCipher.h"
 #include "base/TextUtils.h"
 #include "base/TxError.h"
-#include "hadith/CollectionManager.h"
-#include "hadith/HadithHelper.h"
+#include "data/LineCipher.h"
 #include "glossary/GlossaryHelper.h"
 #include "glossary/GlossarySpellings.h"
+#include "hadith/CollectionManager.h"
+#include "hadith/HadithHelper.h"
+#include "reader/ContentLoader.h"
 #include "search/HadithSearch.h"
+#include "search/SearchIndex.h"
+#include "search/SearchIndexes.h"
 #include "search/SearchMatch.h"
 
 #include <filesystem>
@@ -21,9 +24,10 @@ namespace {
 
 const char* const SearchUsage =
     "search COLLECTION TEXT [--dir DIR] [--case-sensitive] [--whole-word] [--ignore-marks] "
-    "[--spellings] [--word-forms]  "
+    "[--spellings] [--word-forms] [--no-index]  "
     "(COLLECTION: a .dbh file, or with --dir a collection name or view key of that folder; "
-    "--spellings uses the glossary of --dir and prints NUMBER<TAB>SPELLING)";
+    "--spellings uses the glossary of --dir and prints NUMBER<TAB>SPELLING; the collection's "
+    "search index is used when one is ready, --no-index reads every hadith)";
 
 int RunSearch(const TArgs& Given) {
     TArgs Args = Given;
@@ -32,6 +36,7 @@ int RunSearch(const TArgs& Given) {
     const bool IgnoreMarks = TakeFlag(Args, "--ignore-marks");
     const bool Spellings = TakeFlag(Args, "--spellings");
     const bool WordForms = TakeFlag(Args, "--word-forms");
+    const bool NoIndex = TakeFlag(Args, "--no-index");
     const std::string Dir = TakeOption(Args, "--dir", "\x01");
     if (Args.size() != 2)
         throw EUsage{"expected COLLECTION and TEXT"};
@@ -68,6 +73,19 @@ int RunSearch(const TArgs& Given) {
         throw ETxError("\"" + Collection->CollectionName() +
                        "\" is not stored as plain text and cannot be searched");
 
+    // Only a ready index is used: building one is the index command's job.
+    std::unique_ptr<TSearchIndex> Index;
+    if (!NoIndex && !SearchIndexFolder().empty()) {
+        const TIndexIdentity Identity = IndexIdentityOf(*Collection);
+        Index = TSearchIndex::Open(
+            TSearchIndex::FileNameFor(SearchIndexFolder(), Identity.Fingerprint), Identity);
+    }
+    TSearchNarrowing Narrowing;
+    if (Index)
+        Narrowing = [&Index](const THadithHelper&, const TSearchOptions& O) {
+            return Index->Candidates(O);
+        };
+
     if (Spellings) {
         if (Dir == "\x01")
             throw EUsage{"--spellings needs the program folder given with --dir"};
@@ -78,10 +96,13 @@ int RunSearch(const TArgs& Given) {
             *Collection, true, [&] { return Options; }, nullptr, nullptr, nullptr,
             [](int N, const TSearchMatch& Match) {
                 std::cout << N << '\t' << Match.Spelling << '\n';
-            });
+            },
+            Narrowing);
         return 0;
     }
-    for (const int N : RunHadithSearch(*Collection, true, [&] { return Options; }))
+    for (const int N : RunHadithSearch(
+             *Collection, true, [&] { return Options; }, nullptr, nullptr, nullptr, nullptr,
+             Narrowing))
         std::cout << N << '\n';
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "scripture/QuranIndexHelper.h"
 #include "scripture/TransManager.h"
 #include "windows/ReqFonts.h"
+#include "ui/app/IndexStatus.h"
 #include "ui/app/InitWindow.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/PrefsWindow.h"
@@ -131,6 +132,8 @@ TTarvixProgram::TTarvixProgram(const std::string& FirstArgument) {
     Main->Links.FindPassage = [this] { FindPassage->ShowFindPassage(); };
     // The verse index worker reads every collection; a removal waits for it.
     Main->ReleaseCollections = [this] { VerseQuotes->Builder().Stop(); };
+    IndexStatus = new TIndexStatus(*Main->StatusBar);
+    Main->Links.CollectionsAdded = [this] { IndexStatus->PrepareAll(); };
 }
 
 void TTarvixProgram::CreateMainWindow() {
@@ -233,6 +236,10 @@ void TTarvixProgram::Show() {
     QTimer::singleShot(0, Main.get(), [this] {
         if (VerseQuotes && HadithCollManager.CollectionCount() > 0)
             VerseQuotes->StartIndex();
+        // The search indexes are checked, and built where needed, in the
+        // background; until one is ready its collection is scanned.
+        if (IndexStatus && !VerificationHasFailed)
+            IndexStatus->PrepareAll();
     });
 }
 

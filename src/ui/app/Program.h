@@ -29,6 +29,7 @@ class TfrmBadCollsDlg;
 class TfrmMissingFontsDlg;
 class TVerseQuotes;
 class TfrmFindPassage;
+class TIndexStatus;
 
 class TTarvixProgram {
 public:
@@ -62,6 +63,8 @@ public:
     // The index of quoted verses, built in the background, and its report.
     std::unique_ptr<TVerseQuotes> VerseQuotes;
     std::unique_ptr<TfrmFindPassage> FindPassage;
+    // The search indexes' work on the main window's status line (owned there).
+    TIndexStatus* IndexStatus = nullptr;
 
 private:
     void CreateMainWindow();

@@ -24,22 +24,41 @@ int TQtShell::ShowMessage(uint8_t Kind, int Height, bool ColouredHeading,
     return frmMsgDlg().ShowMsgDlg(Kind, Height, ColouredHeading, H, T, Buttons);
 }
 
+namespace {
+
+// A collection loaded on a worker thread (for the search index) reports its
+// loading as on start-up; only the window's own thread may touch the window.
+bool OnWindowThread() {
+    return QCoreApplication::instance() &&
+           QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+} // namespace
+
 void TQtShell::SetLoadCaption(const std::string& Text) {
+    if (!OnWindowThread())
+        return;
     if (OnLoadCaption)
         OnLoadCaption(Text);
 }
 
 void TQtShell::SetProgressMax(int Value) {
+    if (!OnWindowThread())
+        return;
     if (OnProgressMax)
         OnProgressMax(Value);
 }
 
 void TQtShell::SetProgressPos(int Value) {
+    if (!OnWindowThread())
+        return;
     if (OnProgressPos)
         OnProgressPos(Value);
 }
 
 void TQtShell::ProcessEvents() {
+    if (!OnWindowThread())
+        return;
     QCoreApplication::processEvents();
 }
 
@@ -55,6 +74,8 @@ void TQtShell::Pause(int Milliseconds) {
 }
 
 void TQtShell::SetVerifyStatus(const std::string& Text) {
+    if (!OnWindowThread())
+        return;
     if (OnVerifyStatus)
         OnVerifyStatus(Text);
 }
