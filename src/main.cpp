@@ -2,6 +2,7 @@
 #include "base/AppGlobals.h"
 #include "base/UserFolders.h"
 #include "reader/CommandLine.h"
+#include "ui/app/InterfaceLanguage.h"
 #include "ui/app/Program.h"
 #include "ui/app/ProgramRequests.h"
 #include "ui/app/SingleInstance.h"
@@ -93,6 +94,11 @@ int main(int argc, char** argv) {
                QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString());
     SetUserFoldersFromEnvironment();
     CopyOldBookmarks(AppPath, UserDataPath);
+
+    TInterfaceLanguage Language;
+    Language.Install(TInterfaceLanguage::Choose(
+                         QString(), [](const char* Name) { return qEnvironmentVariable(Name); }),
+                     QString::fromStdString(AppPath + "translations"));
 
     TTarvixProgram Program(Command.File.empty() ? std::string() : File.toStdString());
     if (Program.Shell.TerminateRequested())

@@ -8,6 +8,7 @@
 #include "base/ProgramState.h"
 #include "base/Shell.h"
 #include "base/TextUtils.h"
+#include "base/Translate.h"
 #include "base/UserFolders.h"
 
 #include <algorithm>
@@ -375,9 +376,11 @@ void WarnPrefsNotSaved() {
     std::string FolderProblem = Folder.empty() ? std::string() : MakeFolderPath(Folder);
     if (!FolderProblem.empty())
         FolderProblem = "\r\n\r\n" + FolderProblem;
-    ShowMsgDlg(mkWarning, MsgHeightMedium, true, "Preferences Not Saved",
-               "Your preferences could not be written to the settings file\r\n" + PrefsFileName() +
-                   FolderProblem +
-                   "\r\n\r\nThey are in use until Tarvix is closed, but will be lost then.",
+    ShowMsgDlg(mkWarning, MsgHeightMedium, true, TxTranslate("TTxPrefs", "Preferences Not Saved"),
+               TxArgs(TxTranslate("TTxPrefs",
+                                  "Your preferences could not be written to the settings "
+                                  "file\r\n%1%2\r\n\r\nThey are in use until Tarvix is closed, "
+                                  "but will be lost then."),
+                      {PrefsFileName(), FolderProblem}),
                mbsOK);
 }

@@ -1,19 +1,21 @@
 #include "reader/ReaderModel.h"
 
 #include "base/TextUtils.h"
+#include "base/Translate.h"
 #include "hadith/CategoryFillers.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
 
 #include <algorithm>
 
-const char* const CollectionGroupsText =
+const char* const CollectionGroupsText = TX_TRANSLATE_NOOP(
+    "TReaderModel",
     "Hadith Collections are automatically placed into the Groups in which they belong. Hadith "
     "collections belonging to the same Collection Group contain the same Hadiths, but differ in "
     "other ways such as language.\r\n\r\nFor example, both Hadith Collection [Dorrel and Anvesh "
     "(Arabic)] and Hadith Collection [Dorrel and Anvesh (English)] belong to the same Group "
     "[DORREL_ANVESH], and the latter collection is the English translation.\r\n\r\nGroups are "
-    "created automatically; thus there is no need to install any additional groups.";
+    "created automatically; thus there is no need to install any additional groups.");
 
 TPageKind PageKindOfNode(intptr_t NodeData, int DocumentCount) {
     if (NodeData == HadithCategoriesNodeData)

@@ -61,14 +61,14 @@ TfrmMain::TPageVisit::~TPageVisit() {
 }
 
 void TfrmMain::BuildNavigationControls() {
-    mnuiBack = new QAction("&Back", mnuView);
+    mnuiBack = new QAction(tr("&Back"), mnuView);
     mnuiBack->setObjectName("mnuiBack");
     mnuiBack->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Back)});
-    mnuiForward = new QAction("&Forward", mnuView);
+    mnuiForward = new QAction(tr("&Forward"), mnuView);
     mnuiForward->setObjectName("mnuiForward");
     mnuiForward->setShortcuts(
         {QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_Forward)});
-    mnuiJump = new QAction("&Jump to Hadith", mnuView);
+    mnuiJump = new QAction(tr("&Jump to Hadith"), mnuView);
     mnuiJump->setObjectName("mnuiJump");
     mnuiJump->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     const QList<QAction*> Zoom = mnuView->actions();

@@ -4,6 +4,7 @@
 #include "ui/controls/OrvButton.h"
 #include "ui/controls/SchemePanel.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFrame>
 #include <QGuiApplication>
@@ -109,7 +110,7 @@ TWarningBody MakeWarningBody(QDialog* Dialog, int Width, int Height, const QStri
     Body.ButtonPanel->setObjectName(QStringLiteral("pnlButtons"));
     SetBackground(Body.ButtonPanel, ColourValue(ButtonPanelColour));
     Body.ButtonPanel->setGeometry(Width - ButtonPanelWidth, Top, ButtonPanelWidth, Height - Top);
-    Body.OK = new TOrvButton(QStringLiteral("OK"), Body.ButtonPanel);
+    Body.OK = new TOrvButton(QCoreApplication::translate("TDialogLook", "OK"), Body.ButtonPanel);
     Body.OK->setObjectName(QStringLiteral("btnOK"));
     Body.OK->setGeometry(11, 12, 75, 25);
     Body.OK->setDefault(true);

@@ -38,9 +38,9 @@ private:
 TfrmTipsDlg::TfrmTipsDlg(QWidget* Parent) : QDialog(Parent) {
     setObjectName("frmTipsDlg");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    SetUpDialog(this, ClientWidth, ClientHeight, QStringLiteral("Tips and Info!"));
+    SetUpDialog(this, ClientWidth, ClientHeight, tr("Tips and Info!"));
     spnlName = MakeBanner(this, ClientWidth, QStringLiteral("lblWinName"),
-                          QStringLiteral("Software Tips and Information"), lblWinName);
+                          tr("Software Tips and Information"), lblWinName);
 
     const int Top = BannerTop + BannerHeight;
     lblHeading = new QLabel(this);
@@ -55,7 +55,7 @@ TfrmTipsDlg::TfrmTipsDlg(QWidget* Parent) : QDialog(Parent) {
     TipPanel->setObjectName(QStringLiteral("pnlTip"));
     SetBackground(TipPanel, ColourValue(TipPanelColour));
     TipPanel->setGeometry(8, Top + 36, ClientWidth - 16, 148);
-    auto* DidYouKnow = new QLabel(QStringLiteral("Did you know?"), TipPanel);
+    auto* DidYouKnow = new QLabel(tr("Did you know?"), TipPanel);
     SetVerdana(DidYouKnow, 10, true);
     SetTextColour(DidYouKnow, Qt::black);
     DidYouKnow->setGeometry(8, 6, ClientWidth - 32, 20);
@@ -68,7 +68,7 @@ TfrmTipsDlg::TfrmTipsDlg(QWidget* Parent) : QDialog(Parent) {
     SetTextColour(lblMessage, Qt::black);
     lblMessage->setGeometry(8, 30, ClientWidth - 32, 112);
 
-    chkStartUpTips = new QCheckBox(QStringLiteral("In Future, Show tips at startup"), this);
+    chkStartUpTips = new QCheckBox(tr("In Future, Show tips at startup"), this);
     chkStartUpTips->setObjectName(QStringLiteral("chkStartUpTips"));
     SetTextColour(chkStartUpTips, Qt::white);
     TFocusFrameStyle::Apply(chkStartUpTips);
@@ -84,15 +84,15 @@ TfrmTipsDlg::TfrmTipsDlg(QWidget* Parent) : QDialog(Parent) {
     SetBackground(BottomPanel, ColourValue(BottomPanelColour));
     BottomPanel->setGeometry(0, ClientHeight - BottomHeight, ClientWidth, BottomHeight);
     const int ButtonY = (BottomHeight - 25) / 2;
-    btnPrev = new TOrvButton(QStringLiteral("<< Prev"), BottomPanel);
+    btnPrev = new TOrvButton(tr("<< Prev"), BottomPanel);
     btnPrev->setObjectName(QStringLiteral("btnPrev"));
     btnPrev->setGeometry(8, ButtonY, 75, 25);
     connect(btnPrev, &QPushButton::clicked, this, Guarded(this, &TfrmTipsDlg::btnPrevClick));
-    btnNext = new TOrvButton(QStringLiteral("Next >>"), BottomPanel);
+    btnNext = new TOrvButton(tr("Next >>"), BottomPanel);
     btnNext->setObjectName(QStringLiteral("btnNext"));
     btnNext->setGeometry(88, ButtonY, 75, 25);
     connect(btnNext, &QPushButton::clicked, this, Guarded(this, &TfrmTipsDlg::btnNextClick));
-    btnClose = new TOrvButton(QStringLiteral("Close"), BottomPanel);
+    btnClose = new TOrvButton(tr("Close"), BottomPanel);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setGeometry(ClientWidth - 83, ButtonY, 75, 25);
     btnClose->setDefault(true);
