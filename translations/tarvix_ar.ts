@@ -52,6 +52,17 @@ You cannot import from your main collection into your main collection!</source>
     </message>
 </context>
 <context>
+    <name>TLinkCommands</name>
+    <message>
+        <source>Unclassified Hadith</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No classification information is stored for this hadith within it&apos;s collection!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TOrvWebBrowser</name>
     <message>
         <source>%1 menu</source>
@@ -208,6 +219,60 @@ Folder: %1</source>
 For example, both Hadith Collection [Dorrel and Anvesh (Arabic)] and Hadith Collection [Dorrel and Anvesh (English)] belong to the same Group [DORREL_ANVESH], and the latter collection is the English translation.<byte value="xd"/>
 <byte value="xd"/>
 Groups are created automatically; thus there is no need to install any additional groups.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TReadingSession</name>
+    <message>
+        <source>Viewing a Hadith by it&apos;s Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no hadith %1 in %2: showing hadith %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the number of a hadith.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the number of a hadith.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to Tarvix %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the Name of Allah, Most Gracious, Most Merciful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browsing Hadith Collection:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Browsing Category :: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hadith Category: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Hadith collection you were using is no longer available, the file may have been removed, therefore you cannot access any Ahadith from this collection.<byte value="xd"/>
+<byte value="xd"/>
+If you wish to restore it&apos;s working order, please install the following Hadith Collection(s): -<byte value="xd"/>
+<byte value="xd"/>
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSearchReport</name>
+    <message>
+        <source>Search Report [%1]</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -510,6 +575,12 @@ Don&apos;t forget you can use the Collections Manager to manage and install new 
     </message>
     <message>
         <source>Delete Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One or more External Hadith Collections files in your Tarvix folder are damaged. They have not been loaded.<byte value="xd"/>
+<byte value="xd"/>
+It is recommended that you delete the faulty files and obtain new copies of these Hadith Collections...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1185,6 +1256,12 @@ In future, you can select this Hadith Collection from the&quot;Active View&quot;
         <source>Affected Collection - &quot;Missing font name&quot;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Due to one or more fonts being missing, one or more External Hadith Collection files cannot be displayed <byte value="xd"/>
+<byte value="xd"/>
+To fix this problem you must install the missing fonts into your &quot;Windows Fonts folder&quot;. They can be downloaded from the Velorin website.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfrmMsgDlg</name>
@@ -1580,6 +1657,11 @@ display the Verses that contain the Search phrase.</source>
         <source>%1 results found</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Select the Text/Translation that you wish to search,<byte value="xd"/>
+i.e. the Language you wish to search.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfrmSearchReportDlg</name>
@@ -1601,6 +1683,10 @@ display the Verses that contain the Search phrase.</source>
     </message>
     <message>
         <source>&amp;Export to PDF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hadith Search Report</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1632,6 +1718,90 @@ display the Verses that contain the Search phrase.</source>
     </message>
     <message>
         <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double-clicking unfamilier words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any Islamic and Arabic words within the text can be double-clicked to show the Glossary and reveal their meaning.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bookmarking a Glossary Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can bookmark any Glossary term by clicking on the &quot;Add Bookmark&quot; button (B+) while in the glossary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find the proper spelling of Islamic Words</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Glossary has a &quot;Word Query&quot; feature which allows you to find the proper spelling of a Word by typing it in and clicking on the &quot;Find Proper Spelling&quot; button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visit www.tarvix.org</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can visit the Velorin website at any time by clicking on the web address text in the top-right corner of a window. There you will find the latest news and additional Hadith Collections.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour Scheme!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can choose your own colour scheme for this software from the Options-&gt;Preferences menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple Languages!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With Tarvix you can view multiple hadith texts (called collections) in multiple languages! - For more information use the &quot;Language Assistant&quot; to help you get started.<byte value="xd"/>
+<byte value="xd"/>
+Additional Hadith Collections can be downloaded from the Velorin website and installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velorin Direct - Latest project news!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velorin Direct brings you the latest Velorin project news and updates info.<byte value="xd"/>
+<byte value="xd"/>
+Velorin Direct is accessible from the &quot;About Menu&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collections Manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Collections Manager is the main area of the program that allows you to install Hadith Texts (called Collections). It also also provides information about a specific Hadith collection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hadith Counts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The main screen features Show and Hide Hadith count features. These show and hide the count of individual hadith in a particular category.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helping Hints</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If &quot;Show Helping Hints&quot; option is turned on (Options-&gt;Preferences menu) then resting the cursor over buttons and text-boxes will tell you about their function.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -29,15 +29,15 @@ TPageKind PageKindOfNode(intptr_t NodeData, int DocumentCount) {
 }
 
 THadithChoice HadithToShow(int Wanted, const THadithHelper* ActiveView) {
-    THadithChoice Choice{Wanted, "Viewing a Hadith by it's Number"};
+    THadithChoice Choice{Wanted, TxTranslate("TReadingSession", "Viewing a Hadith by it's Number")};
     if (!ActiveView)
         return Choice;
     const int Count = std::max(1, ActiveView->HadithCount());
     Choice.Shown = std::clamp(Wanted, 1, Count);
     if (Choice.Shown != Wanted)
-        Choice.Status = "There is no hadith " + std::to_string(Wanted) + " in " +
-                        ActiveView->CollectionName() + ": showing hadith " +
-                        std::to_string(Choice.Shown);
+        Choice.Status = TxArgs(
+            TxTranslate("TReadingSession", "There is no hadith %1 in %2: showing hadith %3"),
+            {std::to_string(Wanted), ActiveView->CollectionName(), std::to_string(Choice.Shown)});
     return Choice;
 }
 

@@ -3,6 +3,7 @@
 
 #include "base/AppGlobals.h"
 #include "base/TextUtils.h"
+#include "base/Translate.h"
 #include "base/TxError.h"
 #include "hadith/CategoryFillers.h"
 #include "hadith/CollectionManager.h"
@@ -87,8 +88,9 @@ THadithReferenceParse ParseHadithReference(const std::string& Text) {
         if (std::optional<int> N = Form(T))
             return {N, {}};
     if (T.empty())
-        return {std::nullopt, "Type the number of a hadith."};
-    return {std::nullopt, "\"" + T + "\" is not the number of a hadith."};
+        return {std::nullopt, TxTranslate("TReadingSession", "Type the number of a hadith.")};
+    return {std::nullopt,
+            TxArgs(TxTranslate("TReadingSession", "\"%1\" is not the number of a hadith."), {T})};
 }
 
 TPageAnswer TReadingSession::PageForNode(intptr_t Data, const std::string& CategoryPath) {
@@ -100,9 +102,10 @@ TPageAnswer TReadingSession::PageForNode(intptr_t Data, const std::string& Categ
         case TPageKind::Welcome:
             FHadithPageShown = false;
             A.Html = BuildWelcomePage();
-            A.Info1 = "Welcome to Tarvix " + AppVersion;
+            A.Info1 = TxArgs(TxTranslate("TReadingSession", "Welcome to Tarvix %1"), {AppVersion});
             A.Caption = Title;
-            A.Info2 = "In the Name of Allah, Most Gracious, Most Merciful";
+            A.Info2 = TxTranslate("TReadingSession",
+                                  "In the Name of Allah, Most Gracious, Most Merciful");
             A.Status = A.Info1;
             break;
         case TPageKind::HadithByNumber: {
@@ -113,8 +116,8 @@ TPageAnswer TReadingSession::PageForNode(intptr_t Data, const std::string& Categ
             FShownHadith = Choice.Shown;
             A.Html = BuildHadithPage(FShownHadith);
             A.Caption = Title;
-            A.Info1 = "Browsing Hadith Collection:";
-            A.Info2 = "Viewing a Hadith by it's Number";
+            A.Info1 = TxTranslate("TReadingSession", "Browsing Hadith Collection:");
+            A.Info2 = TxTranslate("TReadingSession", "Viewing a Hadith by it's Number");
             A.Status = Choice.Status;
             A.CountsFollow = true;
             break;
@@ -126,7 +129,8 @@ TPageAnswer TReadingSession::PageForNode(intptr_t Data, const std::string& Categ
             A.Html = BuildMainDocPage(Index);
             A.Caption = Title + " - " + DocTitle;
             A.Info1 = DocTitle;
-            A.Info2 = "In the Name of Allah, Most Gracious, Most Merciful";
+            A.Info2 = TxTranslate("TReadingSession",
+                                  "In the Name of Allah, Most Gracious, Most Merciful");
             A.Status = DocTitle;
             break;
         }
@@ -134,10 +138,11 @@ TPageAnswer TReadingSession::PageForNode(intptr_t Data, const std::string& Categ
             FHadithPageShown = false;
             std::string Path = StripBracketed(CategoryPath, ">");
             Path = RemoveAll(Path, "Hadith Categories>");
-            A.Caption = Title + " - Browsing Category :: " + Path;
-            A.Info1 = "Browsing Hadith Collection:";
+            A.Caption = Title + TxArgs(TxTranslate("TReadingSession", " - Browsing Category :: %1"),
+                                       {Path});
+            A.Info1 = TxTranslate("TReadingSession", "Browsing Hadith Collection:");
             A.Info2 = Path;
-            A.Status = "Hadith Category: " + Path;
+            A.Status = TxArgs(TxTranslate("TReadingSession", "Hadith Category: %1"), {Path});
             A.CountsFollow = true;
             A.Html = BuildCategoryPage(Path);
             break;
@@ -194,9 +199,11 @@ TGroupPage TReadingSession::PageForGroup(const std::string& Group, int N) const 
         return {C->CollectionName(), N, {}};
     return {{},
             N,
-            "A Hadith collection you were using is no longer available, the file may have "
-            "been removed, therefore you cannot access any Ahadith from this collection.\r\n"
-            "\r\nIf you wish to restore it's working order, please install the following "
-            "Hadith Collection(s): -\r\n\r\n" +
-                Group};
+            TxArgs(TxTranslate("TReadingSession",
+                               "A Hadith collection you were using is no longer available, the "
+                               "file may have been removed, therefore you cannot access any "
+                               "Ahadith from this collection.\r\n\r\nIf you wish to restore it's "
+                               "working order, please install the following Hadith "
+                               "Collection(s): -\r\n\r\n%1"),
+                   {Group})};
 }

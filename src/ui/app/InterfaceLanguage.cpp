@@ -81,19 +81,24 @@ bool TInterfaceLanguage::Install(const QString& Language, const QString& Folder)
     auto Program = std::make_unique<QTranslator>();
     if (!Program->load(QStringLiteral("tarvix_") + Language, Folder))
         return false;
-    QCoreApplication::installTranslator(Program.get());
-    FProgram = std::move(Program);
+    Use(std::move(Program), Language);
+    return true;
+}
+
+void TInterfaceLanguage::Use(std::unique_ptr<QTranslator> Translator, const QString& Language) {
+    Remove();
+    QCoreApplication::installTranslator(Translator.get());
+    FProgram = std::move(Translator);
     // Qt's own dialogs (file, print, colour); without them they stay English.
-    auto Qt = std::make_unique<QTranslator>();
-    if (Qt->load(QStringLiteral("qtbase_") + Language,
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(Qt.get());
-        FQt = std::move(Qt);
+    auto QtOwn = std::make_unique<QTranslator>();
+    if (QtOwn->load(QStringLiteral("qtbase_") + Language,
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(QtOwn.get());
+        FQt = std::move(QtOwn);
     }
     SetTranslateHook(TranslateForCore);
     FLanguage = Language;
     QApplication::setLayoutDirection(RightToLeft(Language) ? Qt::RightToLeft : Qt::LeftToRight);
-    return true;
 }
 
 void TInterfaceLanguage::Remove() {

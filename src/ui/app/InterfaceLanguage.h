@@ -30,6 +30,10 @@ public:
     // program's own English, left to right. False when the program's
     // translation file is missing (the windows then stay in English).
     bool Install(const QString& Language, const QString& Folder);
+    // Installs Translator as the program's translation of Language (with Qt's
+    // own for that language when there is one), the core hook and the layout
+    // direction; tests give their own translator here.
+    void Use(std::unique_ptr<QTranslator> Translator, const QString& Language);
     // Back to English, left to right.
     void Remove();
     const QString& Language() const { return FLanguage; }

@@ -111,7 +111,7 @@ void TfrmSearchReportDlg::PrepareSearchReport(const THadithHelper& Collection,
         SetBusyState(bsWorking);
     ReportLines.clear();
     spnlBanner->SetScheme(AppPrefs.ColorScheme);
-    setWindowTitle(QString::fromStdString(SearchReportCaption));
+    setWindowTitle(tr(SearchReportCaption.c_str()));
     lblSrchReport->setText(QString::fromStdString(SearchReportBanner(SearchText)));
     try {
         ReportLines = BuildSearchReportLines(Collection, SearchText, Results);

@@ -88,9 +88,9 @@ TfrmSearch::TfrmSearch(QWidget* Parent) : QDialog(Parent) {
     cbxLang = new QComboBox(this);
     CollectionLabel->setBuddy(cbxLang);
     cbxLang->setObjectName(QStringLiteral("cbxLang"));
-    cbxLang->setToolTip(QStringLiteral(
-        "Select the Text/Translation that you wish to search,\r\ni.e. the Language you wish to "
-        "search."));
+    cbxLang->setToolTip(
+        tr("Select the Text/Translation that you wish to search,\r\ni.e. the Language you wish to "
+           "search."));
     cbxLang->setGeometry(8, 56, ClientWidth - 16, 22);
     connect(cbxLang, &QComboBox::activated, this, Guarded([this] { cbxLangChange(); }));
 

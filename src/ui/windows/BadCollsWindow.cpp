@@ -38,10 +38,9 @@ TfrmBadCollsDlg::TfrmBadCollsDlg(QWidget* Parent) : QDialog(Parent) {
 
     const TWarningBody Body = MakeWarningBody(
         this, ClientWidth, ClientHeight, tr("Damaged Hadith Collection Files"),
-        QStringLiteral(
-            "One or more External Hadith Collections files in your Tarvix folder are damaged. "
-            "They have not been loaded.\r\n\r\nIt is recommended that you delete the faulty "
-            "files and obtain new copies of these Hadith Collections..."),
+        tr("One or more External Hadith Collections files in your Tarvix folder are damaged. "
+           "They have not been loaded.\r\n\r\nIt is recommended that you delete the faulty "
+           "files and obtain new copies of these Hadith Collections..."),
         92, tr("Damaged Installed Collection Files: -"), QStringLiteral("lbxBadColls"));
     lblHeading = Body.Heading;
     lblMessage = Body.Message;

@@ -26,11 +26,10 @@ TfrmMissingFontsDlg::TfrmMissingFontsDlg(QWidget* Parent) : QDialog(Parent) {
 
     const TWarningBody Body = MakeWarningBody(
         this, ClientWidth, ClientHeight, tr("Cannot display some collections - Font Missing"),
-        QStringLiteral(
-            "Due to one or more fonts being missing, one or more External Hadith Collection "
-            "files cannot be displayed \r\n\r\nTo fix this problem you must install the missing "
-            "fonts into your \"Windows Fonts folder\". They can be downloaded from the Velorin "
-            "website."),
+        tr("Due to one or more fonts being missing, one or more External Hadith Collection "
+           "files cannot be displayed \r\n\r\nTo fix this problem you must install the missing "
+           "fonts into your \"Windows Fonts folder\". They can be downloaded from the Velorin "
+           "website."),
         100, tr("Affected Collection - \"Missing font name\""), QStringLiteral("lbxMissingFonts"));
     lblHeading = Body.Heading;
     lblMessage = Body.Message;

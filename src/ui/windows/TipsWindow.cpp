@@ -135,10 +135,9 @@ void TfrmTipsDlg::ShuffleTips() {
 
 void TfrmTipsDlg::ShowTip() {
     const int Index = TipCursor->Index();
-    lblHeading->setText(QStringLiteral("\"") +
-                        QString::fromStdString(tsTips->Storage.Title(Index)) +
+    lblHeading->setText(QStringLiteral("\"") + tr(tsTips->Storage.Title(Index).c_str()) +
                         QStringLiteral("\""));
-    lblMessage->setText(DisplayText(QString::fromStdString(tsTips->Storage.Text(Index))));
+    lblMessage->setText(DisplayText(tr(tsTips->Storage.Text(Index).c_str())));
 }
 
 void TfrmTipsDlg::btnPrevClick() {
