@@ -1,5 +1,6 @@
 // Tarvix: a reader of hadith collections.
 #include "base/AppGlobals.h"
+#include "base/Prefs.h"
 #include "base/UserFolders.h"
 #include "reader/CommandLine.h"
 #include "ui/app/InterfaceLanguage.h"
@@ -95,10 +96,12 @@ int main(int argc, char** argv) {
     SetUserFoldersFromEnvironment();
     CopyOldBookmarks(AppPath, UserDataPath);
 
+    // Taken at start only: every window is built in it.
     TInterfaceLanguage Language;
-    Language.Install(TInterfaceLanguage::Choose(
-                         QString(), [](const char* Name) { return qEnvironmentVariable(Name); }),
-                     QString::fromStdString(AppPath + "translations"));
+    Language.Install(
+        TInterfaceLanguage::Choose(QString::fromStdString(LoadInterfaceLanguage()),
+                                   [](const char* Name) { return qEnvironmentVariable(Name); }),
+        QString::fromStdString(AppPath + "translations"));
 
     TTarvixProgram Program(Command.File.empty() ? std::string() : File.toStdString());
     if (Program.Shell.TerminateRequested())

@@ -1442,6 +1442,18 @@ To fix this problem you must install the missing fonts into your &quot;Windows F
         <source>Defaults</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Interface language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language of the windows. It is used from the next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfrmRemoteAudioDlg</name>

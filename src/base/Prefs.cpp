@@ -90,6 +90,8 @@ const TPrefsKey PrefsKeys[] = {
     {"MainWindow", "Height", &TTxPrefs::WindowHeight, 0, TPrefsWrite::WhileRemembering},
     {"MainWindow", "Maximised", &TTxPrefs::WindowMaximised, false, TPrefsWrite::WhileRemembering},
     {"View", "SideBySide", &TTxPrefs::SideBySide, false, TPrefsWrite::OnceSet},
+    {"General", "InterfaceLanguage", &TTxPrefs::InterfaceLanguage, [] { return std::string(); },
+     TPrefsWrite::OnceSet},
     {"View", "Zoom", &TTxPrefs::Zoom, ZoomDefault, TPrefsWrite::OnChange, TPrefsGroup::Zoom},
     {"Search", "IgnoreArabicMarksRightToLeft", &TTxPrefs::IgnoreMarksRightToLeft, true,
      TPrefsWrite::OnChange, TPrefsGroup::SearchChoices},
@@ -219,6 +221,16 @@ void LoadPrefs(const std::string& FileName) {
     Ini.LoadFromFile(Name);
     ReadPrefs(Ini, TPrefsKeys::All);
     ValidatePrefs(AppPrefs);
+}
+
+std::string LoadInterfaceLanguage(const std::string& FileName) {
+    TIniFile Ini;
+    Ini.LoadFromFile(FileName.empty() ? PrefsFileName() : FileName);
+    for (const TPrefsKey& K : PrefsKeys)
+        if (std::holds_alternative<std::string TTxPrefs::*>(K.Field) &&
+            std::get<std::string TTxPrefs::*>(K.Field) == &TTxPrefs::InterfaceLanguage)
+            return TrimText(Ini.ReadString(K.Section, K.Key, std::string()));
+    return std::string();
 }
 
 void LoadPrefsGroup(TPrefsGroup Group, const std::string& FileName) {

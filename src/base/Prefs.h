@@ -55,6 +55,9 @@ struct TTxPrefs {
     bool IgnoreMarksLeftToRight = false;
     bool OtherSpellings = false;
     bool VerseQuoteLinks = false;
+    // The language of the windows: empty for the system's, "en" for English,
+    // else the code of a translated language. Read once at start.
+    std::string InterfaceLanguage;
 
     bool operator==(const TTxPrefs& Other) const;
     bool operator!=(const TTxPrefs& Other) const { return !(*this == Other); }
@@ -81,6 +84,11 @@ void LoadPrefs(const std::string& FileName = std::string());
 // other sections and keys of an existing file are kept. False when the file
 // could not be written, in which case the old file is unchanged.
 [[nodiscard]] bool SavePrefs(const std::string& FileName = std::string());
+
+// The interface language saved in the settings file (PrefsFileName() when
+// FileName is empty), read alone before any window exists; empty when the
+// file or key is missing.
+std::string LoadInterfaceLanguage(const std::string& FileName = std::string());
 
 // Tells the user the settings in force could not be written and will be lost
 // at the next start.

@@ -5,6 +5,7 @@
 #include "ui/controls/SlotGuard.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -204,6 +205,23 @@ TfrmPrefsDlg::TfrmPrefsDlg(QWidget* Parent)
     pnlColorWordHL = MakeSchemePanel("pnlColorWordHL", "2", FWordHLGroup);
     pnlColorWordHL->setGeometry(218, 130, 140, 44);
 
+    // Names of languages in their own words, so each reader finds theirs.
+    QLabel* LanguageLabel = MakeLabel(tr("Interface language"), this, 218, 178, 140, 16);
+    cbxLanguage = new QComboBox(this);
+    cbxLanguage->setObjectName("cbxLanguage");
+    cbxLanguage->setGeometry(218, 194, 140, 22);
+    cbxLanguage->setFont(QFont("Verdana", 8));
+    LanguageLabel->setBuddy(cbxLanguage);
+    cbxLanguage->setAccessibleName(LanguageLabel->text());
+    cbxLanguage->setToolTip(tr("The language of the windows. It is used from the next start."));
+    cbxLanguage->addItem(tr("System language"), QString());
+    cbxLanguage->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    cbxLanguage->addItem(QStringLiteral("العربية"), QStringLiteral("ar"));
+    cbxLanguage->addItem(QStringLiteral("اردو"), QStringLiteral("ur"));
+    cbxLanguage->addItem(QStringLiteral("Bahasa Indonesia"), QStringLiteral("id"));
+    cbxLanguage->addItem(QStringLiteral("Türkçe"), QStringLiteral("tr"));
+    cbxLanguage->addItem(QStringLiteral("Français"), QStringLiteral("fr"));
+
     const auto Radios = [](QButtonGroup* G, int I) {
         return static_cast<QRadioButton*>(G->button(I));
     };
@@ -291,6 +309,10 @@ void TfrmPrefsDlg::FillFromPrefs(const TTxPrefs& P) {
     }
     SelectScheme(FSchemeGroup, P.ColorScheme);
     SelectScheme(FWordHLGroup, P.ColorWordHL);
+    // A code the list does not know (set by hand) shows as the system's
+    // choice and is kept unless another is chosen.
+    const int Language = cbxLanguage->findData(QString::fromStdString(P.InterfaceLanguage));
+    cbxLanguage->setCurrentIndex(Language >= 0 ? Language : 0);
     if (!isVisible()) {
         if (QScreen* Screen = QGuiApplication::primaryScreen())
             move(Screen->availableGeometry().center() - rect().center());
@@ -307,6 +329,10 @@ void TfrmPrefsDlg::ReadBackPrefs() {
         EditPrefs.ColorScheme = static_cast<uint8_t>(FSchemeGroup->checkedId());
     if (FWordHLGroup->checkedId() >= 0)
         EditPrefs.ColorWordHL = static_cast<uint8_t>(FWordHLGroup->checkedId());
+    const QString Language = cbxLanguage->currentData().toString();
+    if (cbxLanguage->findData(QString::fromStdString(EditPrefs.InterfaceLanguage)) >= 0 ||
+        !Language.isEmpty())
+        EditPrefs.InterfaceLanguage = Language.toStdString();
 }
 
 void TfrmPrefsDlg::CallApplyPrefs(const TTxPrefs& P) {
@@ -329,6 +355,7 @@ void TfrmPrefsDlg::btnDefaultsClick() {
         EditPrefs.*Option.Field = Defaults.*Option.Field;
     EditPrefs.ColorScheme = Defaults.ColorScheme;
     EditPrefs.ColorWordHL = Defaults.ColorWordHL;
+    EditPrefs.InterfaceLanguage = Defaults.InterfaceLanguage;
     FillFromPrefs(EditPrefs);
 }
 
