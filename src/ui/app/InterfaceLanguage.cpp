@@ -99,6 +99,10 @@ void TInterfaceLanguage::Use(std::unique_ptr<QTranslator> Translator, const QStr
     SetTranslateHook(TranslateForCore);
     FLanguage = Language;
     QApplication::setLayoutDirection(RightToLeft(Language) ? Qt::RightToLeft : Qt::LeftToRight);
+    if (RightToLeft(Language)) {
+        FMirror = std::make_unique<TMirroredPlacement>();
+        QCoreApplication::instance()->installEventFilter(FMirror.get());
+    }
 }
 
 void TInterfaceLanguage::Remove() {
@@ -108,6 +112,7 @@ void TInterfaceLanguage::Remove() {
         QCoreApplication::removeTranslator(FQt.get());
     FProgram.reset();
     FQt.reset();
+    FMirror.reset(); // a deleted filter is taken off by Qt
     if (!FLanguage.isEmpty()) {
         SetTranslateHook(nullptr);
         QApplication::setLayoutDirection(Qt::LeftToRight);

@@ -3,6 +3,8 @@
 // and Qt's dialogs) plus the core's translation hook.
 #pragma once
 
+#include "ui/controls/MirroredPlacement.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -41,5 +43,6 @@ public:
 private:
     std::unique_ptr<QTranslator> FProgram;
     std::unique_ptr<QTranslator> FQt;
+    std::unique_ptr<TMirroredPlacement> FMirror;
     QString FLanguage;
 };

@@ -4,6 +4,7 @@
 #include "base/TextUtils.h"
 #include "glossary/GlossaryHelper.h"
 #include "ui/controls/FormBases.h"
+#include "ui/controls/MirroredPlacement.h"
 #include "ui/controls/OrvButton.h"
 #include "ui/controls/PageZoom.h"
 #include "ui/controls/QtText.h"
@@ -122,8 +123,8 @@ void TfrmGloss::BuildControls() {
     btnLookUp = MakeButton("btnLookUp", tr("Look Up"), TopRow);
     btnBookmark = MakeButton("btnBookmark", tr("B+"), TopRow);
     btnBookmarks = MakeButton("btnBookmarks", tr("Bookmarks"), TopRow);
-    btnBack = MakeButton("btnBack", "<<", TopRow);
-    btnForward = MakeButton("btnForward", ">>", TopRow);
+    btnBack = MakeButton("btnBack", ReadingArrows("<<"), TopRow);
+    btnForward = MakeButton("btnForward", ReadingArrows(">>"), TopRow);
     btnWordQuery = MakeButton("btnWordQuery", tr("Word Query"), TopRow);
     btnBack->setAccessibleDescription(tr("Previous term"));
     btnForward->setAccessibleDescription(tr("Next term"));

@@ -6,6 +6,7 @@
 #include "base/MsgDlgTypes.h"
 #include "hadith/CollectionManager.h"
 #include "reader/ReaderModel.h"
+#include "ui/controls/MirroredPlacement.h"
 #include "ui/controls/OrvButton.h"
 #include "ui/controls/OrvHotList.h"
 #include "ui/controls/OrvTextStore.h"
@@ -212,9 +213,9 @@ TfrmAssistantDlg::TfrmAssistantDlg(QWidget* Parent) : QDialog(Parent) {
     pnlBottom->setFixedHeight(40);
     auto* BottomLayout = new QHBoxLayout(pnlBottom);
     BottomLayout->setContentsMargins(8, 6, 8, 6);
-    btnPrev = new TOrvButton(tr("<< Prev"), pnlBottom);
+    btnPrev = new TOrvButton(ReadingArrows(tr("<< Prev")), pnlBottom);
     btnPrev->setObjectName("btnPrev");
-    btnNext = new TOrvButton(tr("Next >>"), pnlBottom);
+    btnNext = new TOrvButton(ReadingArrows(tr("Next >>")), pnlBottom);
     btnNext->setObjectName("btnNext");
     btnClose = new TOrvButton(tr("Close"), pnlBottom);
     btnClose->setObjectName("btnClose");

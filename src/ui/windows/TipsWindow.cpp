@@ -4,6 +4,7 @@
 #include "base/Shell.h"
 #include "windows/TipTexts.h"
 #include "ui/controls/FocusFrameStyle.h"
+#include "ui/controls/MirroredPlacement.h"
 #include "ui/controls/OrvButton.h"
 #include "ui/controls/OrvTextStore.h"
 #include "ui/controls/SchemePanel.h"
@@ -84,11 +85,11 @@ TfrmTipsDlg::TfrmTipsDlg(QWidget* Parent) : QDialog(Parent) {
     SetBackground(BottomPanel, ColourValue(BottomPanelColour));
     BottomPanel->setGeometry(0, ClientHeight - BottomHeight, ClientWidth, BottomHeight);
     const int ButtonY = (BottomHeight - 25) / 2;
-    btnPrev = new TOrvButton(tr("<< Prev"), BottomPanel);
+    btnPrev = new TOrvButton(ReadingArrows(tr("<< Prev")), BottomPanel);
     btnPrev->setObjectName(QStringLiteral("btnPrev"));
     btnPrev->setGeometry(8, ButtonY, 75, 25);
     connect(btnPrev, &QPushButton::clicked, this, Guarded(this, &TfrmTipsDlg::btnPrevClick));
-    btnNext = new TOrvButton(tr("Next >>"), BottomPanel);
+    btnNext = new TOrvButton(ReadingArrows(tr("Next >>")), BottomPanel);
     btnNext->setObjectName(QStringLiteral("btnNext"));
     btnNext->setGeometry(88, ButtonY, 75, 25);
     connect(btnNext, &QPushButton::clicked, this, Guarded(this, &TfrmTipsDlg::btnNextClick));
