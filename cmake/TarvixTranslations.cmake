@@ -33,6 +33,15 @@ if(TARVIX_LUPDATE)
     VERBATIM)
 endif()
 
+if(TARVIX_BUILD_TESTS AND TARVIX_LUPDATE)
+  # Every text of the sources is in the five languages, translated.
+  string(REPLACE ";" " " lupdate_args "${TARVIX_LUPDATE_ARGS}")
+  add_test(NAME translations_complete
+    COMMAND ${CMAKE_COMMAND} -DLUPDATE=${TARVIX_LUPDATE} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
+            -DWORK_DIR=${CMAKE_BINARY_DIR}/translations-check "-DLANGUAGES=${TARVIX_LANGUAGES}"
+            "-DARGS=${lupdate_args}" -P ${CMAKE_SOURCE_DIR}/cmake/CheckTranslations.cmake)
+endif()
+
 set(TARVIX_QM_FILES)
 if(TARVIX_LRELEASE)
   foreach(lang ${TARVIX_LANGUAGES})

@@ -86,7 +86,7 @@ QLabel* WhiteLabel(const QString& Text, QWidget* Parent, bool Bold = false, int 
 TOrvButton* Button(const char* Name, const QString& Caption, QWidget* Parent) {
     auto* B = new TOrvButton(Caption, Parent);
     B->setObjectName(Name);
-    B->setMinimumWidth(75);
+    B->setMinimumWidth(std::max(75, B->minimumSizeHint().width()));
     return B;
 }
 
@@ -318,7 +318,7 @@ QWidget* TfrmMain::BuildHadithPage() {
     btnGo->setDefault(true);
     NavLayout->addWidget(btnGo);
     btnBookmark = Button("btnBookmark", tr("B+"), pnlNav);
-    btnBookmark->setMinimumWidth(30);
+    btnBookmark->setMinimumWidth(std::max(30, btnBookmark->minimumSizeHint().width()));
     btnBookmark->setToolTip(tr("Add Bookmark."));
     NavLayout->addWidget(btnBookmark);
     btnBookmarks = Button("btnBookmarks", tr("Bookmarks"), pnlNav);

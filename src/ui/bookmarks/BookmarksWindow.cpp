@@ -119,6 +119,10 @@ TfrmBookmarks::TfrmBookmarks(QWidget* Parent) : TfrmBookmarksBase(Parent) {
     Body->addWidget(lsvBookmarks, 1);
     Body->addLayout(Buttons);
     Layout->addLayout(Body, 1);
+    // A translation may need more room than the English texts: the window
+    // never starts narrower than its buttons.
+    setMinimumWidth(std::max(minimumWidth(), Layout->minimumSize().width()));
+    resize(size().expandedTo(QSize(minimumWidth(), 0)));
 
     connect(lsvBookmarks, &QTreeWidget::itemSelectionChanged, this,
             Guarded(this, &TfrmBookmarks::UpdateBookmarkButtons));

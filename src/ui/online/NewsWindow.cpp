@@ -23,6 +23,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int MinWidth = 440;
@@ -106,6 +108,9 @@ TfrmNews::TfrmNews(QWidget* Parent)
     Layout->addLayout(Body, 1);
     Layout->addLayout(Controls);
     Layout->addWidget(StatusBar);
+    // A translation may need more room than the English texts.
+    setMinimumWidth(std::max(minimumWidth(), Layout->minimumSize().width()));
+    resize(size().expandedTo(QSize(minimumWidth(), 0)));
 
     NewsManager.SetHttpClient(FHttpClient.get());
     NewsManager.OpenURL = [this](const std::string& Address) { ShellOpenURL(Address); };

@@ -89,14 +89,14 @@ TfrmRemoteAudioDlg::TfrmRemoteAudioDlg(QWidget* Parent)
     pnlRemoteAudio->setObjectName("pnlRemoteAudio");
     PaintBlack(pnlRemoteAudio);
     pnlRemoteAudio->setGeometry(8, 120, ClientWidth - 16, 32);
-    QLabel* ServerLabel = MakeLabel(tr("Recitation Server: "), pnlRemoteAudio, {4, 6, 116, 20});
+    QLabel* ServerLabel = MakeLabel(tr("Recitation Server: "), pnlRemoteAudio, {4, 6, 118, 20});
     txtRAServer = new QLineEdit(pnlRemoteAudio);
     ServerLabel->setBuddy(txtRAServer);
     txtRAServer->setObjectName("txtRAServer");
     txtRAServer->setToolTip(tr("Enter the Velorin Qur'an Recitation Server."));
     txtRAServer->setGeometry(122, 5, 170, 22);
     btnDefaultServer =
-        MakeButton(tr("Default Server"), "btnDefaultServer", pnlRemoteAudio, {300, 4, 100, 24});
+        MakeButton(tr("Default Server"), "btnDefaultServer", pnlRemoteAudio, {296, 4, 108, 24});
     connect(btnDefaultServer, &QPushButton::clicked, this,
             Guarded([this] { btnDefaultServerClick(); }));
 
@@ -110,7 +110,7 @@ TfrmRemoteAudioDlg::TfrmRemoteAudioDlg(QWidget* Parent)
     btnChooseFolder =
         MakeButton(tr("Choose Folder"), "btnChooseFolder", pnlTempFiles, {4, 46, 110, 24});
     btnClearTempFiles =
-        MakeButton(tr("Clear Temp. Files"), "btnClearTempFiles", pnlTempFiles, {122, 46, 120, 24});
+        MakeButton(tr("Clear Temp. Files"), "btnClearTempFiles", pnlTempFiles, {122, 46, 124, 24});
     connect(btnChooseFolder, &QPushButton::clicked, this,
             Guarded([this] { btnChooseFolderClick(); }));
     connect(btnClearTempFiles, &QPushButton::clicked, this,

@@ -137,8 +137,8 @@ TfrmSearch::TfrmSearch(QWidget* Parent) : QDialog(Parent) {
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     txtSearch->setToolTip(tr("Enter the word/phrase you wish to search for."));
     txtSearch->setGeometry(8, 194 + Below, 310, 22);
-    btnSearch =
-        AddButton(this, "btnSearch", tr("Search"), tr("Perform the search."), 326, 192 + Below, 99);
+    btnSearch = AddButton(this, "btnSearch", tr("Search"), tr("Perform the search."), 320,
+                          192 + Below, 105);
     btnSearch->setDefault(true);
     connect(btnSearch, &QPushButton::clicked, this, Guarded([this] { btnSearchClick(); }));
     // The texts kept for repeated searches go when the system runs short.
@@ -171,20 +171,20 @@ TfrmSearch::TfrmSearch(QWidget* Parent) : QDialog(Parent) {
         AddButton(this, "btnSearchRpt", tr("Search Report"),
                   tr("View a report of the Search Results. This will\r\ndisplay the Verses that "
                      "contain the Search phrase."),
-                  326, 242 + Below, 99);
+                  320, 242 + Below, 105);
     connect(btnSearchRpt, &QPushButton::clicked, this, Guarded([this] { btnSearchRptClick(); }));
-    btnGoTo = AddButton(this, "btnGoTo", tr("Goto..."), tr("Go to the selected verse."), 326,
-                        272 + Below, 99);
+    btnGoTo = AddButton(this, "btnGoTo", tr("Goto..."), tr("Go to the selected verse."), 320,
+                        272 + Below, 105);
     connect(btnGoTo, &QPushButton::clicked, this, Guarded([this] { btnGoToClick(); }));
     btnBookmark =
         AddButton(this, "btnBookmark", QStringLiteral("B+"),
-                  tr("Add a Search Bookmark.\r\n(Bookmarks your Search)."), 326, 302 + Below, 99);
+                  tr("Add a Search Bookmark.\r\n(Bookmarks your Search)."), 320, 302 + Below, 105);
     connect(btnBookmark, &QPushButton::clicked, this, Guarded([this] { btnBookmarkClick(); }));
     btnBookmarks = AddButton(this, "btnBookmarks", tr("Bookmarks"),
-                             tr("View your Bookmark collection."), 326, 332 + Below, 99);
+                             tr("View your Bookmark collection."), 320, 332 + Below, 105);
     connect(btnBookmarks, &QPushButton::clicked, this, Guarded([this] { btnBookmarksClick(); }));
-    btnClose = AddButton(this, "btnClose", tr("Close"), tr("Close the search dialog."), 326,
-                         403 + Below, 99);
+    btnClose = AddButton(this, "btnClose", tr("Close"), tr("Close the search dialog."), 320,
+                         403 + Below, 105);
     connect(btnClose, &QPushButton::clicked, this, Guarded([this] { btnCloseClick(); }));
 }
 

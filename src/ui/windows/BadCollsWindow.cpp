@@ -49,7 +49,7 @@ TfrmBadCollsDlg::TfrmBadCollsDlg(QWidget* Parent) : QDialog(Parent) {
     auto* ButtonPanel = Body.ButtonPanel;
     btnDelete = new TOrvButton(tr("Delete Files"), ButtonPanel);
     btnDelete->setObjectName(QStringLiteral("btnDelete"));
-    btnDelete->setGeometry(11, 44, 75, 25);
+    btnDelete->setGeometry(4, 44, 90, 25);
     connect(btnDelete, &QPushButton::clicked, this,
             Guarded(this, &TfrmBadCollsDlg::btnDeleteClick));
 }

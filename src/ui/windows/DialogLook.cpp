@@ -82,6 +82,11 @@ TWarningBody MakeWarningBody(QDialog* Dialog, int Width, int Height, const QStri
     Body.Heading = new QLabel(Heading, Dialog);
     Body.Heading->setObjectName(QStringLiteral("lblHeading"));
     SetVerdana(Body.Heading, 10, true);
+    // A heading longer than its line (a translation may be) is set smaller
+    // rather than cut off.
+    for (int Size = 9;
+         Size >= 7 && Body.Heading->fontMetrics().horizontalAdvance(Heading) > TextWidth; --Size)
+        SetVerdana(Body.Heading, Size, true);
     SetTextColour(Body.Heading, Qt::yellow);
     Body.Heading->setGeometry(8, Top + 6, TextWidth, 20);
     MakeRule(Dialog, 8, Top + 28, TextWidth);
