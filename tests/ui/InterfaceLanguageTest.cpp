@@ -3,6 +3,7 @@
 #include "ui/app/InterfaceLanguage.h"
 
 #include "base/Translate.h"
+#include "support/BuiltContent.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
@@ -83,5 +84,20 @@ TEST(InterfaceLanguageTest, InstallingALanguageReachesTheCoreAndTheDirection) {
     EXPECT_EQ(QApplication::layoutDirection(), Qt::RightToLeft);
     Language.Remove();
     EXPECT_EQ(TxTranslate("TPageBuilder", "Hadith Number: %1"), "Hadith Number: %1");
+    EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+// The build compiles every language into the program folder, where the
+// program finds it beside itself.
+TEST(InterfaceLanguageTest, EveryBuiltTranslationLoadsFromTheProgramFolder) {
+    const QString Folder = QString::fromStdString(BuiltProgramFolder() + "translations");
+    for (const QString& Code : TInterfaceLanguage::Translated()) {
+        SCOPED_TRACE(Code.toStdString());
+        TInterfaceLanguage Language;
+        EXPECT_TRUE(Language.Install(Code, Folder));
+        EXPECT_EQ(Language.Language(), Code);
+        EXPECT_EQ(QApplication::layoutDirection(),
+                  TInterfaceLanguage::RightToLeft(Code) ? Qt::RightToLeft : Qt::LeftToRight);
+    }
     EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
 }
