@@ -46,6 +46,9 @@ foreach(content_file ${TARVIX_CONTENT_FILES})
   get_filename_component(content_sub ${content_name} DIRECTORY)
   install(FILES ${content_file} DESTINATION ${TARVIX_INSTALL_PROGRAM_DIR}/${content_sub})
 endforeach()
+if(TARVIX_QM_FILES)
+  install(FILES ${TARVIX_QM_FILES} DESTINATION ${TARVIX_INSTALL_PROGRAM_DIR}/translations)
+endif()
 install(TARGETS tarvix-pack RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # ---- the desktop ---------------------------------------------------------------

@@ -1,7 +1,9 @@
 // Tarvix: a reader of hadith collections.
 #include "base/AppGlobals.h"
+#include "base/Prefs.h"
 #include "base/UserFolders.h"
 #include "reader/CommandLine.h"
+#include "ui/app/InterfaceLanguage.h"
 #include "ui/app/Program.h"
 #include "ui/app/ProgramRequests.h"
 #include "ui/app/SingleInstance.h"
@@ -93,6 +95,13 @@ int main(int argc, char** argv) {
                QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString());
     SetUserFoldersFromEnvironment();
     CopyOldBookmarks(AppPath, UserDataPath);
+
+    // Taken at start only: every window is built in it.
+    TInterfaceLanguage Language;
+    Language.Install(
+        TInterfaceLanguage::Choose(QString::fromStdString(LoadInterfaceLanguage()),
+                                   [](const char* Name) { return qEnvironmentVariable(Name); }),
+        QString::fromStdString(AppPath + "translations"));
 
     TTarvixProgram Program(Command.File.empty() ? std::string() : File.toStdString());
     if (Program.Shell.TerminateRequested())

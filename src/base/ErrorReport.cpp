@@ -3,6 +3,7 @@
 #include "base/MsgDlgTypes.h"
 #include "base/ProgramState.h"
 #include "base/Shell.h"
+#include "base/Translate.h"
 
 #include <exception>
 
@@ -24,7 +25,8 @@ std::string SoftwareErrorText(const std::string& Message) {
 void ReportSoftwareError(const std::string& Message) {
     if (BeforeSoftwareErrorReport())
         BeforeSoftwareErrorReport()();
-    ShowMsgDlg(mkError, MsgHeightMedium, true, "A Software Error has occured!",
+    ShowMsgDlg(mkError, MsgHeightMedium, true,
+               TxTranslate("TErrorReport", "A Software Error has occured!"),
                SoftwareErrorText(Message), mbsOK);
 }
 

@@ -8,6 +8,7 @@
 #include "base/ProgramState.h"
 #include "base/Shell.h"
 #include "base/TextUtils.h"
+#include "base/Translate.h"
 #include "base/UserFolders.h"
 
 #include <algorithm>
@@ -92,6 +93,8 @@ const TPrefsKey PrefsKeys[] = {
     {"MainWindow", "Height", &TTxPrefs::WindowHeight, 0, TPrefsWrite::WhileRemembering},
     {"MainWindow", "Maximised", &TTxPrefs::WindowMaximised, false, TPrefsWrite::WhileRemembering},
     {"View", "SideBySide", &TTxPrefs::SideBySide, false, TPrefsWrite::OnceSet},
+    {"General", "InterfaceLanguage", &TTxPrefs::InterfaceLanguage, [] { return std::string(); },
+     TPrefsWrite::OnceSet},
     {"View", "Zoom", &TTxPrefs::Zoom, ZoomDefault, TPrefsWrite::OnChange, TPrefsGroup::Zoom},
     {"Search", "IgnoreArabicMarksRightToLeft", &TTxPrefs::IgnoreMarksRightToLeft, true,
      TPrefsWrite::OnChange, TPrefsGroup::SearchChoices},
@@ -226,6 +229,16 @@ void LoadPrefs(const std::string& FileName) {
     Ini.LoadFromFile(Name);
     ReadPrefs(Ini, TPrefsKeys::All);
     ValidatePrefs(AppPrefs);
+}
+
+std::string LoadInterfaceLanguage(const std::string& FileName) {
+    TIniFile Ini;
+    Ini.LoadFromFile(FileName.empty() ? PrefsFileName() : FileName);
+    for (const TPrefsKey& K : PrefsKeys)
+        if (std::holds_alternative<std::string TTxPrefs::*>(K.Field) &&
+            std::get<std::string TTxPrefs::*>(K.Field) == &TTxPrefs::InterfaceLanguage)
+            return TrimText(Ini.ReadString(K.Section, K.Key, std::string()));
+    return std::string();
 }
 
 void LoadPrefsGroup(TPrefsGroup Group, const std::string& FileName) {
@@ -383,9 +396,11 @@ void WarnPrefsNotSaved() {
     std::string FolderProblem = Folder.empty() ? std::string() : MakeFolderPath(Folder);
     if (!FolderProblem.empty())
         FolderProblem = "\r\n\r\n" + FolderProblem;
-    ShowMsgDlg(mkWarning, MsgHeightMedium, true, "Preferences Not Saved",
-               "Your preferences could not be written to the settings file\r\n" + PrefsFileName() +
-                   FolderProblem +
-                   "\r\n\r\nThey are in use until Tarvix is closed, but will be lost then.",
+    ShowMsgDlg(mkWarning, MsgHeightMedium, true, TxTranslate("TTxPrefs", "Preferences Not Saved"),
+               TxArgs(TxTranslate("TTxPrefs",
+                                  "Your preferences could not be written to the settings "
+                                  "file\r\n%1%2\r\n\r\nThey are in use until Tarvix is closed, "
+                                  "but will be lost then."),
+                      {PrefsFileName(), FolderProblem}),
                mbsOK);
 }

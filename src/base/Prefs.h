@@ -61,6 +61,9 @@ struct TTxPrefs {
     std::string CiteBy;
     // Search by word forms; off unless chosen.
     bool MatchWordForms = false;
+    // The language of the windows: empty for the system's, "en" for English,
+    // else the code of a translated language. Read once at start.
+    std::string InterfaceLanguage;
 
     bool operator==(const TTxPrefs& Other) const;
     bool operator!=(const TTxPrefs& Other) const { return !(*this == Other); }
@@ -87,6 +90,11 @@ void LoadPrefs(const std::string& FileName = std::string());
 // other sections and keys of an existing file are kept. False when the file
 // could not be written, in which case the old file is unchanged.
 [[nodiscard]] bool SavePrefs(const std::string& FileName = std::string());
+
+// The interface language saved in the settings file (PrefsFileName() when
+// FileName is empty), read alone before any window exists; empty when the
+// file or key is missing.
+std::string LoadInterfaceLanguage(const std::string& FileName = std::string());
 
 // Tells the user the settings in force could not be written and will be lost
 // at the next start.

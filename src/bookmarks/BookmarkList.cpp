@@ -2,6 +2,7 @@
 
 #include "base/AppGlobals.h"
 #include "base/Shell.h"
+#include "base/Translate.h"
 #include "base/TxError.h"
 #include "base/UserFolders.h"
 #include "data/LineCipher.h"
@@ -176,7 +177,8 @@ bool TBookmarkList::AppendFile(const std::string& FileName) {
     FItems.insert(FItems.end(), Read.Records.begin(), Read.Records.end());
     if (Read.SkippedLines.empty())
         return true;
-    ShowMsgDlg(mkWarning, MsgHeightMedium, true, "Some Bookmarks could not be read!",
+    ShowMsgDlg(mkWarning, MsgHeightMedium, true,
+               TxTranslate("TBookmarkList", "Some Bookmarks could not be read!"),
                SkippedLinesText(FileName, Read), mbsOK);
     return false;
 }
@@ -259,13 +261,16 @@ bool TBookmarkList::SaveMainFile() {
         const std::string Keep = DamagedKeepName();
         const std::string KeepName = fs::path(Keep).filename().string();
         const int Answer =
-            ShowMsgDlg(mkWarning, MsgHeightMedium, true, "Your Bookmarks file is damaged!",
-                       "Your bookmarks file could not be read completely, so it has not been "
-                       "changed.\r\n\r\n"
-                       "Do you want to keep it as \"" +
-                           KeepName +
-                           "\" and save your bookmarks in a new file?\r\n\r\n"
-                           "If not, the changes you make stay only until Tarvix ends.",
+            ShowMsgDlg(mkWarning, MsgHeightMedium, true,
+                       TxTranslate("TBookmarkList", "Your Bookmarks file is damaged!"),
+                       TxArgs(TxTranslate("TBookmarkList",
+                                          "Your bookmarks file could not be read completely, so it "
+                                          "has not been changed.\r\n\r\n"
+                                          "Do you want to keep it as \"%1\" and save your "
+                                          "bookmarks in a new file?\r\n\r\n"
+                                          "If not, the changes you make stay only until Tarvix "
+                                          "ends."),
+                              {KeepName}),
                        mbsYesNo);
         if (Answer != mrYes)
             return false;
@@ -279,10 +284,12 @@ bool TBookmarkList::SaveMainFile() {
 
 bool TBookmarkList::ImportBookmarks(const std::string& FileName) {
     if (IsMainFile(FileName)) {
-        ShowMsgDlg(mkWarning, MsgHeightSmall, true, "You can't import your own collection!",
-                   "The file you selected for import contains your main collection of "
-                   "bookmarks.\r\n\r\nYou cannot import from your main collection into your main "
-                   "collection!",
+        ShowMsgDlg(mkWarning, MsgHeightSmall, true,
+                   TxTranslate("TBookmarkList", "You can't import your own collection!"),
+                   TxTranslate("TBookmarkList",
+                               "The file you selected for import contains your main collection of "
+                               "bookmarks.\r\n\r\nYou cannot import from your main collection into "
+                               "your main collection!"),
                    mbsOK);
         return false;
     }

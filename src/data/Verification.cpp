@@ -5,6 +5,7 @@
 #include "base/MsgDlgTypes.h"
 #include "base/ProgramState.h"
 #include "base/Shell.h"
+#include "base/Translate.h"
 #include "base/TxError.h"
 #include "data/Fingerprint.h"
 #include "data/LineCipher.h"
@@ -78,7 +79,8 @@ void TVerificationManager::VerifyAll(TVerifyView& View) {
 void VerificationFailed() {
     if (VerificationHasFailed)
         return;
-    ShowMsgDlg(mkCritical, MsgHeightLarge, true, "Verification Failed!", FailureText, mbsOK);
+    ShowMsgDlg(mkCritical, MsgHeightLarge, true,
+               TxTranslate("TVerification", "Verification Failed!"), FailureText, mbsOK);
     VerificationHasFailed = true;
     Shell().Terminate();
 }

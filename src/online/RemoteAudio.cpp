@@ -5,6 +5,7 @@
 #include "base/MsgDlgTypes.h"
 #include "base/Shell.h"
 #include "base/TextUtils.h"
+#include "base/Translate.h"
 #include "base/TxError.h"
 #include "base/UserFolders.h"
 #include "data/LineCipher.h"
@@ -89,22 +90,26 @@ bool IsRecitationReply(const std::string& Header, const std::string& Body) {
 namespace {
 
 void ShowDownloadFailed(int Code) {
-    ShowMsgDlg(mkWarning, MsgHeightMedium, true, "Remote Recitation Server Error",
-               "Corvale was unable to download the RealAudio MetaData from the Recitation "
-               "Server.\r\n\r\nReason: -\r\n" +
-                   QuoteText(TQRemoteAudio::HttpStatusText(Code)) +
-                   "\r\n\r\nCheck the \"Remote Audio\" settings which can be accessed from "
-                   "the \"Options\" Menu. Please also ensure that your internet "
-                   "connection is active.",
+    ShowMsgDlg(mkWarning, MsgHeightMedium, true,
+               TxTranslate("TQRemoteAudio", "Remote Recitation Server Error"),
+               TxArgs(TxTranslate("TQRemoteAudio",
+                                  "Corvale was unable to download the RealAudio MetaData from the "
+                                  "Recitation Server.\r\n\r\nReason: -\r\n%1\r\n\r\nCheck the "
+                                  "\"Remote Audio\" settings which can be accessed from the "
+                                  "\"Options\" Menu. Please also ensure that your internet "
+                                  "connection is active."),
+                      {QuoteText(TQRemoteAudio::HttpStatusText(Code))}),
                mbsOK);
 }
 
 void ShowUnusableName(int Chapter, int Verse) {
-    ShowMsgDlg(mkWarning, MsgHeightMedium, true, "Recitation Not Available",
-               "The recitation index holds no usable file name for verse " +
-                   FormatVerseRef(Chapter, Verse) +
-                   ", so its recitation is neither downloaded nor played.\r\n\r\n"
-                   "Re-install this Software to restore the recitation index.",
+    ShowMsgDlg(mkWarning, MsgHeightMedium, true,
+               TxTranslate("TQRemoteAudio", "Recitation Not Available"),
+               TxArgs(TxTranslate("TQRemoteAudio",
+                                  "The recitation index holds no usable file name for verse %1, so "
+                                  "its recitation is neither downloaded nor played.\r\n\r\n"
+                                  "Re-install this Software to restore the recitation index."),
+                      {FormatVerseRef(Chapter, Verse)}),
                mbsOK);
 }
 
@@ -233,15 +238,22 @@ void TQRemoteAudio::ClearCache() {
             Names.insert(VerseFile(Number));
     const TCacheClearPlan Plan = PlanCacheClear(FCacheFolder, Names);
     if (!Plan.Refusal.empty()) {
-        ShowMsgDlg(mkWarning, MsgHeightMedium, true, "Not a Temporary Files Folder!",
-                   "The temporary files location\r\n" + Plan.Folder + "\r\nis " + Plan.Refusal +
-                       ", which is never used for temporary files, so nothing has been "
-                       "deleted.\r\n\r\nChoose another folder with \"Choose Folder\".",
+        ShowMsgDlg(mkWarning, MsgHeightMedium, true,
+                   TxTranslate("TQRemoteAudio", "Not a Temporary Files Folder!"),
+                   TxArgs(TxTranslate("TQRemoteAudio",
+                                      "The temporary files location\r\n%1\r\nis %2, which is never "
+                                      "used for temporary files, so nothing has been "
+                                      "deleted.\r\n\r\nChoose another folder with \"Choose "
+                                      "Folder\"."),
+                          {Plan.Folder, Plan.Refusal}),
                    mbsOK);
         return;
     }
-    if (ShowMsgDlg(mkConfirmation, MsgHeightSmall, true, "Delete Temporary files?",
-                   "Would you like to delete the temporary files?\r\n\r\nFolder: " + Plan.Folder,
+    if (ShowMsgDlg(mkConfirmation, MsgHeightSmall, true,
+                   TxTranslate("TQRemoteAudio", "Delete Temporary files?"),
+                   TxArgs(TxTranslate("TQRemoteAudio", "Would you like to delete the temporary "
+                                                       "files?\r\n\r\nFolder: %1"),
+                          {Plan.Folder}),
                    mbsYesNo) == mrNo)
         return;
     // Read-only files go too: on this platform removing a file depends only on

@@ -1,6 +1,8 @@
 // The jump box's table of forms and the hadiths a typed reference names.
 #include "reader/HadithFinder.h"
 
+#include "base/Translate.h"
+
 #include "hadith/HadithCitations.h"
 #include "hadith/HadithHelper.h"
 
@@ -229,8 +231,10 @@ THadithReferenceParse ParseHadithReference(const std::string& Text) {
     P.Number = Read.Number;
     P.Key = Read.Key;
     if (!P.Number)
-        P.Message = T.empty() ? "Type the number of a hadith."
-                              : "\"" + T + "\" is not the number of a hadith.";
+        P.Message =
+            T.empty() ? TxTranslate("TReadingSession", "Type the number of a hadith.")
+                      : TxArgs(TxTranslate("TReadingSession", "\"%1\" is not the number of a hadith."),
+                               {T});
     return P;
 }
 
@@ -270,7 +274,8 @@ THadithLookup FindHadithByReference(const std::string& Text, const THadithHelper
         Found.Matches.push_back({*P.Number, {}, {}});
         return Found;
     }
-    Found.Message = "No hadith in " + Collection->CollectionName() + " carries the reference \"" +
-                    Trimmed(Text) + "\".";
+    Found.Message =
+        TxArgs(TxTranslate("TReadingSession", "No hadith in %1 carries the reference \"%2\"."),
+               {Collection->CollectionName(), Trimmed(Text)});
     return Found;
 }

@@ -4,6 +4,7 @@
 #include "base/MsgDlgTypes.h"
 #include "base/Shell.h"
 #include "base/TextUtils.h"
+#include "base/Translate.h"
 
 namespace {
 
@@ -76,5 +77,7 @@ std::string ClassificationAnchor(const std::string& Code) {
 }
 
 void ShowUnclassifiedMessage() {
-    ShowMsgDlg(mkInformation, MsgHeightSmall, true, UnclassifiedHeading, UnclassifiedText, mbsOK);
+    ShowMsgDlg(mkInformation, MsgHeightSmall, true,
+               TxTranslate("TLinkCommands", UnclassifiedHeading),
+               TxTranslate("TLinkCommands", UnclassifiedText), mbsOK);
 }

@@ -4,6 +4,8 @@
 // what it must know about the content comes through TLinkQueries.
 #pragma once
 
+#include "base/Translate.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -66,8 +68,10 @@ TLinkActions ProcessLinkActions(const std::string& Link, const TLinkQueries& Que
 inline constexpr const char* HadithScienceLink = "MDOC_HADITH_SCIENCE";
 std::string ClassificationAnchor(const std::string& Code);
 
-inline constexpr const char* UnclassifiedHeading = "Unclassified Hadith";
-inline constexpr const char* UnclassifiedText =
-    "No classification information is stored for this hadith within it's collection!";
+inline constexpr const char* UnclassifiedHeading =
+    TX_TRANSLATE_NOOP("TLinkCommands", "Unclassified Hadith");
+inline constexpr const char* UnclassifiedText = TX_TRANSLATE_NOOP(
+    "TLinkCommands",
+    "No classification information is stored for this hadith within it's collection!");
 // Shows the "Unclassified Hadith" message through the shell.
 void ShowUnclassifiedMessage();

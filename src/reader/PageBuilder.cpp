@@ -6,6 +6,7 @@
 #include "base/PageFrame.h"
 #include "base/Prefs.h"
 #include "base/TextUtils.h"
+#include "base/Translate.h"
 #include "base/TxError.h"
 #include "data/TextFormats.h"
 #include "data/WorkAhead.h"
@@ -58,7 +59,8 @@ std::string FontTagAttributes(const std::string& FontTag) {
 }
 
 std::string InfoStripStart() {
-    return "<BR><FONT FACE=\"Verdana\" SIZE=1><B>Hadith Group:</B> ";
+    return "<BR><FONT FACE=\"Verdana\" SIZE=1><B>" + TxTranslate("TPageBuilder", "Hadith Group:") +
+           "</B> ";
 }
 
 using TColumns = std::vector<const THadithHelper*>;
@@ -160,16 +162,18 @@ void AddColumnsRow(TPageLines& L, const TColumns& Columns, const std::vector<TCo
 // The head of a hadith's page down to the rule under its number and
 // category, alone or with the group's languages beside it.
 void AddHadithPageTop(TPageLines& L, const THadithHelper& H, int N) {
-    const std::string Info = InfoStripStart() + H.CollectionID() + "<BR>" +
-                             "<B>Hadith Collection:</B> " + H.CollectionName() + "</FONT>";
-    L << BuildPageHead("Hadith Number: " + std::to_string(N), Info);
+    const std::string Info = InfoStripStart() + H.CollectionID() + "<BR>" + "<B>" +
+                             TxTranslate("TPageBuilder", "Hadith Collection:") + "</B> " +
+                             H.CollectionName() + "</FONT>";
+    L << BuildPageHead(
+        TxArgs(TxTranslate("TPageBuilder", "Hadith Number: %1"), {std::to_string(N)}), Info);
     L << "</TABLE>";
     L << "<BR><BR>";
     L << "<TABLE BORDER=0 WIDTH=100%>";
     L << "<TR><TD>";
     L << "<FONT FACE=\"Verdana\" SIZE=2>";
     L << "<B>" + HadithLabel(N, THadithLabelForm::Headed) + ", ";
-    L << "Category:</B> " + H.GetCategory(N);
+    L << TxTranslate("TPageBuilder", "Category:") + "</B> " + H.GetCategory(N);
     L << "</FONT>";
     L << Rule;
 }
@@ -182,7 +186,7 @@ void AddNoteAndClassificationHead(TPageLines& L, const THadithHelper& H, int N) 
         L << Note;
     L << "<BR><BR>";
     L << "<FONT FACE=\"Verdana\" SIZE=2>";
-    L << "<B>Classification of this Hadith</B>";
+    L << "<B>" + TxTranslate("TPageBuilder", "Classification of this Hadith") + "</B>";
     L << "</FONT>";
     L << Rule;
 }
@@ -306,7 +310,7 @@ std::string SideBySideHadithPage(const THadithHelper& H, const TColumns& Columns
                   [&](const THadithHelper& C) { return ClassificationHtml(C, N, K); });
     L << "<BR>";
     L << "<FONT FACE=\"Verdana\" SIZE=2>";
-    L << "<B>Information for this Hadith</B>";
+    L << "<B>" + TxTranslate("TPageBuilder", "Information for this Hadith") + "</B>";
     L << "</FONT>";
     L << Rule;
     AddColumnsRow(L, Columns, Row, [&](const THadithHelper& C) { return InformationHtml(C, N); });
@@ -329,8 +333,10 @@ std::string BuildWelcomePage() {
     L << "<FONT FACE=Verdana SIZE=2>";
     // The credit ends in a link so that the closing "</A>" of the line has its
     // opening tag.
-    L << "<B>Tarvix, a reader of hadith collections</B><BR>"
-         "<A HREF=\"FEAT_TIPS\">Tips for getting started</A>";
+    L << "<B>" + TxTranslate("TPageBuilder", "Tarvix, a reader of hadith collections") +
+             "</B><BR>"
+             "<A HREF=\"FEAT_TIPS\">" +
+             TxTranslate("TPageBuilder", "Tips for getting started") + "</A>";
     L << "</FONT>";
     L << "</CENTER>";
     return L.Text();
@@ -398,11 +404,13 @@ std::string BuildCategoryPage(const std::string& Category) {
     }
     if (List.empty()) {
         L << "<FONT FACE=\"Verdana\" SIZE=2>";
-        L << "<B>No Ahadith found in this category!</B></A>";
+        L << "<B>" + TxTranslate("TPageBuilder", "No Ahadith found in this category!") + "</B></A>";
         L << Rule;
-        L << "No Ahadith were found under this category, for the current Hadith collection. Use "
-             "the \"Show Count\" feature to show which categories contain Ahadith, or select the "
-             "\"Uncategorised\" category. Alternatively select another Hadith collection!";
+        L << TxTranslate("TPageBuilder",
+                         "No Ahadith were found under this category, for the current Hadith "
+                         "collection. Use the \"Show Count\" feature to show which categories "
+                         "contain Ahadith, or select the \"Uncategorised\" category. "
+                         "Alternatively select another Hadith collection!");
         L << "</FONT>";
     }
     L << "</FONT>";
@@ -444,7 +452,7 @@ std::string BuildHadithPage(int N) {
     L << "</FONT></FONT>";
     L << "<BR><BR>";
     L << "<FONT FACE=\"Verdana\" SIZE=2>";
-    L << "<B>Information for this Hadith</B>";
+    L << "<B>" + TxTranslate("TPageBuilder", "Information for this Hadith") + "</B>";
     L << "</FONT>";
     L << Rule;
     L << "<TABLE BORDER=0 WIDTH=100%><TR><TD ALIGN=\"" + A + "\">";

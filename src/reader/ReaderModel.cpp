@@ -1,19 +1,21 @@
 #include "reader/ReaderModel.h"
 
 #include "base/TextUtils.h"
+#include "base/Translate.h"
 #include "hadith/CategoryFillers.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
 
 #include <algorithm>
 
-const char* const CollectionGroupsText =
+const char* const CollectionGroupsText = TX_TRANSLATE_NOOP(
+    "TReaderModel",
     "Hadith Collections are automatically placed into the Groups in which they belong. Hadith "
     "collections belonging to the same Collection Group contain the same Hadiths, but differ in "
     "other ways such as language.\r\n\r\nFor example, both Hadith Collection [Dorrel and Anvesh "
     "(Arabic)] and Hadith Collection [Dorrel and Anvesh (English)] belong to the same Group "
     "[DORREL_ANVESH], and the latter collection is the English translation.\r\n\r\nGroups are "
-    "created automatically; thus there is no need to install any additional groups.";
+    "created automatically; thus there is no need to install any additional groups.");
 
 TPageKind PageKindOfNode(intptr_t NodeData, int DocumentCount) {
     if (NodeData == HadithCategoriesNodeData)
@@ -27,15 +29,15 @@ TPageKind PageKindOfNode(intptr_t NodeData, int DocumentCount) {
 }
 
 THadithChoice HadithToShow(int Wanted, const THadithHelper* ActiveView) {
-    THadithChoice Choice{Wanted, "Viewing a Hadith by it's Number"};
+    THadithChoice Choice{Wanted, TxTranslate("TReadingSession", "Viewing a Hadith by it's Number")};
     if (!ActiveView)
         return Choice;
     const int Count = std::max(1, ActiveView->HadithCount());
     Choice.Shown = std::clamp(Wanted, 1, Count);
     if (Choice.Shown != Wanted)
-        Choice.Status = "There is no hadith " + std::to_string(Wanted) + " in " +
-                        ActiveView->CollectionName() + ": showing hadith " +
-                        std::to_string(Choice.Shown);
+        Choice.Status = TxArgs(
+            TxTranslate("TReadingSession", "There is no hadith %1 in %2: showing hadith %3"),
+            {std::to_string(Wanted), ActiveView->CollectionName(), std::to_string(Choice.Shown)});
     return Choice;
 }
 

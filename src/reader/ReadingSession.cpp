@@ -3,6 +3,7 @@
 
 #include "base/AppGlobals.h"
 #include "base/TextUtils.h"
+#include "base/Translate.h"
 #include "base/TxError.h"
 #include "controls/TreeHelpers.h"
 #include "hadith/CategoryFillers.h"
@@ -130,9 +131,10 @@ TPageAnswer TReadingSession::PageForNode(int Node) {
         case TPageKind::Welcome:
             FHadithPageShown = false;
             A.Html = BuildWelcomePage();
-            A.Info1 = "Welcome to Tarvix " + AppVersion;
+            A.Info1 = TxArgs(TxTranslate("TReadingSession", "Welcome to Tarvix %1"), {AppVersion});
             A.Caption = Title;
-            A.Info2 = "In the Name of Allah, Most Gracious, Most Merciful";
+            A.Info2 = TxTranslate("TReadingSession",
+                                  "In the Name of Allah, Most Gracious, Most Merciful");
             A.Status = A.Info1;
             break;
         case TPageKind::HadithByNumber: {
@@ -143,8 +145,8 @@ TPageAnswer TReadingSession::PageForNode(int Node) {
             FShownHadith = Choice.Shown;
             A.Html = BuildHadithPage(FShownHadith);
             A.Caption = Title;
-            A.Info1 = "Browsing Hadith Collection:";
-            A.Info2 = "Viewing a Hadith by it's Number";
+            A.Info1 = TxTranslate("TReadingSession", "Browsing Hadith Collection:");
+            A.Info2 = TxTranslate("TReadingSession", "Viewing a Hadith by it's Number");
             A.Status = Choice.Status;
             A.CountsFollow = true;
             break;
@@ -156,17 +158,19 @@ TPageAnswer TReadingSession::PageForNode(int Node) {
             A.Html = BuildMainDocPage(Index);
             A.Caption = Title + " - " + DocTitle;
             A.Info1 = DocTitle;
-            A.Info2 = "In the Name of Allah, Most Gracious, Most Merciful";
+            A.Info2 = TxTranslate("TReadingSession",
+                                  "In the Name of Allah, Most Gracious, Most Merciful");
             A.Status = DocTitle;
             break;
         }
         case TPageKind::Category: {
             FHadithPageShown = false;
             const std::string& Path = FNodes[Node].Category;
-            A.Caption = Title + " - Browsing Category :: " + Path;
-            A.Info1 = "Browsing Hadith Collection:";
+            A.Caption = Title + TxArgs(TxTranslate("TReadingSession", " - Browsing Category :: %1"),
+                                       {Path});
+            A.Info1 = TxTranslate("TReadingSession", "Browsing Hadith Collection:");
             A.Info2 = Path;
-            A.Status = "Hadith Category: " + Path;
+            A.Status = TxArgs(TxTranslate("TReadingSession", "Hadith Category: %1"), {Path});
             A.CountsFollow = true;
             A.Html = BuildCategoryPage(Path);
             break;
@@ -263,9 +267,11 @@ TGroupPage TReadingSession::PageForGroup(const std::string& Group, int N) const 
         return {C->CollectionName(), N, {}};
     return {{},
             N,
-            "A Hadith collection you were using is no longer available, the file may have "
-            "been removed, therefore you cannot access any Ahadith from this collection.\r\n"
-            "\r\nIf you wish to restore it's working order, please install the following "
-            "Hadith Collection(s): -\r\n\r\n" +
-                Group};
+            TxArgs(TxTranslate("TReadingSession",
+                               "A Hadith collection you were using is no longer available, the "
+                               "file may have been removed, therefore you cannot access any "
+                               "Ahadith from this collection.\r\n\r\nIf you wish to restore it's "
+                               "working order, please install the following Hadith "
+                               "Collection(s): -\r\n\r\n%1"),
+                   {Group})};
 }

@@ -4,6 +4,7 @@
 #include "base/HtmlHelpers.h"
 #include "base/Prefs.h"
 #include "base/TextUtils.h"
+#include "base/Translate.h"
 #include "base/TxError.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
@@ -60,12 +61,14 @@ TColumnHadith FromParts(int N, THadithHelper::THadithParts Parts, std::exception
             std::rethrow_exception(Error);
         } catch (const ETxError& E) {
             // A damaged record of another language spoils only its column.
-            return MissingHadith(N, "could not be read from this collection (" +
-                                        HtmlEscape(E.what()) + ").");
+            return MissingHadith(
+                N,
+                TxArgs(TxTranslate("TPageBuilder", "could not be read from this collection (%1)."),
+                       {HtmlEscape(E.what())}));
         }
     }
     if (Parts.BlankText)
-        return MissingHadith(N, "has no text in this collection.");
+        return MissingHadith(N, TxTranslate("TPageBuilder", "has no text in this collection."));
     TColumnHadith Column;
     Column.Text = std::move(Parts.Text);
     if (WithChain)
@@ -74,8 +77,9 @@ TColumnHadith FromParts(int N, THadithHelper::THadithParts Parts, std::exception
 }
 
 TColumnHadith NotHeld(const THadithHelper& Collection, int N) {
-    return MissingHadith(N, "is not in this collection, which holds " +
-                                std::to_string(RecordsHeld(Collection)) + " hadiths.");
+    return MissingHadith(
+        N, TxArgs(TxTranslate("TPageBuilder", "is not in this collection, which holds %1 hadiths."),
+                  {std::to_string(RecordsHeld(Collection))}));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "base/PageFrame.h"
 #include "base/Prefs.h"
 #include "base/Shell.h"
+#include "base/Translate.h"
 #include "hadith/CitedReference.h"
 #include "hadith/HadithHelper.h"
 #include "hadith/HadithLabel.h"
@@ -50,7 +51,7 @@ std::vector<TFoldedChar> FoldText(const std::string& Text) {
 } // namespace
 
 std::string SearchReportBanner(const std::string& SearchText) {
-    return "Search Report [" + SearchText + "]";
+    return TxArgs(TxTranslate("TSearchReport", "Search Report [%1]"), {SearchText});
 }
 
 std::string HighlightSearchText(const std::string& Text, const std::string& SearchText,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/TextUtils.h"
+#include "base/Translate.h"
 
 #include <string>
 #include <utility>
@@ -27,7 +28,8 @@ struct TSearchResultEntry {
     bool WordForms = false;
 };
 
-inline const std::string SearchReportCaption = "Hadith Search Report";
+inline const std::string SearchReportCaption =
+    TX_TRANSLATE_NOOP("TfrmSearchReportDlg", "Hadith Search Report");
 // "Search Report [" + search text + "]": the banner above the page.
 std::string SearchReportBanner(const std::string& SearchText);
 

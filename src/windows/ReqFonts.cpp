@@ -3,6 +3,7 @@
 
 #include "base/AppGlobals.h"
 #include "base/Shell.h"
+#include "base/Translate.h"
 
 const std::vector<TFontSubstitute>& FontSubstitutes() {
     static const std::vector<TFontSubstitute> Table = {
@@ -56,7 +57,8 @@ std::string FontMissingText(const std::string& FontName) {
 
 void ShowFontMissing(TAppReqFonts* Sender, const std::string& FontName) {
     (void)Sender;
-    ShowMsgDlg(mkWarning, MsgHeightSmall, true, "Required Font Missing", FontMissingText(FontName),
+    ShowMsgDlg(mkWarning, MsgHeightSmall, true,
+               TxTranslate("TAppReqFonts", "Required Font Missing"), FontMissingText(FontName),
                mbsOK);
 }
 

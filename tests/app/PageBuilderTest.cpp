@@ -6,6 +6,7 @@
 #include "base/Prefs.h"
 #include "base/ProgramState.h"
 #include "base/TextUtils.h"
+#include "base/Translate.h"
 #include "base/TxError.h"
 #include "data/Verification.h"
 #include "hadith/CategoryHelper.h"
@@ -252,6 +253,42 @@ TEST_F(PageBuilderTest, HadithPageWithNarratorChain) {
     AppPrefs.ColorWordHL = 3;
     const std::string Head = ExpectedHead("#4E749A", "HDR_BLUE", "Hadith Number: 1", HadithInfo);
     ExpectSamePage(BuildHadithPage(1), PageText(HadithOneBody, {{"HEAD", Head}, {"K", "#4E749A"}}));
+}
+
+// Under another interface language only the frame's own words change: every
+// line that differs holds a translated text, and the hadith's lines stay.
+TEST_F(PageBuilderTest, FrameWordsFollowTheInterfaceLanguageAndTheTextsDoNot) {
+    const std::string English = BuildHadithPage(1);
+    SetTranslateHook([](const char*, const char* Source) {
+        return "\xC2\xAB" + std::string(Source) + "\xC2\xBB";
+    });
+    const std::string Translated = BuildHadithPage(1);
+    SetTranslateHook(nullptr);
+    EXPECT_EQ(BuildHadithPage(1), English);
+    for (const char* Words :
+         {"\xC2\xABHadith Number: 1\xC2\xBB", "<B>\xC2\xABInformation for this Hadith\xC2\xBB</B>",
+          "<B>\xC2\xAB"
+          "Classification of this Hadith\xC2\xBB</B>"})
+        EXPECT_NE(Translated.find(Words), std::string::npos) << Words;
+    const TStringList E = SplitText(English, "\r\n");
+    const TStringList T = SplitText(Translated, "\r\n");
+    ASSERT_EQ(E.size(), T.size());
+    int Changed = 0;
+    for (size_t I = 0; I < E.size(); ++I)
+        if (E[I] != T[I]) {
+            ++Changed;
+            EXPECT_NE(T[I].find("\xC2\xAB"), std::string::npos) << T[I];
+        }
+    EXPECT_GE(Changed, 4);
+}
+
+// The places of a translated text are filled in one pass: what fills one is
+// never read as another place.
+TEST(TranslateTest, PlacesAreFilledOnceInOrder) {
+    EXPECT_EQ(TxArgs("%1 of %2", {"a", "b"}), "a of b");
+    EXPECT_EQ(TxArgs("%2, %1", {"a", "b"}), "b, a");
+    EXPECT_EQ(TxArgs("%1 and %2", {"%2", "x"}), "%2 and x");
+    EXPECT_EQ(TxArgs("100% %1 %3", {"sure"}), "100% sure %3");
 }
 
 TEST_F(PageBuilderTest, HadithPageWithoutChainOrMetadata) {

@@ -217,6 +217,35 @@ TEST_F(PrefsTest, CiteByIsWrittenOnlyOnceSet) {
     EXPECT_EQ(AppPrefs.CiteBy, "");
 }
 
+// The interface language is a later addition too: written once chosen, in the
+// general section, and read alone before the windows are built.
+TEST_F(PrefsTest, InterfaceLanguageIsWrittenOnlyOnceSetAndReadAlone) {
+    const std::string File = Dir.File("Tarvix.ini");
+    AppPrefs = Defaults();
+    EXPECT_EQ(AppPrefs.InterfaceLanguage, "");
+    ASSERT_TRUE(SavePrefs(File));
+    EXPECT_EQ(Dir.Read("Tarvix.ini"), DefaultFileText);
+    EXPECT_EQ(LoadInterfaceLanguage(File), "");
+
+    AppPrefs.InterfaceLanguage = "ar";
+    ASSERT_TRUE(SavePrefs(File));
+    const std::string Saved = Dir.Read("Tarvix.ini");
+    EXPECT_NE(Saved.find("[General]\r\nMaximise=0\r\n"), std::string::npos);
+    EXPECT_NE(Saved.find("InterfaceLanguage=ar\r\n"), std::string::npos);
+    EXPECT_LT(Saved.find("InterfaceLanguage=ar"), Saved.find("[Language]"));
+    EXPECT_EQ(LoadInterfaceLanguage(File), "ar");
+    ResetPrefsGlobals();
+    LoadPrefs(File);
+    EXPECT_EQ(AppPrefs.InterfaceLanguage, "ar");
+
+    // Back to the system's choice: the key stays, empty.
+    AppPrefs.InterfaceLanguage.clear();
+    ASSERT_TRUE(SavePrefs(File));
+    EXPECT_NE(Dir.Read("Tarvix.ini").find("InterfaceLanguage=\r\n"), std::string::npos);
+    EXPECT_EQ(LoadInterfaceLanguage(File), "");
+    EXPECT_EQ(LoadInterfaceLanguage(Dir.File("missing.ini")), "");
+}
+
 TEST_F(PrefsTest, RecordsDifferInAnyOneField) {
     const std::function<void(TTxPrefs&)> Changes[] = {
         [](TTxPrefs& P) { P.Maximise = !P.Maximise; },
@@ -240,6 +269,7 @@ TEST_F(PrefsTest, RecordsDifferInAnyOneField) {
         [](TTxPrefs& P) { P.WindowMaximised = !P.WindowMaximised; },
         [](TTxPrefs& P) { P.SideBySide = !P.SideBySide; },
         [](TTxPrefs& P) { P.CiteBy = "In-book"; },
+        [](TTxPrefs& P) { P.InterfaceLanguage += "x"; },
     };
     const TTxPrefs D = Defaults();
     EXPECT_EQ(D, Defaults());

@@ -44,18 +44,18 @@ TfrmInit::TfrmInit(QWidget* Parent) : TfrmInitBase(Parent) {
     Progress->setStyleSheet("QProgressBar { background: rgb(235,235,224); border: 0; }"
                             "QProgressBar::chunk { background: rgb(0,160,0); }");
 
-    lblLoadCaption = MakeLabel(this, "lblLoadCaption", "Loading...", false, Qt::AlignCenter,
+    lblLoadCaption = MakeLabel(this, "lblLoadCaption", tr("Loading..."), false, Qt::AlignCenter,
                                QRect(240, 186, 269, 16));
     lblVersion = MakeLabel(this, "lblVersion", "", true, Qt::AlignRight | Qt::AlignVCenter,
                            QRect(300, 150, 190, 14));
-    lblNotes =
-        MakeLabel(this, "lblNotes", "Supports Multiple-Languages!\r\n[For Free Distribution only]",
-                  false, Qt::AlignLeft | Qt::AlignTop, QRect(12, 236, 260, 30));
+    lblNotes = MakeLabel(this, "lblNotes",
+                         tr("Supports Multiple-Languages!\r\n[For Free Distribution only]"), false,
+                         Qt::AlignLeft | Qt::AlignTop, QRect(12, 236, 260, 30));
     lblWebAddress = MakeLabel(this, "lblWebAddress", "www.tarvix.org", false,
                               Qt::AlignRight | Qt::AlignVCenter, QRect(300, 250, 190, 14));
 
-    setWindowTitle("TARVIX Version " + QString::fromStdString(AppVersion));
-    lblVersion->setText("Version " + QString::fromStdString(AppVersion));
+    setWindowTitle(tr("TARVIX Version %1").arg(QString::fromStdString(AppVersion)));
+    lblVersion->setText(tr("Version %1").arg(QString::fromStdString(AppVersion)));
 
     if (QScreen* Screen = QApplication::primaryScreen())
         move(Screen->geometry().center() - rect().center());
@@ -64,7 +64,7 @@ TfrmInit::TfrmInit(QWidget* Parent) : TfrmInitBase(Parent) {
 
 void TfrmInit::SetLoadingMode(bool Loading) {
     Progress->setVisible(Loading);
-    lblLoadCaption->setText(Loading ? "Loading..." : "Installing Translation");
+    lblLoadCaption->setText(Loading ? tr("Loading...") : tr("Installing Translation"));
 }
 
 void TfrmInit::SetLoadCaption(const std::string& Text) {

@@ -217,7 +217,8 @@ void TfrmMain::ShowGroupHadith(const std::string& Group, int N) {
     HideCounts();
     const TGroupPage Page = Reading.PageForGroup(Group, N);
     if (!Page.Message.empty()) {
-        ShowMsgDlg(mkWarning, MsgHeightMedium, true, "Collection Missing!", Page.Message, mbsOK);
+        ShowMsgDlg(mkWarning, MsgHeightMedium, true, ToStdString(tr("Collection Missing!")),
+                   Page.Message, mbsOK);
         return;
     }
     ChangeActiveView(Page.View);
@@ -334,11 +335,10 @@ void TfrmMain::trvCollsChange() {
     THadithHelper* C = HadithCollManager.FindCollection(trvColls->Caption(Node));
     if (!C)
         return;
-    lblCollInfo->setText(
-        QString::fromStdString("Collection Information [" + C->CollectionName() + "]"));
+    lblCollInfo->setText(tr("Collection Information [%1]").arg(ToQString(C->CollectionName())));
     lblCollName->setText(QString::fromStdString(C->CollectionName()));
     lblCollTranslator->setText(QString::fromStdString(C->Translator()));
-    lblCollSearch->setText("N/A");
+    lblCollSearch->setText(tr("N/A"));
     lblCollHCount->setText(QString::number(C->HadithCount()));
     lblCollDesc->setText(QString::fromStdString(C->Description()));
 }
@@ -535,9 +535,10 @@ void TfrmMain::showEvent(QShowEvent* Event) {
 }
 
 bool TfrmMain::QueryEndSession() {
-    return ShowMsgDlg(mkConfirmation, MsgHeightSmall, true, "Windows Log off/Shutdown",
-                      "Windows is trying to Shutdown Tarvix, would you like to do so?",
-                      mbsYesNo) == mrYes;
+    return ShowMsgDlg(
+               mkConfirmation, MsgHeightSmall, true, ToStdString(tr("Windows Log off/Shutdown")),
+               ToStdString(tr("Windows is trying to Shutdown Tarvix, would you like to do so?")),
+               mbsYesNo) == mrYes;
 }
 
 void TfrmMain::closeEvent(QCloseEvent* Event) {

@@ -37,6 +37,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -85,7 +86,7 @@ QLabel* WhiteLabel(const QString& Text, QWidget* Parent, bool Bold = false, int 
 TOrvButton* Button(const char* Name, const QString& Caption, QWidget* Parent) {
     auto* B = new TOrvButton(Caption, Parent);
     B->setObjectName(Name);
-    B->setMinimumWidth(75);
+    B->setMinimumWidth(std::max(75, B->minimumSizeHint().width()));
     return B;
 }
 
@@ -116,10 +117,10 @@ void TfrmMain::BuildControls() {
     TopLayout->setContentsMargins(8, 2, 8, 2);
     auto* TopText = new QVBoxLayout();
     TopText->setSpacing(0);
-    TopText->addWidget(
-        WhiteLabel("TARVIX  [Supports Multiple Hadith Collections and Languages]", pnlTop, true));
-    TopText->addWidget(WhiteLabel("A free reader of hadith collections, made by the Tarvix "
-                                  "developers",
+    TopText->addWidget(WhiteLabel(
+        tr("TARVIX  [Supports Multiple Hadith Collections and Languages]"), pnlTop, true));
+    TopText->addWidget(WhiteLabel(tr("A free reader of hadith collections, made by the Tarvix "
+                                     "developers"),
                                   pnlTop));
     TopLayout->addLayout(TopText, 1);
     WebAddress = new TOrvURLLabel(pnlTop);
@@ -184,44 +185,45 @@ void TfrmMain::BuildMenu() {
     mnuMain->setStyleSheet("QMenuBar { background: rgb(212,208,200); color: black; }"
                            "QMenuBar::item { background: transparent; padding: 2px 8px; }"
                            "QMenuBar::item:selected { background: rgb(160,160,160); }");
-    QMenu* File = mnuMain->addMenu("&File");
+    QMenu* File = mnuMain->addMenu(tr("&File"));
     File->setObjectName("mnuFile");
-    mnuiExit = MenuItem(File, "mnuiExit", "E&xit Tarvix");
+    mnuiExit = MenuItem(File, "mnuiExit", tr("E&xit Tarvix"));
     connect(mnuiExit, &QAction::triggered, this, Guarded(this, &QWidget::close));
     BuildPageMenus(File);
 
-    mnuTools = mnuMain->addMenu("&Tools");
+    mnuTools = mnuMain->addMenu(tr("&Tools"));
     mnuTools->setObjectName("mnuTools");
-    mnuiSearch = MenuItem(mnuTools, "mnuiSearch", "&Search The Hadith");
-    mnuiVerseQuotes = MenuItem(mnuTools, "mnuiVerseQuotes", "Hadiths &Quoting a Verse...");
+    mnuiSearch = MenuItem(mnuTools, "mnuiSearch", tr("&Search The Hadith"));
+    mnuiVerseQuotes = MenuItem(mnuTools, "mnuiVerseQuotes", tr("Hadiths &Quoting a Verse..."));
     mnuiFindPassage = MenuItem(mnuTools, "mnuiFindPassage", tr("&Find a Hadith from Its Text..."));
-    mnuiVerseQuoteLinks =
-        MenuItem(mnuTools, "mnuiVerseQuoteLinks", "&Links Under Verses to Hadiths Quoting Them");
+    mnuiVerseQuoteLinks = MenuItem(mnuTools, "mnuiVerseQuoteLinks",
+                                   tr("&Links Under Verses to Hadiths Quoting Them"));
     mnuiVerseQuoteLinks->setCheckable(true);
     mnuTools->addSeparator();
-    mnuiGlossary =
-        MenuItem(mnuTools, "mnuiGlossary", "&Glossary of Islamic Terms", QKeySequence("Ctrl+G"));
-    mnuiBookmarks = MenuItem(mnuTools, "mnuiBookmarks", "My &Bookmarks", QKeySequence("Ctrl+B"));
+    mnuiGlossary = MenuItem(mnuTools, "mnuiGlossary", tr("&Glossary of Islamic Terms"),
+                            QKeySequence("Ctrl+G"));
+    mnuiBookmarks =
+        MenuItem(mnuTools, "mnuiBookmarks", tr("My &Bookmarks"), QKeySequence("Ctrl+B"));
     mnuTools->addSeparator();
-    mnuiTips = MenuItem(mnuTools, "mnuiTips", "Display &Tips and Info", QKeySequence("Ctrl+T"));
+    mnuiTips = MenuItem(mnuTools, "mnuiTips", tr("Display &Tips and Info"), QKeySequence("Ctrl+T"));
 
-    mnuLanguages = mnuMain->addMenu("&Languages");
+    mnuLanguages = mnuMain->addMenu(tr("&Languages"));
     mnuLanguages->setObjectName("mnuLanguages");
-    mnuiCollsMan = MenuItem(mnuLanguages, "mnuiCollsMan", "&Collections Manager");
-    mnuiAssistant = MenuItem(mnuLanguages, "mnuiAssistant", "Language &Assistant");
+    mnuiCollsMan = MenuItem(mnuLanguages, "mnuiCollsMan", tr("&Collections Manager"));
+    mnuiAssistant = MenuItem(mnuLanguages, "mnuiAssistant", tr("Language &Assistant"));
 
-    mnuOptions = mnuMain->addMenu("&Options");
+    mnuOptions = mnuMain->addMenu(tr("&Options"));
     mnuOptions->setObjectName("mnuOptions");
-    mnuiPrefs = MenuItem(mnuOptions, "mnuiPrefs", "&Preferences");
-    mnuiRemoteAudio = MenuItem(mnuOptions, "mnuiRemoteAudio", "&Remote Audio");
-    mnuiVerify = MenuItem(mnuOptions, "mnuiVerify", "&Verify Software");
+    mnuiPrefs = MenuItem(mnuOptions, "mnuiPrefs", tr("&Preferences"));
+    mnuiRemoteAudio = MenuItem(mnuOptions, "mnuiRemoteAudio", tr("&Remote Audio"));
+    mnuiVerify = MenuItem(mnuOptions, "mnuiVerify", tr("&Verify Software"));
 
-    QMenu* About = mnuMain->addMenu("&About");
+    QMenu* About = mnuMain->addMenu(tr("&About"));
     About->setObjectName("mnuAbout");
-    mnuiAbout = MenuItem(About, "mnuiAbout", "&About Tarvix");
-    mnuiWebSite = MenuItem(About, "mnuiWebSite", "Tarvix on the &Web");
+    mnuiAbout = MenuItem(About, "mnuiAbout", tr("&About Tarvix"));
+    mnuiWebSite = MenuItem(About, "mnuiWebSite", tr("Tarvix on the &Web"));
     About->addSeparator();
-    mnuiNews = MenuItem(About, "mnuiNews", "Velorin Direct (&News)");
+    mnuiNews = MenuItem(About, "mnuiNews", tr("Velorin Direct (&News)"));
 
     auto Call = [](const std::function<void()>& F) {
         if (F)
@@ -271,7 +273,7 @@ QWidget* TfrmMain::BuildHadithPage() {
     auto* NavLayout = new QHBoxLayout(pnlNav);
     NavLayout->setContentsMargins(2, 2, 2, 2);
     NavLayout->setSpacing(3);
-    lblJump = WhiteLabel("Jump to Hadith", pnlNav);
+    lblJump = WhiteLabel(tr("Jump to Hadith"), pnlNav);
     lblJump->setObjectName("lblJump");
     // Never narrower than its text, whatever the number box needs.
     lblJump->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -290,20 +292,20 @@ QWidget* TfrmMain::BuildHadithPage() {
         Edit->installEventFilter(this);
     spnHadithNo->installEventFilter(this);
     NavLayout->addWidget(spnHadithNo);
-    btnGo = Button("btnGo", "Go", pnlNav);
+    btnGo = Button("btnGo", tr("Go"), pnlNav);
     btnGo->setMinimumWidth(40);
     btnGo->setDefault(true);
     NavLayout->addWidget(btnGo);
-    btnBookmark = Button("btnBookmark", "B+", pnlNav);
-    btnBookmark->setMinimumWidth(30);
-    btnBookmark->setToolTip("Add Bookmark.");
+    btnBookmark = Button("btnBookmark", tr("B+"), pnlNav);
+    btnBookmark->setMinimumWidth(std::max(30, btnBookmark->minimumSizeHint().width()));
+    btnBookmark->setToolTip(tr("Add Bookmark."));
     NavLayout->addWidget(btnBookmark);
-    btnBookmarks = Button("btnBookmarks", "Bookmarks", pnlNav);
+    btnBookmarks = Button("btnBookmarks", tr("Bookmarks"), pnlNav);
     NavLayout->addWidget(btnBookmarks);
     LeftLayout->addWidget(pnlNav);
     trvHadithCat = new TOrvTreeView(Left);
     trvHadithCat->setObjectName("trvHadithCat");
-    trvHadithCat->setAccessibleName("Hadith Categories");
+    trvHadithCat->setAccessibleName(tr("Hadith Categories"));
     trvHadithCat->setStyleSheet("QTreeWidget { background: rgb(229,229,229); }");
     QFont TreeFont("Verdana");
     TreeFont.setPixelSize(11);
@@ -350,7 +352,7 @@ QWidget* TfrmMain::BuildHadithPage() {
     pnlDisplay->setObjectName("pnlDisplay");
     auto* DisplayLayout = new QHBoxLayout(pnlDisplay);
     DisplayLayout->setContentsMargins(2, 4, 2, 2);
-    QLabel* ViewLabel = WhiteLabel("Active View:", pnlDisplay, true);
+    QLabel* ViewLabel = WhiteLabel(tr("Active View:"), pnlDisplay, true);
     DisplayLayout->addWidget(ViewLabel);
     cbxHColls = new QComboBox(pnlDisplay);
     ViewLabel->setBuddy(cbxHColls);
@@ -361,11 +363,11 @@ QWidget* TfrmMain::BuildHadithPage() {
         " selection-background-color: rgb(48,48,48); selection-color: white; }");
     cbxHColls->setMinimumWidth(320);
     DisplayLayout->addWidget(cbxHColls, 1);
-    btnShowHCatCount = Button("btnShowHCatCount", "Show Count", pnlDisplay);
-    btnHideHCatCount = Button("btnHideHCatCount", "Hide Count", pnlDisplay);
+    btnShowHCatCount = Button("btnShowHCatCount", tr("Show Count"), pnlDisplay);
+    btnHideHCatCount = Button("btnHideHCatCount", tr("Hide Count"), pnlDisplay);
     DisplayLayout->addWidget(btnShowHCatCount);
     DisplayLayout->addWidget(btnHideHCatCount);
-    chkAutoCount = new QCheckBox("Automatic", pnlDisplay);
+    chkAutoCount = new QCheckBox(tr("Automatic"), pnlDisplay);
     chkAutoCount->setObjectName("chkAutoCount");
     chkAutoCount->setChecked(true);
     StyleDarkCheckBox(chkAutoCount);
@@ -404,10 +406,10 @@ QWidget* TfrmMain::BuildCollectionsPage() {
     Page->setObjectName("tabColls");
     auto* Layout = new QVBoxLayout(Page);
     Layout->addWidget(WhiteLabel(
-        "Hadith Collections Manager - Configure various Hadith Collections", Page, true, 13));
+        tr("Hadith Collections Manager - Configure various Hadith Collections"), Page, true, 13));
     auto* Body = new QHBoxLayout();
     auto* Left = new QVBoxLayout();
-    QLabel* CollsLabel = WhiteLabel("Hadith Collections available to Tarvix", Page, true);
+    QLabel* CollsLabel = WhiteLabel(tr("Hadith Collections available to Tarvix"), Page, true);
     Left->addWidget(CollsLabel);
     trvColls = new TOrvTreeView(Page);
     CollsLabel->setBuddy(trvColls);
@@ -418,13 +420,13 @@ QWidget* TfrmMain::BuildCollectionsPage() {
     Body->addLayout(Left, 1);
 
     auto* Right = new QVBoxLayout();
-    lblCollInfo = WhiteLabel("Hadith Collection Information []", Page, true);
+    lblCollInfo = WhiteLabel(tr("Hadith Collection Information []"), Page, true);
     lblCollInfo->setObjectName("lblCollInfo");
     Right->addWidget(lblCollInfo);
     auto* Buttons = new QHBoxLayout();
-    btnHadith4 = Button("btnHadith4", "Back to Hadith", Page);
-    OrvButton1 = Button("OrvButton1", "Install Collection", Page);
-    OrvButton3 = Button("OrvButton3", "Language Assistant", Page);
+    btnHadith4 = Button("btnHadith4", tr("Back to Hadith"), Page);
+    OrvButton1 = Button("OrvButton1", tr("Install Collection"), Page);
+    OrvButton3 = Button("OrvButton3", tr("Language Assistant"), Page);
     Buttons->addWidget(btnHadith4);
     Buttons->addWidget(OrvButton1);
     Buttons->addWidget(OrvButton3);
@@ -436,14 +438,15 @@ QWidget* TfrmMain::BuildCollectionsPage() {
     tabHCollGroup->setObjectName("tabHCollGroup");
     auto* GroupLayout = new QVBoxLayout(tabHCollGroup);
     auto* NameRow = new QHBoxLayout();
-    NameRow->addWidget(WhiteLabel("Name:", tabHCollGroup, true));
+    NameRow->addWidget(WhiteLabel(tr("Name:"), tabHCollGroup, true));
     lblCollGroupName = WhiteLabel("", tabHCollGroup);
     lblCollGroupName->setObjectName("lblCollGroupName");
     NameRow->addWidget(lblCollGroupName, 1);
     GroupLayout->addLayout(NameRow);
     GroupLayout->addWidget(WhiteLabel(
-        "Brief Notes about Hadith Collections\r\nand Collection Groups", tabHCollGroup, true));
-    auto* Notes = WhiteLabel(QString::fromUtf8(CollectionGroupsText), tabHCollGroup);
+        tr("Brief Notes about Hadith Collections\r\nand Collection Groups"), tabHCollGroup, true));
+    auto* Notes = WhiteLabel(QCoreApplication::translate("TReaderModel", CollectionGroupsText),
+                             tabHCollGroup);
     Notes->setWordWrap(true);
     GroupLayout->addWidget(Notes);
     GroupLayout->addStretch(1);
@@ -463,24 +466,24 @@ QWidget* TfrmMain::BuildCollectionsPage() {
         CollLayout->addLayout(Row);
         return Value;
     };
-    lblCollName = Field("Name:", "lblCollName");
-    lblCollTranslator = Field("Translator:", "lblCollTranslator");
-    lblCollSearch = Field("Searcheable:", "lblCollSearch");
-    lblCollHCount = Field("Hadith Count:", "lblCollHCount");
-    CollLayout->addWidget(WhiteLabel("Desciption of this collection", tabHColl, true));
+    lblCollName = Field(tr("Name:"), "lblCollName");
+    lblCollTranslator = Field(tr("Translator:"), "lblCollTranslator");
+    lblCollSearch = Field(tr("Searcheable:"), "lblCollSearch");
+    lblCollHCount = Field(tr("Hadith Count:"), "lblCollHCount");
+    CollLayout->addWidget(WhiteLabel(tr("Desciption of this collection"), tabHColl, true));
     lblCollDesc = WhiteLabel("", tabHColl);
     lblCollDesc->setObjectName("lblCollDesc");
     lblCollDesc->setWordWrap(true);
     CollLayout->addWidget(lblCollDesc);
-    CollLayout->addWidget(WhiteLabel("Category Report for this collection", tabHColl, true));
-    CollLayout->addWidget(WhiteLabel("(Double click to View the selected category)", tabHColl));
+    CollLayout->addWidget(WhiteLabel(tr("Category Report for this collection"), tabHColl, true));
+    CollLayout->addWidget(WhiteLabel(tr("(Double click to View the selected category)"), tabHColl));
     lsvHCollHCatReport = new TOrvListView(tabHColl);
     lsvHCollHCatReport->setObjectName("lsvHCollHCatReport");
-    lsvHCollHCatReport->setAccessibleName("Category Report for this collection");
-    lsvHCollHCatReport->AddColumn("Category", 310);
-    lsvHCollHCatReport->AddColumn("No. of Ahadith", 83);
+    lsvHCollHCatReport->setAccessibleName(tr("Category Report for this collection"));
+    lsvHCollHCatReport->AddColumn(tr("Category"), 310);
+    lsvHCollHCatReport->AddColumn(tr("No. of Ahadith"), 83);
     CollLayout->addWidget(lsvHCollHCatReport, 1);
-    btnHCollHCatReport = Button("btnHCollHCatReport", "Generate Report", tabHColl);
+    btnHCollHCatReport = Button("btnHCollHCatReport", tr("Generate Report"), tabHColl);
     CollLayout->addWidget(btnHCollHCatReport, 0, Qt::AlignRight);
     pagesHColl->addWidget(tabHCollGroup);
     pagesHColl->addWidget(tabHColl);

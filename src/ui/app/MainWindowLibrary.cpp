@@ -13,6 +13,7 @@
 #include "hadith/HadithHelper.h"
 #include "reader/ReaderModel.h"
 #include "ui/app/MainWindow.h"
+#include "ui/controls/QtText.h"
 #include "ui/controls/SlotGuard.h"
 
 #include <QBoxLayout>
@@ -25,10 +26,10 @@
 #include <QProgressDialog>
 
 void TfrmMain::BuildLibraryControls() {
-    btnRemoveColl = new TOrvButton("Remove Collection", tabColls);
+    btnRemoveColl = new TOrvButton(tr("Remove Collection"), tabColls);
     btnRemoveColl->setObjectName("btnRemoveColl");
     btnRemoveColl->setMinimumWidth(75);
-    btnRemoveColl->setToolTip("Remove the selected collection that you installed.");
+    btnRemoveColl->setToolTip(tr("Remove the selected collection that you installed."));
     for (QBoxLayout* Row : tabColls->findChildren<QBoxLayout*>())
         if (Row->indexOf(OrvButton1) >= 0)
             Row->insertWidget(Row->indexOf(OrvButton1) + 1, btnRemoveColl);
@@ -42,22 +43,23 @@ void TfrmMain::BuildLibraryControls() {
     if (!File)
         return;
     QAction* First = File->actions().isEmpty() ? nullptr : File->actions().first();
-    mnuiImportBooks = new QAction("&Import Hadith Books...", File);
+    mnuiImportBooks = new QAction(tr("&Import Hadith Books..."), File);
     mnuiImportBooks->setObjectName("mnuiImportBooks");
-    mnuiImportBookFolder = new QAction("Import a &Folder of Hadith Books...", File);
+    mnuiImportBookFolder = new QAction(tr("Import a &Folder of Hadith Books..."), File);
     mnuiImportBookFolder->setObjectName("mnuiImportBookFolder");
     File->insertAction(First, mnuiImportBooks);
     File->insertAction(First, mnuiImportBookFolder);
     File->insertSeparator(First);
     ChooseBookFiles = [this] {
         std::vector<std::string> Files;
-        for (const QString& F : QFileDialog::getOpenFileNames(
-                 this, "Import Hadith Books", QString(), "Hadith books (*.json);;All files (*)"))
+        for (const QString& F :
+             QFileDialog::getOpenFileNames(this, tr("Import Hadith Books"), QString(),
+                                           tr("Hadith books (*.json);;All files (*)")))
             Files.push_back(F.toStdString());
         return Files;
     };
     ChooseBookFolder = [this] {
-        return QFileDialog::getExistingDirectory(this, "Import a Folder of Hadith Books")
+        return QFileDialog::getExistingDirectory(this, tr("Import a Folder of Hadith Books"))
             .toStdString();
     };
     connect(mnuiImportBooks, &QAction::triggered, this, Guarded([this] {
@@ -83,11 +85,11 @@ void TfrmMain::btnRemoveCollClick() {
     const TCollectionRemoval Plan =
         PlanCollectionRemoval(HadithCollManager, trvColls->Caption(Node));
     if (!Plan.Refusal.empty()) {
-        ShowMsgDlg(mkWarning, MsgHeightSmall, true, "Cannot Remove Collection!", Plan.Refusal,
-                   mbsOK);
+        ShowMsgDlg(mkWarning, MsgHeightSmall, true, ToStdString(tr("Cannot Remove Collection!")),
+                   Plan.Refusal, mbsOK);
         return;
     }
-    if (ShowMsgDlg(mkConfirmation, MsgHeightLarge, true, "Remove Collection?",
+    if (ShowMsgDlg(mkConfirmation, MsgHeightLarge, true, ToStdString(tr("Remove Collection?")),
                    CollectionRemovalQuestion(Plan), mbsYesNo) != mrYes)
         return;
     // Nothing may go on reading the collection once it is freed.
@@ -107,21 +109,22 @@ void TfrmMain::btnRemoveCollClick() {
         }
         ShowCollectionsManager();
         // The heading named the collection that is gone.
-        lblCollInfo->setText("Hadith Collection Information []");
+        lblCollInfo->setText(tr("Hadith Collection Information []"));
     }
     if (!Done.Problem.empty())
-        ShowMsgDlg(mkWarning, MsgHeightMedium, true,
-                   Done.Removed ? "Collection Removed" : "Cannot Remove Collection!", Done.Problem,
-                   mbsOK);
+        ShowMsgDlg(
+            mkWarning, MsgHeightMedium, true,
+            ToStdString(Done.Removed ? tr("Collection Removed") : tr("Cannot Remove Collection!")),
+            Done.Problem, mbsOK);
 }
 
 void TfrmMain::ImportBooks(const std::vector<std::string>& Chosen) {
     if (Chosen.empty())
         return; // the dialog was cancelled
     const TStringList Files = BookFilesOf(Chosen);
-    QProgressDialog Progress("Importing hadith books...", QString(), 0, 1000, this);
+    QProgressDialog Progress(tr("Importing hadith books..."), QString(), 0, 1000, this);
     Progress.setObjectName("prgImportBooks");
-    Progress.setWindowTitle("Import Hadith Books");
+    Progress.setWindowTitle(tr("Import Hadith Books"));
     Progress.setWindowModality(Qt::WindowModal);
     Progress.setMinimumDuration(0);
     Progress.setAutoClose(false);
@@ -135,12 +138,13 @@ void TfrmMain::ImportBooks(const std::vector<std::string>& Chosen) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
     Hooks.MayReplace = [](const THadithBook& Book, const TStringList& Existing) {
-        std::string Text = "\"" + Book.Title + "\" is installed already:\r\n";
+        std::string Text =
+            ToStdString(tr("\"%1\" is installed already:\r\n").arg(ToQString(Book.Title)));
         for (const std::string& File : Existing)
             Text += "\r\n" + File.substr(File.rfind('/') + 1);
-        Text += "\r\n\r\nReplace it with the book being imported?";
-        return ShowMsgDlg(mkConfirmation, MsgHeightLarge, true, "Book Already Installed", Text,
-                          mbsYesNo) == mrYes;
+        Text += ToStdString(tr("\r\n\r\nReplace it with the book being imported?"));
+        return ShowMsgDlg(mkConfirmation, MsgHeightLarge, true,
+                          ToStdString(tr("Book Already Installed")), Text, mbsYesNo) == mrYes;
     };
     Hooks.Imported = [&LastShown](const THadithBookImport& Import) {
         if (THadithHelper* Shown =
@@ -154,18 +158,19 @@ void TfrmMain::ImportBooks(const std::vector<std::string>& Chosen) {
         HadithCollManager.FillCollectionTree(*trvColls, true);
         ShowImportedCollection(LastShown->CollectionName());
     }
-    ShowBookImportReport(Outcomes.empty() ? "No hadith book (*.json) was found in what you chose."
-                                          : BookBatchReport(Outcomes));
+    ShowBookImportReport(
+        Outcomes.empty() ? ToStdString(tr("No hadith book (*.json) was found in what you chose."))
+                         : BookBatchReport(Outcomes));
 }
 
 void TfrmMain::ShowBookImportReport(const std::string& Report) {
     QDialog Dlg(this);
     Dlg.setObjectName("frmBookImportReport");
-    Dlg.setWindowTitle("Import Hadith Books");
+    Dlg.setWindowTitle(tr("Import Hadith Books"));
     auto* Layout = new QVBoxLayout(&Dlg);
     auto* Text = new QPlainTextEdit(&Dlg);
     Text->setObjectName("memImportReport");
-    Text->setAccessibleName("What was imported");
+    Text->setAccessibleName(tr("What was imported"));
     Text->setReadOnly(true);
     Text->setLineWrapMode(QPlainTextEdit::NoWrap);
     QString Lines = QString::fromStdString(Report);

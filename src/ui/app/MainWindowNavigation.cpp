@@ -59,14 +59,18 @@ TfrmMain::TPageVisit::~TPageVisit() {
 }
 
 void TfrmMain::BuildNavigationControls() {
-    mnuiBack = new QAction("&Back", mnuView);
+    mnuiBack = new QAction(tr("&Back"), mnuView);
     mnuiBack->setObjectName("mnuiBack");
-    mnuiBack->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Back)});
-    mnuiForward = new QAction("&Forward", mnuView);
+    // Back points the way the reader came from: to the right in a
+    // right-to-left language.
+    const bool Rtl = QApplication::layoutDirection() == Qt::RightToLeft;
+    const Qt::Key Behind = Rtl ? Qt::Key_Right : Qt::Key_Left;
+    const Qt::Key Ahead = Rtl ? Qt::Key_Left : Qt::Key_Right;
+    mnuiBack->setShortcuts({QKeySequence(Qt::ALT | Behind), QKeySequence(Qt::Key_Back)});
+    mnuiForward = new QAction(tr("&Forward"), mnuView);
     mnuiForward->setObjectName("mnuiForward");
-    mnuiForward->setShortcuts(
-        {QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_Forward)});
-    mnuiJump = new QAction("&Jump to Hadith", mnuView);
+    mnuiForward->setShortcuts({QKeySequence(Qt::ALT | Ahead), QKeySequence(Qt::Key_Forward)});
+    mnuiJump = new QAction(tr("&Jump to Hadith"), mnuView);
     mnuiJump->setObjectName("mnuiJump");
     mnuiJump->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     const QList<QAction*> Zoom = mnuView->actions();

@@ -32,20 +32,20 @@ QAction* PageMenuItem(QMenu* Menu, const char* Name, const QString& Caption,
 } // namespace
 
 void TfrmMain::BuildPageMenus(QMenu* File) {
-    mnuiPrint = new QAction("&Print...", File);
+    mnuiPrint = new QAction(tr("&Print..."), File);
     mnuiPrint->setObjectName("mnuiPrint");
     mnuiPrint->setShortcut(QKeySequence::Print);
-    mnuiExportPdf = new QAction("Export to P&DF...", File);
+    mnuiExportPdf = new QAction(tr("Export to P&DF..."), File);
     mnuiExportPdf->setObjectName("mnuiExportPdf");
     File->insertActions(mnuiExit, {mnuiPrint, mnuiExportPdf});
     File->insertSeparator(mnuiExit);
     connect(mnuiPrint, &QAction::triggered, this, Guarded([this] { PrintPageCommand(false); }));
     connect(mnuiExportPdf, &QAction::triggered, this, Guarded([this] { PrintPageCommand(true); }));
 
-    mnuEdit = mnuMain->addMenu("&Edit");
+    mnuEdit = mnuMain->addMenu(tr("&Edit"));
     mnuEdit->setObjectName("mnuEdit");
-    mnuiCopy = PageMenuItem(mnuEdit, "mnuiCopy", "&Copy", {QKeySequence::Copy});
-    mnuiCopyHadith = PageMenuItem(mnuEdit, "mnuiCopyHadith", "Copy &Hadith",
+    mnuiCopy = PageMenuItem(mnuEdit, "mnuiCopy", tr("&Copy"), {QKeySequence::Copy});
+    mnuiCopyHadith = PageMenuItem(mnuEdit, "mnuiCopyHadith", tr("Copy &Hadith"),
                                   {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)});
     mnuiCopyHadith->setEnabled(false);
     // Ctrl+C belongs to the control with the focus; the item's own key acts
@@ -54,20 +54,20 @@ void TfrmMain::BuildPageMenus(QMenu* File) {
     connect(mnuiCopy, &QAction::triggered, this, Guarded([this] { Browser->copy(); }));
     connect(mnuiCopyHadith, &QAction::triggered, this, Guarded(this, &TfrmMain::CopyHadith));
 
-    mnuView = mnuMain->addMenu("&View");
+    mnuView = mnuMain->addMenu(tr("&View"));
     mnuView->setObjectName("mnuView");
     TPageZoom& Zoom = TPageZoom::Instance();
-    mnuiZoomIn = PageMenuItem(mnuView, "mnuiZoomIn", "Zoom &In",
+    mnuiZoomIn = PageMenuItem(mnuView, "mnuiZoomIn", tr("Zoom &In"),
                               {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    mnuiZoomOut = PageMenuItem(mnuView, "mnuiZoomOut", "Zoom &Out", {QKeySequence::ZoomOut});
-    mnuiZoomReset =
-        PageMenuItem(mnuView, "mnuiZoomReset", "&Reset Zoom", {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    mnuiZoomOut = PageMenuItem(mnuView, "mnuiZoomOut", tr("Zoom &Out"), {QKeySequence::ZoomOut});
+    mnuiZoomReset = PageMenuItem(mnuView, "mnuiZoomReset", tr("&Reset Zoom"),
+                                 {QKeySequence(Qt::CTRL | Qt::Key_0)});
     connect(mnuiZoomIn, &QAction::triggered, &Zoom, Guarded(&Zoom, &TPageZoom::ZoomIn));
     connect(mnuiZoomOut, &QAction::triggered, &Zoom, Guarded(&Zoom, &TPageZoom::ZoomOut));
     connect(mnuiZoomReset, &QAction::triggered, &Zoom, Guarded(&Zoom, &TPageZoom::Reset));
     mnuView->addSeparator();
     mnuiSideBySide =
-        PageMenuItem(mnuView, "mnuiSideBySide", "Show the Group's Languages &Side by Side");
+        PageMenuItem(mnuView, "mnuiSideBySide", tr("Show the Group's Languages &Side by Side"));
     mnuiSideBySide->setCheckable(true);
     connect(mnuiSideBySide, &QAction::toggled, this,
             Guarded([this](bool On) { SetSideBySide(On); }));
@@ -129,6 +129,6 @@ void TfrmMain::PrintPageCommand(bool ToPdf) {
     if (const THadithHelper* Active = HadithCollManager.ActiveView();
         Active && Reading.HadithPageShown())
         Suggested = QString::fromStdString(Active->CollectionName()) +
-                    QString(" - Hadith %1").arg(Reading.ShownHadith());
+                    tr(" - Hadith %1").arg(Reading.ShownHadith());
     RunPageOutput(this, *Browser->PageForPrinting(), ToPdf, Title, Suggested);
 }

@@ -24,6 +24,7 @@
 #include "ui/app/MainWindow.h"
 #include "ui/app/TarvixApplication.h"
 #include "ui/app/WindowPlace.h"
+#include "ui/controls/QtText.h"
 #include "ui/online/QtHttpClient.h"
 
 #include <QAction>
@@ -112,11 +113,13 @@ void TfrmMain::tmrStartUp2Timer() {
         Links.ShowMissingFonts();
     ReattachNotesAndBookmarks();
     if (StartedWithFile) {
-        ShowMsgDlg(mkInformation, MsgHeightSmall, true, "New Hadith Collection is ready!",
-                   "Your newly installed Hadith Collection is ready to read and has been set as "
+        ShowMsgDlg(
+            mkInformation, MsgHeightSmall, true, ToStdString(tr("New Hadith Collection is ready!")),
+            ToStdString(
+                tr("Your newly installed Hadith Collection is ready to read and has been set as "
                    "the \"Active View\".\r\n\r\nIn future, you can select this Hadith Collection "
-                   "from the\"Active View\" list on the Main screen.",
-                   mbsOK);
+                   "from the\"Active View\" list on the Main screen.")),
+            mbsOK);
     } else if (AppPrefs.StartUpTips && Links.ShowTips) {
         Links.ShowTips();
     }

@@ -35,7 +35,10 @@ const TSchemeEntry Schemes[6] = {
     {"Prpl", QColor(165, 151, 176)}, {"Silver", QColor(166, 166, 166)},
 };
 
-const char* const SchemeNames[6] = {"Green", "Gold", "Aqua", "Blue", "Purple", "Silver"};
+const char* const SchemeNames[6] = {
+    QT_TRANSLATE_NOOP("TfrmPrefsDlg", "Green"),  QT_TRANSLATE_NOOP("TfrmPrefsDlg", "Gold"),
+    QT_TRANSLATE_NOOP("TfrmPrefsDlg", "Aqua"),   QT_TRANSLATE_NOOP("TfrmPrefsDlg", "Blue"),
+    QT_TRANSLATE_NOOP("TfrmPrefsDlg", "Purple"), QT_TRANSLATE_NOOP("TfrmPrefsDlg", "Silver")};
 
 struct TGenOption {
     const char* Caption;
@@ -43,14 +46,14 @@ struct TGenOption {
 };
 
 const TGenOption GenOptions[] = {
-    {"Maximise on startup", &TTxPrefs::Maximise},
-    {"News on startup (if connected)", &TTxPrefs::NewsOnStart},
-    {"Show Tips on startup", &TTxPrefs::StartUpTips},
-    {"Auto Count Hadith in Category", &TTxPrefs::AutoHCount},
-    {"Highlight Glossary words", &TTxPrefs::HighlightGlossWords},
-    {"Show Helping Hints", &TTxPrefs::HelpHints},
+    {QT_TRANSLATE_NOOP("TfrmPrefsDlg", "Maximise on startup"), &TTxPrefs::Maximise},
+    {QT_TRANSLATE_NOOP("TfrmPrefsDlg", "News on startup (if connected)"), &TTxPrefs::NewsOnStart},
+    {QT_TRANSLATE_NOOP("TfrmPrefsDlg", "Show Tips on startup"), &TTxPrefs::StartUpTips},
+    {QT_TRANSLATE_NOOP("TfrmPrefsDlg", "Auto Count Hadith in Category"), &TTxPrefs::AutoHCount},
+    {QT_TRANSLATE_NOOP("TfrmPrefsDlg", "Highlight Glossary words"), &TTxPrefs::HighlightGlossWords},
+    {QT_TRANSLATE_NOOP("TfrmPrefsDlg", "Show Helping Hints"), &TTxPrefs::HelpHints},
     // Beyond the original six: off unless chosen.
-    {"Keep window size and place", &TTxPrefs::RememberWindow},
+    {QT_TRANSLATE_NOOP("TfrmPrefsDlg", "Keep window size and place"), &TTxPrefs::RememberWindow},
 };
 
 // A 14 by 14 colour square with a white border; pressing it runs OnPress.
@@ -172,17 +175,17 @@ void PaintBlack(QWidget* W) {
 TfrmPrefsDlg::TfrmPrefsDlg(QWidget* Parent)
     : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("frmPrefsDlg");
-    setWindowTitle("Preferences");
-    setFixedSize(443, 230);
+    setWindowTitle(tr("Preferences"));
+    setFixedSize(443, 274);
     PaintBlack(this);
 
-    MakeLabel("TARVIX PREFERENCES", this, 8, 6, 340, 20, true, 10);
+    MakeLabel(tr("TARVIX PREFERENCES"), this, 8, 6, 340, 20, true, 10);
     auto* Rule = new QFrame(this);
     Rule->setFrameShape(QFrame::HLine);
     Rule->setFrameShadow(QFrame::Sunken);
     Rule->setGeometry(8, 28, 427, 2);
 
-    QLabel* GenLabel = MakeLabel("General Options", this, 8, 38, 200, 16);
+    QLabel* GenLabel = MakeLabel(tr("General Options"), this, 8, 38, 200, 16);
     chklbxGen = new QListWidget(this);
     GenLabel->setBuddy(chklbxGen);
     chklbxGen->setAccessibleName(GenLabel->text());
@@ -196,13 +199,30 @@ TfrmPrefsDlg::TfrmPrefsDlg(QWidget* Parent)
     chklbxGen->setItemDelegate(new TCheckListDelegate(chklbxGen));
     chklbxGen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    QLabel* SchemeLabel = MakeLabel("Colour Scheme", this, 218, 38, 140, 16);
+    QLabel* SchemeLabel = MakeLabel(tr("Colour Scheme"), this, 218, 38, 140, 16);
     pnlColorScheme = MakeSchemePanel("pnlColorScheme", "", FSchemeGroup);
     pnlColorScheme->setGeometry(218, 56, 140, 44);
 
-    QLabel* WordHLLabel = MakeLabel("Text Highlight Colour", this, 218, 112, 140, 16);
+    QLabel* WordHLLabel = MakeLabel(tr("Text Highlight Colour"), this, 218, 112, 140, 16);
     pnlColorWordHL = MakeSchemePanel("pnlColorWordHL", "2", FWordHLGroup);
     pnlColorWordHL->setGeometry(218, 130, 140, 44);
+
+    // Names of languages in their own words, so each reader finds theirs.
+    QLabel* LanguageLabel = MakeLabel(tr("Interface language"), this, 8, 224, 200, 16);
+    cbxLanguage = new QComboBox(this);
+    cbxLanguage->setObjectName("cbxLanguage");
+    cbxLanguage->setGeometry(8, 242, 200, 22);
+    cbxLanguage->setFont(QFont("Verdana", 8));
+    LanguageLabel->setBuddy(cbxLanguage);
+    cbxLanguage->setAccessibleName(LanguageLabel->text());
+    cbxLanguage->setToolTip(tr("The language of the windows. It is used from the next start."));
+    cbxLanguage->addItem(tr("System language"), QString());
+    cbxLanguage->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    cbxLanguage->addItem(QStringLiteral("العربية"), QStringLiteral("ar"));
+    cbxLanguage->addItem(QStringLiteral("اردو"), QStringLiteral("ur"));
+    cbxLanguage->addItem(QStringLiteral("Bahasa Indonesia"), QStringLiteral("id"));
+    cbxLanguage->addItem(QStringLiteral("Türkçe"), QStringLiteral("tr"));
+    cbxLanguage->addItem(QStringLiteral("Français"), QStringLiteral("fr"));
 
     const auto Radios = [](QButtonGroup* G, int I) {
         return static_cast<QRadioButton*>(G->button(I));
@@ -213,8 +233,8 @@ TfrmPrefsDlg::TfrmPrefsDlg(QWidget* Parent)
         *Named[I] = Radios(FSchemeGroup, I);
         *Named2[I] = Radios(FWordHLGroup, I);
         // The buttons show no text: a screen reader names them by group and colour.
-        (*Named[I])->setAccessibleName(SchemeLabel->text() + ": " + SchemeNames[I]);
-        (*Named2[I])->setAccessibleName(WordHLLabel->text() + ": " + SchemeNames[I]);
+        (*Named[I])->setAccessibleName(SchemeLabel->text() + ": " + tr(SchemeNames[I]));
+        (*Named2[I])->setAccessibleName(WordHLLabel->text() + ": " + tr(SchemeNames[I]));
     }
 
     QLabel* CiteByLabel = MakeLabel(tr("Cite by"), this, 218, 176, 140, 16);
@@ -225,13 +245,13 @@ TfrmPrefsDlg::TfrmPrefsDlg(QWidget* Parent)
     CiteByLabel->setBuddy(cbxCiteBy);
     cbxCiteBy->setAccessibleName(CiteByLabel->text());
 
-    btnOK = new TOrvButton("OK", this);
+    btnOK = new TOrvButton(tr("OK"), this);
     btnOK->setObjectName("btnOK");
     btnOK->setGeometry(366, 56, 69, 24);
-    btnCancel = new TOrvButton("Cancel", this);
+    btnCancel = new TOrvButton(tr("Cancel"), this);
     btnCancel->setObjectName("btnCancel");
     btnCancel->setGeometry(366, 86, 69, 24);
-    btnDefaults = new TOrvButton("Defaults", this);
+    btnDefaults = new TOrvButton(tr("Defaults"), this);
     btnDefaults->setObjectName("btnDefaults");
     btnDefaults->setGeometry(366, 192, 69, 24);
 
@@ -293,13 +313,17 @@ void TfrmPrefsDlg::ShowPrefs() {
 void TfrmPrefsDlg::FillFromPrefs(const TTxPrefs& P) {
     chklbxGen->clear();
     for (const TGenOption& Option : GenOptions) {
-        auto* Item = new QListWidgetItem(Option.Caption, chklbxGen);
+        auto* Item = new QListWidgetItem(tr(Option.Caption), chklbxGen);
         Item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         Item->setCheckState(P.*Option.Field ? Qt::Checked : Qt::Unchecked);
     }
     SelectScheme(FSchemeGroup, P.ColorScheme);
     SelectScheme(FWordHLGroup, P.ColorWordHL);
     FillCiteBy(P.CiteBy);
+    // A code the list does not know (set by hand) shows as the system's
+    // choice and is kept unless another is chosen.
+    const int Language = cbxLanguage->findData(QString::fromStdString(P.InterfaceLanguage));
+    cbxLanguage->setCurrentIndex(Language >= 0 ? Language : 0);
     if (!isVisible()) {
         if (QScreen* Screen = QGuiApplication::primaryScreen())
             move(Screen->availableGeometry().center() - rect().center());
@@ -321,7 +345,7 @@ void TfrmPrefsDlg::FillCiteBy(const std::string& Chosen) {
 
 void TfrmPrefsDlg::ReadBackPrefs() {
     for (const TGenOption& Option : GenOptions) {
-        const auto Found = chklbxGen->findItems(Option.Caption, Qt::MatchExactly);
+        const auto Found = chklbxGen->findItems(tr(Option.Caption), Qt::MatchExactly);
         EditPrefs.*Option.Field = !Found.isEmpty() && Found.front()->checkState() == Qt::Checked;
     }
     if (FSchemeGroup->checkedId() >= 0)
@@ -329,6 +353,10 @@ void TfrmPrefsDlg::ReadBackPrefs() {
     if (FWordHLGroup->checkedId() >= 0)
         EditPrefs.ColorWordHL = static_cast<uint8_t>(FWordHLGroup->checkedId());
     EditPrefs.CiteBy = cbxCiteBy->currentData().toString().toStdString();
+    const QString Language = cbxLanguage->currentData().toString();
+    if (cbxLanguage->findData(QString::fromStdString(EditPrefs.InterfaceLanguage)) >= 0 ||
+        !Language.isEmpty())
+        EditPrefs.InterfaceLanguage = Language.toStdString();
 }
 
 void TfrmPrefsDlg::CallApplyPrefs(const TTxPrefs& P) {
@@ -352,6 +380,7 @@ void TfrmPrefsDlg::btnDefaultsClick() {
     EditPrefs.ColorScheme = Defaults.ColorScheme;
     EditPrefs.ColorWordHL = Defaults.ColorWordHL;
     EditPrefs.CiteBy = Defaults.CiteBy;
+    EditPrefs.InterfaceLanguage = Defaults.InterfaceLanguage;
     FillFromPrefs(EditPrefs);
 }
 

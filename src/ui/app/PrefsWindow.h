@@ -47,6 +47,9 @@ public:
     TOrvButton* btnOK = nullptr;
     TOrvButton* btnCancel = nullptr;
     TOrvButton* btnDefaults = nullptr;
+    // The interface language, taken at the next start; item data: the code
+    // the settings file keeps ("" the system's).
+    QComboBox* cbxLanguage = nullptr;
 
 public slots:
     // Cancel, Escape: the saved settings come back, nothing is written.

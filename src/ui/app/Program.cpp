@@ -41,6 +41,7 @@
 #include "ui/windows/TipsWindow.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QTimer>
@@ -191,8 +192,12 @@ void TTarvixProgram::WireMainWindow() {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(Path)));
     };
     L.ChooseCollectionFile = [this] {
-        return QFileDialog::getOpenFileName(Main.get(), "Install Hadith Collection", QString(),
-                                            "Tarvix Collection (*.dbh);;All files (*)")
+        return QFileDialog::getOpenFileName(
+                   Main.get(),
+                   QCoreApplication::translate("TTarvixProgram", "Install Hadith Collection"),
+                   QString(),
+                   QCoreApplication::translate("TTarvixProgram",
+                                               "Tarvix Collection (*.dbh);;All files (*)"))
             .toStdString();
     };
 }

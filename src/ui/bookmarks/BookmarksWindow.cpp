@@ -11,6 +11,7 @@
 #include "notes/HadithNotes.h"
 #include "ui/controls/OrvButton.h"
 #include "ui/controls/OrvListView.h"
+#include "ui/controls/QtText.h"
 #include "ui/controls/SchemePanel.h"
 #include "ui/controls/SlotGuard.h"
 #include "ui/controls/WidgetHelpers.h"
@@ -40,26 +41,27 @@ constexpr int MaxWidth = 616;
 constexpr int MinHeight = 220;
 constexpr int BannerHeight = 28;
 
-QString Hint(const char* Text) {
+QString Hint(QString Text) {
     // The hints break their lines with CR LF; a tooltip wants a plain LF.
-    return QString::fromLatin1(Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return Text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-TOrvButton* MakeButton(const char* Name, const char* Caption, const char* HintText,
+TOrvButton* MakeButton(const char* Name, const QString& Caption, const QString& HintText,
                        QWidget* Parent) {
-    auto* Button = new TOrvButton(QString::fromLatin1(Caption), Parent);
+    auto* Button = new TOrvButton(Caption, Parent);
     Button->setObjectName(QString::fromLatin1(Name));
     Button->setToolTip(Hint(HintText));
     return Button;
 }
 
-const char* const FileFilter = "Corvale Bookmarks (*.cbk);;All files (*)";
+const char* const FileFilter =
+    QT_TRANSLATE_NOOP("TfrmBookmarks", "Corvale Bookmarks (*.cbk);;All files (*)");
 
 } // namespace
 
 TfrmBookmarks::TfrmBookmarks(QWidget* Parent) : TfrmBookmarksBase(Parent) {
     setObjectName("frmBookmarks");
-    setWindowTitle("Bookmarks");
+    setWindowTitle(tr("Bookmarks"));
     setWindowFlags(windowFlags() | Qt::Tool);
     setMinimumSize(MinWidth, MinHeight);
     setMaximumWidth(MaxWidth);
@@ -73,7 +75,7 @@ TfrmBookmarks::TfrmBookmarks(QWidget* Parent) : TfrmBookmarksBase(Parent) {
     spnlBanner = new TSchemePanel(this, AppPrefs.ColorScheme);
     spnlBanner->setObjectName("spnlBanner");
     spnlBanner->setFixedHeight(BannerHeight);
-    lblBanner = new QLabel("My Bookmarks", spnlBanner);
+    lblBanner = new QLabel(tr("My Bookmarks"), spnlBanner);
     lblBanner->setObjectName("lblBanner");
     QFont BannerFont = lblBanner->font();
     BannerFont.setBold(true);
@@ -88,20 +90,20 @@ TfrmBookmarks::TfrmBookmarks(QWidget* Parent) : TfrmBookmarksBase(Parent) {
     lsvBookmarks = new TOrvListView(this);
     lsvBookmarks->setObjectName("lsvBookmarks");
     lsvBookmarks->setAccessibleName(lblBanner->text());
-    lsvBookmarks->AddColumn("Name", NameColumnWidth);
-    lsvBookmarks->AddColumn("Type", 140);
-    lsvBookmarks->AddColumn("Description", 265);
+    lsvBookmarks->AddColumn(tr("Name"), NameColumnWidth);
+    lsvBookmarks->AddColumn(tr("Type"), 140);
+    lsvBookmarks->AddColumn(tr("Description"), 265);
 
-    btnGo = MakeButton("btnGo", "Go", "Goto Bookmark.", this);
+    btnGo = MakeButton("btnGo", tr("Go"), tr("Goto Bookmark."), this);
     btnGo->setDefault(true);
-    btnDelete = MakeButton("btnDelete", "Delete", "Delete Bookmark.", this);
-    btnImport = MakeButton("btnImport", "Import Bookmarks",
-                           "Import Bookmarks from a file\r\ninto your collection.", this);
-    btnExport = MakeButton("btnExport", "Export Bookmarks",
-                           "Export your Bookmark collection\r\nto a file.", this);
-    btnClearAll =
-        MakeButton("btnClearAll", "Clear All", "Delete all Bookmarks in your collection.", this);
-    btnClose = MakeButton("btnClose", "Close", "Close the Bookmarks window.", this);
+    btnDelete = MakeButton("btnDelete", tr("Delete"), tr("Delete Bookmark."), this);
+    btnImport = MakeButton("btnImport", tr("Import Bookmarks"),
+                           tr("Import Bookmarks from a file\r\ninto your collection."), this);
+    btnExport = MakeButton("btnExport", tr("Export Bookmarks"),
+                           tr("Export your Bookmark collection\r\nto a file."), this);
+    btnClearAll = MakeButton("btnClearAll", tr("Clear All"),
+                             tr("Delete all Bookmarks in your collection."), this);
+    btnClose = MakeButton("btnClose", tr("Close"), tr("Close the Bookmarks window."), this);
     btnClose->setVisible(AppPrefs.BookmarksCloseButton);
 
     auto* Buttons = new QHBoxLayout;
@@ -120,6 +122,10 @@ TfrmBookmarks::TfrmBookmarks(QWidget* Parent) : TfrmBookmarksBase(Parent) {
     Body->addWidget(lsvBookmarks, 1);
     Body->addLayout(Buttons);
     Layout->addLayout(Body, 1);
+    // A translation may need more room than the English texts: the window
+    // never starts narrower than its buttons.
+    setMinimumWidth(std::max(minimumWidth(), Layout->minimumSize().width()));
+    resize(size().expandedTo(QSize(minimumWidth(), 0)));
 
     connect(lsvBookmarks, &QTreeWidget::itemSelectionChanged, this,
             Guarded(this, &TfrmBookmarks::UpdateBookmarkButtons));
@@ -216,16 +222,18 @@ void TfrmBookmarks::AddAndReport(const TBookmark& Bookmark) {
     // The list shows the new bookmark even when the file cannot be written.
     RefreshList(Selected);
     if (FBookmarks.SaveMainFile())
-        ShowMsgDlg(mkInformation, MsgHeightSmall, true, "Bookmark Added!",
-                   "Bookmark (" + Bookmark.Description + "), has been added to your collection.",
+        ShowMsgDlg(mkInformation, MsgHeightSmall, true, ToStdString(tr("Bookmark Added!")),
+                   ToStdString(tr("Bookmark (%1), has been added to your collection.")
+                                   .arg(ToQString(Bookmark.Description))),
                    mbsOK);
     else
-        ShowMsgDlg(mkWarning, MsgHeightMedium, true, "Bookmark Not Saved!",
-                   "Bookmark (" + Bookmark.Description +
-                       "), has been added to your list, but your bookmarks file has not been "
-                       "written.\r\n\r\nThe bookmark is kept only until " +
-                       AppTitle + " ends.",
-                   mbsOK);
+        ShowMsgDlg(
+            mkWarning, MsgHeightMedium, true, ToStdString(tr("Bookmark Not Saved!")),
+            ToStdString(tr("Bookmark (%1), has been added to your list, but your bookmarks file "
+                           "has not been written.\r\n\r\nThe bookmark is kept only until %2 "
+                           "ends.")
+                            .arg(ToQString(Bookmark.Description), ToQString(AppTitle))),
+            mbsOK);
 }
 
 void TfrmBookmarks::AddGlossBookmark(const std::string& Term) {
@@ -310,9 +318,11 @@ void TfrmBookmarks::DeleteBookmark() {
     if (Index < 0 || Index >= FBookmarks.Count())
         return;
     const std::string Description = FBookmarks.Item(Index).Description;
-    const int Answer = ShowMsgDlg(
-        mkConfirmation, MsgHeightSmall, true, "Delete Bookmark?",
-        "Delete Bookmark " + Description + " from your collection?\r\n\r\nAre you sure?", mbsYesNo);
+    const int Answer =
+        ShowMsgDlg(mkConfirmation, MsgHeightSmall, true, ToStdString(tr("Delete Bookmark?")),
+                   ToStdString(tr("Delete Bookmark %1 from your collection?\r\n\r\nAre you sure?")
+                                   .arg(ToQString(Description))),
+                   mbsYesNo);
     if (Answer == mrYes) {
         FBookmarks.Delete(Index);
         RefreshList(-1);
@@ -339,10 +349,11 @@ void TfrmBookmarks::lsvBookmarksColumnClick() {
 }
 
 void TfrmBookmarks::btnImportClick() {
-    if (ShowMsgDlg(mkConfirmation, MsgHeightSmall, true, "Import into your Bookmarks?",
-                   "This process will import all bookmarks from a seperate file into your "
-                   "collection.\r\n\r\nDo you want to continue?",
-                   mbsYesNo) != mrYes)
+    if (ShowMsgDlg(
+            mkConfirmation, MsgHeightSmall, true, ToStdString(tr("Import into your Bookmarks?")),
+            ToStdString(tr("This process will import all bookmarks from a seperate file into your "
+                           "collection.\r\n\r\nDo you want to continue?")),
+            mbsYesNo) != mrYes)
         return;
     const std::string FileName = ChooseImportFile ? ChooseImportFile() : std::string();
     if (FileName.empty())
@@ -357,10 +368,12 @@ void TfrmBookmarks::btnImportClick() {
 }
 
 void TfrmBookmarks::btnExportClick() {
-    if (ShowMsgDlg(mkConfirmation, MsgHeightSmall, true, "Export your Bookmarks?",
-                   "This process will export all bookmarks in your collection to a seperate "
-                   "file for back-up, or to share with others.\r\n\r\nDo you want to continue?",
-                   mbsYesNo) != mrYes)
+    if (ShowMsgDlg(
+            mkConfirmation, MsgHeightSmall, true, ToStdString(tr("Export your Bookmarks?")),
+            ToStdString(
+                tr("This process will export all bookmarks in your collection to a seperate "
+                   "file for back-up, or to share with others.\r\n\r\nDo you want to continue?")),
+            mbsYesNo) != mrYes)
         return;
     const std::string FileName = ChooseExportFile ? ChooseExportFile() : std::string();
     if (FileName.empty())
@@ -369,25 +382,28 @@ void TfrmBookmarks::btnExportClick() {
     // The notes go into a file of their own beside it: the bookmark file
     // stays as every reader of it expects.
     if (!UserNotes.ExportNotes(NotesFileBeside(FileName)))
-        throw ETxError("Cannot write \"" + NotesFileBeside(FileName) + "\"");
+        throw ETxError(
+            ToStdString(tr("Cannot write \"%1\"").arg(ToQString(NotesFileBeside(FileName)))));
 }
 
 void TfrmBookmarks::btnClearAllClick() {
-    if (ShowMsgDlg(mkConfirmation, MsgHeightMedium, true, "Delete All Bookmarks?",
-                   "This will delete All bookmarks in your collection.\r\n\r\nIt is recommended "
+    if (ShowMsgDlg(
+            mkConfirmation, MsgHeightMedium, true, ToStdString(tr("Delete All Bookmarks?")),
+            ToStdString(
+                tr("This will delete All bookmarks in your collection.\r\n\r\nIt is recommended "
                    "that you first backup (export your bookmarks to a file) before clearing your "
                    "current collection.\r\n\r\nDo you wish to continue, and clear All "
-                   "bookmarks?",
-                   mbsYesNo) != mrYes)
+                   "bookmarks?")),
+            mbsYesNo) != mrYes)
         return;
     FBookmarks.ClearBookmarks();
     RefreshList(-1);
 }
 
 std::string TfrmBookmarks::RunFileDialog(bool Save) {
-    QFileDialog Dialog(this, Save ? "Select Bookmarks file to Export to"
-                                  : "Select Bookmarks file to Import");
-    Dialog.setNameFilter(FileFilter);
+    QFileDialog Dialog(this, Save ? tr("Select Bookmarks file to Export to")
+                                  : tr("Select Bookmarks file to Import"));
+    Dialog.setNameFilter(tr(FileFilter));
     Dialog.setDefaultSuffix("cbk");
     Dialog.selectFile("Bookmarks.cbk");
     if (Save) {

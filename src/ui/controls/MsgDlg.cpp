@@ -11,16 +11,17 @@
 namespace {
 
 struct TKindStyle {
+    const char* Indent; // the title's leading spaces, kept out of the translated text
     const char* Caption;
     QColor Colour;
 };
 
 const TKindStyle KindStyles[] = {
-    {" Warning!", QColor(255, 255, 0)},
-    {" Error!", QColor(255, 128, 64)},
-    {" Information!", QColor(91, 173, 255)},
-    {" Confirmation!", QColor(0, 255, 0)},
-    {"  Severe/Critical Error!", QColor(255, 0, 0)},
+    {" ", QT_TRANSLATE_NOOP("TfrmMsgDlg", "Warning!"), QColor(255, 255, 0)},
+    {" ", QT_TRANSLATE_NOOP("TfrmMsgDlg", "Error!"), QColor(255, 128, 64)},
+    {" ", QT_TRANSLATE_NOOP("TfrmMsgDlg", "Information!"), QColor(91, 173, 255)},
+    {" ", QT_TRANSLATE_NOOP("TfrmMsgDlg", "Confirmation!"), QColor(0, 255, 0)},
+    {"  ", QT_TRANSLATE_NOOP("TfrmMsgDlg", "Severe/Critical Error!"), QColor(255, 0, 0)},
 };
 
 constexpr int DesignWidth = 442;
@@ -86,7 +87,7 @@ TfrmMsgDlg::TfrmMsgDlg(QWidget* Parent) : QDialog(Parent) {
         connect(Buttons[i], &QPushButton::clicked, this, Guarded([this, i] { done(FResults[i]); }));
     }
     // The designed look before the first call: one "OK" button.
-    SetButton(btnR1, "OK", mrOk);
+    SetButton(btnR1, tr("OK"), mrOk);
     btnR2->hide();
     btnR3->hide();
     resize(DesignWidth, 147);
@@ -124,7 +125,7 @@ int TfrmMsgDlg::ShowMsgDlg(uint8_t Kind, int Height, bool ColouredHeading, const
     lblMessage->setText(Text);
     lblHeading->setText(Heading);
     if (Kind <= mkCritical) {
-        setWindowTitle(KindStyles[Kind].Caption);
+        setWindowTitle(KindStyles[Kind].Indent + tr(KindStyles[Kind].Caption));
         QPalette Pal = lblHeading->palette();
         Pal.setColor(QPalette::WindowText, KindStyles[Kind].Colour);
         lblHeading->setPalette(Pal);
@@ -139,29 +140,29 @@ int TfrmMsgDlg::ShowMsgDlg(uint8_t Kind, int Height, bool ColouredHeading, const
     }
     switch (Buttons) {
     case mbsOK:
-        SetButton(btnR1, "OK", mrOk);
+        SetButton(btnR1, tr("OK"), mrOk);
         btnR2->hide();
         btnR3->hide();
         break;
     case mbsYesNo:
-        SetButton(btnR1, "Yes", mrYes);
-        SetButton(btnR2, "No", mrNo);
+        SetButton(btnR1, tr("Yes"), mrYes);
+        SetButton(btnR2, tr("No"), mrNo);
         btnR3->hide();
         break;
     case mbsYesNoCancel:
-        SetButton(btnR1, "Yes", mrYes);
-        SetButton(btnR2, "No", mrNo);
-        SetButton(btnR3, "Cancel", mrCancel);
+        SetButton(btnR1, tr("Yes"), mrYes);
+        SetButton(btnR2, tr("No"), mrNo);
+        SetButton(btnR3, tr("Cancel"), mrCancel);
         break;
     case mbsOKCancel:
-        SetButton(btnR1, "OK", mrOk);
-        SetButton(btnR2, "Cancel", mrCancel);
+        SetButton(btnR1, tr("OK"), mrOk);
+        SetButton(btnR2, tr("Cancel"), mrCancel);
         btnR3->hide();
         break;
     case mbsAbortRetryIgnore:
-        SetButton(btnR1, "Abort", mrAbort);
-        SetButton(btnR2, "Retry", mrRetry);
-        SetButton(btnR3, "Ignore", mrIgnore);
+        SetButton(btnR1, tr("Abort"), mrAbort);
+        SetButton(btnR2, tr("Retry"), mrRetry);
+        SetButton(btnR3, tr("Ignore"), mrIgnore);
         break;
     default:
         break; // buttons stay as the previous call left them

@@ -4,6 +4,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 TOrvButton::TOrvButton(QWidget* Parent) : QPushButton(Parent) {
     Setup();
@@ -86,4 +89,12 @@ void TOrvButton::changeEvent(QEvent* Event) {
 // A double click counts as a second press, so fast repeated clicks each click.
 void TOrvButton::mouseDoubleClickEvent(QMouseEvent* Event) {
     mousePressEvent(Event);
+}
+
+QSize TOrvButton::minimumSizeHint() const {
+    QSize Size = QPushButton::minimumSizeHint();
+    QString Shown = text();
+    Shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    Size.setWidth(std::max(Size.width(), fontMetrics().horizontalAdvance(Shown) + 12));
+    return Size;
 }

@@ -20,6 +20,8 @@ public:
     bool HotTrack = true;
 
     bool IsHot() const { return FHot; }
+    // Never squeezed below its text, so a longer translation widens it.
+    QSize minimumSizeHint() const override;
 
 signals:
     void OnMouseEnter();

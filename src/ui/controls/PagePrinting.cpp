@@ -3,7 +3,9 @@
 #include "base/MsgDlgTypes.h"
 #include "base/Shell.h"
 #include "ui/controls/PageDocument.h"
+#include "ui/controls/QtText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -21,10 +23,10 @@
 namespace {
 
 QString AskPdfFile(QWidget* Parent, const QString& Suggested) {
-    QFileDialog Dialog(Parent, "Export to PDF");
+    QFileDialog Dialog(Parent, QCoreApplication::translate("TPagePrinting", "Export to PDF"));
     Dialog.setAcceptMode(QFileDialog::AcceptSave);
     Dialog.setFileMode(QFileDialog::AnyFile);
-    Dialog.setNameFilter("PDF files (*.pdf)");
+    Dialog.setNameFilter(QCoreApplication::translate("TPagePrinting", "PDF files (*.pdf)"));
     Dialog.setDefaultSuffix("pdf");
     Dialog.selectFile(Suggested);
     if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
@@ -66,7 +68,8 @@ bool WritePdf(QTextDocument& Doc, const QString& FileName, const QString& Title,
               QString& Error) {
     const QFileInfo Target(FileName);
     if (Target.isDir()) {
-        Error = QString("\"%1\" is a folder.").arg(QDir::toNativeSeparators(FileName));
+        Error = (QCoreApplication::translate("TPagePrinting", "\"%1\" is a folder."))
+                    .arg(QDir::toNativeSeparators(FileName));
         return false;
     }
     QString Part;
@@ -74,7 +77,8 @@ bool WritePdf(QTextDocument& Doc, const QString& FileName, const QString& Title,
         QTemporaryFile Temp(Target.absoluteDir().filePath(Target.fileName() + ".XXXXXX.part"));
         Temp.setAutoRemove(false);
         if (!Temp.open()) {
-            Error = QString("The file \"%1\" could not be written: %2")
+            Error = (QCoreApplication::translate("TPagePrinting",
+                                                 "The file \"%1\" could not be written: %2"))
                         .arg(QDir::toNativeSeparators(FileName), Temp.errorString());
             return false;
         }
@@ -93,14 +97,17 @@ bool WritePdf(QTextDocument& Doc, const QString& FileName, const QString& Title,
     std::error_code Ec;
     if (!IsCompletePdf(Part)) {
         QFile::remove(Part);
-        Error = QString("The file \"%1\" could not be written.").arg(QDir::toNativeSeparators(FileName));
+        Error =
+            (QCoreApplication::translate("TPagePrinting", "The file \"%1\" could not be written."))
+                .arg(QDir::toNativeSeparators(FileName));
         return false;
     }
     std::filesystem::rename(QFile::encodeName(Part).toStdString(),
                             QFile::encodeName(Target.absoluteFilePath()).toStdString(), Ec);
     if (Ec) {
         QFile::remove(Part);
-        Error = QString("The file \"%1\" could not be written: %2")
+        Error = (QCoreApplication::translate("TPagePrinting",
+                                             "The file \"%1\" could not be written: %2"))
                     .arg(QDir::toNativeSeparators(FileName), QString::fromStdString(Ec.message()));
         return false;
     }
@@ -113,7 +120,7 @@ TOutputResult ExportToPdf(QWidget* Parent, QTextDocument& Doc, const QString& Ti
     static const QRegularExpression Unsafe(R"([/\\:*?"<>|\x00-\x1F]+)");
     QString Suggested = QString(SuggestedName).replace(Unsafe, "-").trimmed();
     if (Suggested.isEmpty() || Suggested.startsWith('.'))
-        Suggested.prepend("Page");
+        Suggested.prepend(QCoreApplication::translate("TPagePrinting", "Page"));
     Suggested += ".pdf";
     const auto& Ask = PageOutputDialogs().ChoosePdfFile;
     const QString File = Ask ? Ask(Parent, Suggested) : QString();
@@ -132,7 +139,7 @@ TOutputResult PrintPage(QWidget* Parent, QTextDocument& Doc, const QString& Titl
         return TOutputResult::Cancelled;
     PrintDocument(Doc, Printer);
     if (Printer.printerState() == QPrinter::Error) {
-        Error = "The page could not be printed.";
+        Error = QCoreApplication::translate("TPagePrinting", "The page could not be printed.");
         return TOutputResult::Failed;
     }
     return TOutputResult::Done;
@@ -144,7 +151,10 @@ TOutputResult RunPageOutput(QWidget* Parent, QTextDocument& Doc, bool ToPdf,
     const TOutputResult Result = ToPdf ? ExportToPdf(Parent, Doc, Title, SuggestedName, Error)
                                        : PrintPage(Parent, Doc, Title, Error);
     if (Result == TOutputResult::Failed)
-        ShowMsgDlg(mkError, MsgHeightMedium, true, ToPdf ? "Export Failed!" : "Printing Failed!",
-                   Error.toStdString(), mbsOK);
+        ShowMsgDlg(
+            mkError, MsgHeightMedium, true,
+            ToPdf ? ToStdString(QCoreApplication::translate("TPagePrinting", "Export Failed!"))
+                  : ToStdString(QCoreApplication::translate("TPagePrinting", "Printing Failed!")),
+            Error.toStdString(), mbsOK);
     return Result;
 }

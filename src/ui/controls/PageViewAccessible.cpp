@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QStackedWidget>
@@ -178,7 +179,8 @@ protected:
             return false;
         if (QAccessibleInterface* Iface = QAccessible::queryAccessibleInterface(Menu))
             AnnounceToReader(Menu->parentWidget() ? Menu->parentWidget() : Menu,
-                             Iface->text(QAccessible::Name) + " menu");
+                             QCoreApplication::translate("TOrvWebBrowser", "%1 menu")
+                                 .arg(Iface->text(QAccessible::Name)));
         return false;
     }
 };

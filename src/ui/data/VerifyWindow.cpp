@@ -4,6 +4,7 @@
 #include "base/Shell.h"
 #include "ui/controls/OrvButton.h"
 #include "ui/controls/QtShell.h"
+#include "ui/controls/QtText.h"
 #include "ui/controls/SchemePanel.h"
 #include "ui/controls/SlotGuard.h"
 #include "ui/controls/WidgetHelpers.h"
@@ -24,7 +25,7 @@ constexpr int VerifyDelayMs = 500;
 
 TfrmVerifydlg::TfrmVerifydlg(QWidget* Parent) : QDialog(Parent) {
     setObjectName(QStringLiteral("frmVerifydlg"));
-    setWindowTitle(QStringLiteral("Anti-Tamper"));
+    setWindowTitle(tr("Anti-Tamper"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
@@ -36,7 +37,7 @@ TfrmVerifydlg::TfrmVerifydlg(QWidget* Parent) : QDialog(Parent) {
     spnlName = new TSchemePanel(this, AppPrefs.ColorScheme);
     spnlName->setObjectName(QStringLiteral("spnlName"));
     spnlName->setGeometry(0, 0, ClientWidth, 28);
-    lblWinName = new QLabel(QStringLiteral("Verifies All Corvale Software Components"), spnlName);
+    lblWinName = new QLabel(tr("Verifies All Corvale Software Components"), spnlName);
     lblWinName->setObjectName(QStringLiteral("lblWinName"));
     QFont HeadFont = lblWinName->font();
     HeadFont.setBold(true);
@@ -59,12 +60,12 @@ TfrmVerifydlg::TfrmVerifydlg(QWidget* Parent) : QDialog(Parent) {
     SetTextColour(lblItem_ID, Qt::white);
     lblItem_ID->setGeometry(8, 146, ClientWidth - 16, 20);
 
-    btnOK = new TOrvButton(QStringLiteral("OK"), this);
+    btnOK = new TOrvButton(tr("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(292, 36, 99, 25);
     connect(btnOK, &QPushButton::clicked, this, Guarded(this, &QDialog::accept));
 
-    btnVerify = new TOrvButton(QStringLiteral("Verify Now"), this);
+    btnVerify = new TOrvButton(tr("Verify Now"), this);
     btnVerify->setObjectName(QStringLiteral("btnVerify"));
     btnVerify->setGeometry(292, 68, 99, 25);
     connect(btnVerify, &QPushButton::clicked, this, Guarded(this, &TfrmVerifydlg::btnVerifyClick));
@@ -91,7 +92,7 @@ TfrmVerifydlg::~TfrmVerifydlg() {
 
 void TfrmVerifydlg::ShowVerifyWindow() {
     spnlName->SetScheme(AppPrefs.ColorScheme);
-    SetVerifyStatus("Click on \"Verify Now\" to start...");
+    SetVerifyStatus(ToStdString(tr("Click on \"Verify Now\" to start...")));
     FillModuleList(VerificationManager.ModuleNames());
     SetButtonsEnabled(true);
     if (!isVisible())

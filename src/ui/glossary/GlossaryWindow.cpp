@@ -4,6 +4,7 @@
 #include "base/TextUtils.h"
 #include "glossary/GlossaryHelper.h"
 #include "ui/controls/FormBases.h"
+#include "ui/controls/MirroredPlacement.h"
 #include "ui/controls/OrvButton.h"
 #include "ui/controls/PageZoom.h"
 #include "ui/controls/QtText.h"
@@ -35,9 +36,12 @@ constexpr int HeadingHeight = 28;
 constexpr int StatusPanelWidth = 50;
 constexpr int TermListWidth = 170;
 
-const char* const InitialPrefSpellingText = "Type word above to find it's proper spelling!";
-const char* const NotInGlossaryText = "Word is not in the Glossary!";
-const char* const CorrectSpellingText = "The spelling you entered is Correct!";
+const char* const InitialPrefSpellingText =
+    QT_TRANSLATE_NOOP("TfrmGloss", "Type word above to find it's proper spelling!");
+const char* const NotInGlossaryText =
+    QT_TRANSLATE_NOOP("TfrmGloss", "Word is not in the Glossary!");
+const char* const CorrectSpellingText =
+    QT_TRANSLATE_NOOP("TfrmGloss", "The spelling you entered is Correct!");
 
 QColor ToQColor(const TColour& C) {
     return QColor(C.R, C.G, C.B);
@@ -47,8 +51,8 @@ uint32_t ToRgb(const TColour& C) {
     return (static_cast<uint32_t>(C.R) << 16) | (static_cast<uint32_t>(C.G) << 8) | C.B;
 }
 
-TOrvButton* MakeButton(const char* Name, const char* Caption, QWidget* Parent) {
-    auto* Button = new TOrvButton(QString::fromUtf8(Caption), Parent);
+TOrvButton* MakeButton(const char* Name, const QString& Caption, QWidget* Parent) {
+    auto* Button = new TOrvButton(Caption, Parent);
     Button->setObjectName(QString::fromUtf8(Name));
     Button->setAutoDefault(false);
     return Button;
@@ -63,7 +67,7 @@ void TfrmGloss::TNavWidget::SetEnabled(bool Enabled) {
 
 TfrmGloss::TfrmGloss(QWidget* Parent) : QWidget(Parent) {
     setObjectName("frmGloss");
-    setWindowTitle("Glossary");
+    setWindowTitle(tr("Glossary"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setMinimumSize(MinWidth, MinHeight);
     resize(MinWidth + 144, MinHeight + 90);
@@ -99,7 +103,7 @@ void TfrmGloss::BuildControls() {
     spnlName->setFixedHeight(HeadingHeight);
     auto* HeadLayout = new QHBoxLayout(spnlName);
     HeadLayout->setContentsMargins(8, 0, 8, 0);
-    lblWinName = new QLabel("Glossary of Islamic and Arabic Terms", spnlName);
+    lblWinName = new QLabel(tr("Glossary of Islamic and Arabic Terms"), spnlName);
     lblWinName->setObjectName("lblWinName");
     QFont HeadFont = lblWinName->font();
     HeadFont.setBold(true);
@@ -115,15 +119,15 @@ void TfrmGloss::BuildControls() {
     TopLayout->setSpacing(4);
     txtTerm = new QLineEdit(TopRow);
     txtTerm->setObjectName("txtTerm");
-    txtTerm->setAccessibleName("Term to look up");
-    btnLookUp = MakeButton("btnLookUp", "Look Up", TopRow);
-    btnBookmark = MakeButton("btnBookmark", "B+", TopRow);
-    btnBookmarks = MakeButton("btnBookmarks", "Bookmarks", TopRow);
-    btnBack = MakeButton("btnBack", "<<", TopRow);
-    btnForward = MakeButton("btnForward", ">>", TopRow);
-    btnWordQuery = MakeButton("btnWordQuery", "Word Query", TopRow);
-    btnBack->setAccessibleDescription("Previous term");
-    btnForward->setAccessibleDescription("Next term");
+    txtTerm->setAccessibleName(tr("Term to look up"));
+    btnLookUp = MakeButton("btnLookUp", tr("Look Up"), TopRow);
+    btnBookmark = MakeButton("btnBookmark", tr("B+"), TopRow);
+    btnBookmarks = MakeButton("btnBookmarks", tr("Bookmarks"), TopRow);
+    btnBack = MakeButton("btnBack", ReadingArrows("<<"), TopRow);
+    btnForward = MakeButton("btnForward", ReadingArrows(">>"), TopRow);
+    btnWordQuery = MakeButton("btnWordQuery", tr("Word Query"), TopRow);
+    btnBack->setAccessibleDescription(tr("Previous term"));
+    btnForward->setAccessibleDescription(tr("Next term"));
     TopLayout->addWidget(txtTerm, 1);
     for (TOrvButton* B : {btnLookUp, btnBookmark, btnBookmarks, btnBack, btnForward, btnWordQuery})
         TopLayout->addWidget(B);
@@ -154,16 +158,16 @@ void TfrmGloss::BuildControls() {
     auto* QueryRow = new QHBoxLayout;
     txtTerm2 = new QLineEdit(pnlWordQuery);
     txtTerm2->setObjectName("txtTerm2");
-    txtTerm2->setAccessibleName("Word to spell");
-    btnProperSpelling = MakeButton("btnProperSpelling", "Find Proper Spelling", pnlWordQuery);
-    chkCloseWordQry = new QCheckBox("Close Word Query", pnlWordQuery);
+    txtTerm2->setAccessibleName(tr("Word to spell"));
+    btnProperSpelling = MakeButton("btnProperSpelling", tr("Find Proper Spelling"), pnlWordQuery);
+    chkCloseWordQry = new QCheckBox(tr("Close Word Query"), pnlWordQuery);
     chkCloseWordQry->setObjectName("chkCloseWordQry");
     StyleDarkCheckBox(chkCloseWordQry);
     QueryRow->addWidget(txtTerm2, 1);
     QueryRow->addWidget(btnProperSpelling);
     QueryRow->addWidget(chkCloseWordQry);
     QueryLayout->addLayout(QueryRow);
-    lblPrefSpelling = new QLabel(InitialPrefSpellingText, pnlWordQuery);
+    lblPrefSpelling = new QLabel(tr(InitialPrefSpellingText), pnlWordQuery);
     lblPrefSpelling->setObjectName("lblPrefSpelling");
     QFont LabelFont = lblPrefSpelling->font();
     LabelFont.setBold(true);
@@ -176,7 +180,7 @@ void TfrmGloss::BuildControls() {
 
     pmnuWQuery = new QMenu(this);
     pmnuWQuery->setObjectName("pmnuWQuery");
-    pmnuiCopyPrefSpelling = pmnuWQuery->addAction("&Copy Preferred Spelling");
+    pmnuiCopyPrefSpelling = pmnuWQuery->addAction(tr("&Copy Preferred Spelling"));
     pmnuiCopyPrefSpelling->setObjectName("pmnuiCopyPrefSpelling");
 
     Splitter->addWidget(lbxTerms);
@@ -410,11 +414,11 @@ void TfrmGloss::btnProperSpellingClick() {
         FPrefSpellingPopup = true;
         PrefSpellingConfirmed = false;
     } else if (::GlossaryHelper->FindTermFlexible(Word) == -1) {
-        lblPrefSpelling->setText(NotInGlossaryText);
+        lblPrefSpelling->setText(tr(NotInGlossaryText));
         FPrefSpellingPopup = false;
         PrefSpellingConfirmed = false;
     } else {
-        lblPrefSpelling->setText(CorrectSpellingText);
+        lblPrefSpelling->setText(tr(CorrectSpellingText));
         PrefSpellingConfirmed = true;
         ShowTerm(Word, true);
     }

@@ -9,7 +9,7 @@
 
 TfrmNoteDlg::TfrmNoteDlg(QWidget* Parent) : QDialog(Parent) {
     setObjectName("frmNote");
-    setWindowTitle("My Note");
+    setWindowTitle(tr("My Note"));
     resize(460, 300);
     auto* Layout = new QVBoxLayout(this);
     lblHeading = new QLabel(this);
@@ -18,16 +18,16 @@ TfrmNoteDlg::TfrmNoteDlg(QWidget* Parent) : QDialog(Parent) {
     Layout->addWidget(lblHeading);
     memNote = new QPlainTextEdit(this);
     memNote->setObjectName("memNote");
-    memNote->setAccessibleName("Note");
+    memNote->setAccessibleName(tr("Note"));
     // Tab leaves the box for the buttons instead of going into the note.
     memNote->setTabChangesFocus(true);
     lblHeading->setBuddy(memNote);
     Layout->addWidget(memNote, 1);
     auto* Buttons = new QHBoxLayout;
     Buttons->addStretch(1);
-    btnOK = new TOrvButton("OK", this);
+    btnOK = new TOrvButton(tr("OK"), this);
     btnOK->setObjectName("btnOK");
-    btnCancel = new TOrvButton("Cancel", this);
+    btnCancel = new TOrvButton(tr("Cancel"), this);
     btnCancel->setObjectName("btnCancel");
     Buttons->addWidget(btnOK);
     Buttons->addWidget(btnCancel);

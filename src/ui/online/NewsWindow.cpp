@@ -23,6 +23,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int MinWidth = 440;
@@ -40,7 +42,7 @@ void SetColours(QWidget* W, const QColor& Back, const QColor& Text) {
 TfrmNews::TfrmNews(QWidget* Parent)
     : QWidget(Parent, Qt::Window), FHttpClient(std::make_unique<TQtHttpClient>()) {
     setObjectName("frmNews");
-    setWindowTitle("Velorin Direct");
+    setWindowTitle(tr("Velorin Direct"));
     setMinimumSize(MinWidth, MinHeight);
     resize(480, 340);
     SetColours(this, Qt::black, Qt::white);
@@ -49,7 +51,8 @@ TfrmNews::TfrmNews(QWidget* Parent)
     spnlName = new TSchemePanel(this, AppPrefs.ColorScheme);
     spnlName->setObjectName("spnlName");
     spnlName->setFixedHeight(28);
-    lblWinName = new QLabel("Velorin Direct - Latest Project and Software Updates News", spnlName);
+    lblWinName =
+        new QLabel(tr("Velorin Direct - Latest Project and Software Updates News"), spnlName);
     lblWinName->setObjectName("lblWinName");
     QFont HeadFont = lblWinName->font();
     HeadFont.setBold(true);
@@ -71,7 +74,7 @@ TfrmNews::TfrmNews(QWidget* Parent)
          S->standardIcon(QStyle::SP_DriveNetIcon), S->standardIcon(QStyle::SP_MessageBoxWarning)});
     connect(trvNews, &QTreeWidget::itemClicked, this, Guarded([this] { trvNewsClick(); }));
 
-    chkStartUp = new QCheckBox("In Future, Show News at startup, if connection found", this);
+    chkStartUp = new QCheckBox(tr("In Future, Show News at startup, if connection found"), this);
     chkStartUp->setObjectName("chkStartUp");
     SetColours(chkStartUp, Qt::black, Qt::white);
     TFocusFrameStyle::Apply(chkStartUp);
@@ -79,7 +82,7 @@ TfrmNews::TfrmNews(QWidget* Parent)
     // box without it.
     connect(chkStartUp, &QCheckBox::clicked, this, Guarded([this] { chkStartUpClick(); }));
 
-    btnUpdate = new TOrvButton("Update", this);
+    btnUpdate = new TOrvButton(tr("Update"), this);
     btnUpdate->setObjectName("btnUpdate");
     btnUpdate->setFixedSize(75, 25);
     connect(btnUpdate, &QPushButton::clicked, this, Guarded([this] { btnUpdateClick(); }));
@@ -105,6 +108,9 @@ TfrmNews::TfrmNews(QWidget* Parent)
     Layout->addLayout(Body, 1);
     Layout->addLayout(Controls);
     Layout->addWidget(StatusBar);
+    // A translation may need more room than the English texts.
+    setMinimumWidth(std::max(minimumWidth(), Layout->minimumSize().width()));
+    resize(size().expandedTo(QSize(minimumWidth(), 0)));
 
     NewsManager.SetHttpClient(FHttpClient.get());
     NewsManager.OpenURL = [this](const std::string& Address) { ShellOpenURL(Address); };
@@ -126,7 +132,7 @@ TfrmNews::~TfrmNews() = default;
 void TfrmNews::BeginUpdate() {
     FUpdating = true;
     btnUpdate->setEnabled(false);
-    StatusText->setText("Connecting to Velorin Server");
+    StatusText->setText(tr("Connecting to Velorin Server"));
     if (!tmrNewsUpdate->isActive())
         tmrNewsUpdate->start();
 }

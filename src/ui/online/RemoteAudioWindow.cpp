@@ -7,6 +7,7 @@
 #include "online/CacheFolder.h"
 #include "online/RemoteAudio.h"
 #include "ui/controls/OrvButton.h"
+#include "ui/controls/QtText.h"
 #include "ui/controls/SlotGuard.h"
 #include "ui/controls/WidgetHelpers.h"
 
@@ -57,25 +58,26 @@ TOrvButton* MakeButton(const QString& Caption, const QString& Name, QWidget* Par
 TfrmRemoteAudioDlg::TfrmRemoteAudioDlg(QWidget* Parent)
     : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("frmRemoteAudioDlg");
-    setWindowTitle("Remote Qur'an Audio");
+    setWindowTitle(tr("Remote Qur'an Audio"));
     setFixedSize(ClientWidth, ClientHeight);
     PaintBlack(this);
 
-    lblWinName = MakeLabel("REMOTE QUR'AN RECITATION", this, {8, 6, 340, 20}, true, 10);
+    lblWinName = MakeLabel(tr("REMOTE QUR'AN RECITATION"), this, {8, 6, 340, 20}, true, 10);
     lblWinName->setObjectName("lblWinName");
     auto* Rule = new QFrame(this);
     Rule->setFrameShape(QFrame::HLine);
     Rule->setFrameShadow(QFrame::Sunken);
     Rule->setGeometry(8, 28, ClientWidth - 16, 2);
 
-    Label1 = MakeLabel("Each verse's recitation is downloaded from a Velorin server when you click "
-                       "its audio icon, so an Internet connection is needed while you listen. "
-                       "The free RealAudio player software is required to play the recitations.",
-                       this, {8, 36, ClientWidth - 16, 56});
+    Label1 =
+        MakeLabel(tr("Each verse's recitation is downloaded from a Velorin server when you click "
+                     "its audio icon, so an Internet connection is needed while you listen. "
+                     "The free RealAudio player software is required to play the recitations."),
+                  this, {8, 36, ClientWidth - 16, 56});
     Label1->setObjectName("Label1");
     Label1->setWordWrap(true);
 
-    chkRemoteAudio = new QCheckBox("Enable Remote Qur'an Recitation", this);
+    chkRemoteAudio = new QCheckBox(tr("Enable Remote Qur'an Recitation"), this);
     chkRemoteAudio->setObjectName("chkRemoteAudio");
     chkRemoteAudio->setFont(QFont("Verdana", 8));
     StyleDarkCheckBox(chkRemoteAudio);
@@ -87,14 +89,14 @@ TfrmRemoteAudioDlg::TfrmRemoteAudioDlg(QWidget* Parent)
     pnlRemoteAudio->setObjectName("pnlRemoteAudio");
     PaintBlack(pnlRemoteAudio);
     pnlRemoteAudio->setGeometry(8, 120, ClientWidth - 16, 32);
-    QLabel* ServerLabel = MakeLabel("Recitation Server: ", pnlRemoteAudio, {4, 6, 116, 20});
+    QLabel* ServerLabel = MakeLabel(tr("Recitation Server: "), pnlRemoteAudio, {4, 6, 118, 20});
     txtRAServer = new QLineEdit(pnlRemoteAudio);
     ServerLabel->setBuddy(txtRAServer);
     txtRAServer->setObjectName("txtRAServer");
-    txtRAServer->setToolTip("Enter the Velorin Qur'an Recitation Server.");
+    txtRAServer->setToolTip(tr("Enter the Velorin Qur'an Recitation Server."));
     txtRAServer->setGeometry(122, 5, 170, 22);
     btnDefaultServer =
-        MakeButton("Default Server", "btnDefaultServer", pnlRemoteAudio, {300, 4, 100, 24});
+        MakeButton(tr("Default Server"), "btnDefaultServer", pnlRemoteAudio, {296, 4, 108, 24});
     connect(btnDefaultServer, &QPushButton::clicked, this,
             Guarded([this] { btnDefaultServerClick(); }));
 
@@ -102,27 +104,27 @@ TfrmRemoteAudioDlg::TfrmRemoteAudioDlg(QWidget* Parent)
     pnlTempFiles->setObjectName("pnlTempFiles");
     PaintBlack(pnlTempFiles);
     pnlTempFiles->setGeometry(8, 158, ClientWidth - 16, 76);
-    MakeLabel("Temporary Files Location (Directory)", pnlTempFiles, {4, 4, 300, 16});
+    MakeLabel(tr("Temporary Files Location (Directory)"), pnlTempFiles, {4, 4, 300, 16});
     lblDiskCacheDir = MakeLabel(QString(), pnlTempFiles, {4, 22, ClientWidth - 24, 16});
     lblDiskCacheDir->setObjectName("lblDiskCacheDir");
     btnChooseFolder =
-        MakeButton("Choose Folder", "btnChooseFolder", pnlTempFiles, {4, 46, 110, 24});
+        MakeButton(tr("Choose Folder"), "btnChooseFolder", pnlTempFiles, {4, 46, 110, 24});
     btnClearTempFiles =
-        MakeButton("Clear Temp. Files", "btnClearTempFiles", pnlTempFiles, {122, 46, 120, 24});
+        MakeButton(tr("Clear Temp. Files"), "btnClearTempFiles", pnlTempFiles, {122, 46, 124, 24});
     connect(btnChooseFolder, &QPushButton::clicked, this,
             Guarded([this] { btnChooseFolderClick(); }));
     connect(btnClearTempFiles, &QPushButton::clicked, this,
             Guarded([this] { btnClearTempFilesClick(); }));
 
-    btnOK = MakeButton("OK", "btnOK", this, {190, 248, 69, 24});
-    btnCancel = MakeButton("Cancel", "btnCancel", this, {267, 248, 69, 24});
-    btnDefaults = MakeButton("Defaults", "btnDefaults", this, {343, 248, 69, 24});
+    btnOK = MakeButton(tr("OK"), "btnOK", this, {190, 248, 69, 24});
+    btnCancel = MakeButton(tr("Cancel"), "btnCancel", this, {267, 248, 69, 24});
+    btnDefaults = MakeButton(tr("Defaults"), "btnDefaults", this, {343, 248, 69, 24});
     connect(btnOK, &QPushButton::clicked, this, Guarded([this] { btnOKClick(); }));
     connect(btnCancel, &QPushButton::clicked, this, Guarded([this] { reject(); }));
     connect(btnDefaults, &QPushButton::clicked, this, Guarded([this] { btnDefaultsClick(); }));
 
     ChooseFolder = [this] {
-        return QFileDialog::getExistingDirectory(this, "Choose Temp Dir", QDir::rootPath(),
+        return QFileDialog::getExistingDirectory(this, tr("Choose Temp Dir"), QDir::rootPath(),
                                                  QFileDialog::ShowDirsOnly)
             .toStdString();
     };
@@ -165,10 +167,11 @@ void TfrmRemoteAudioDlg::btnChooseFolderClick() {
         return;
     const std::string Refusal = PlanCacheClear(Folder, {}).Refusal;
     if (!Refusal.empty()) {
-        ShowMsgDlg(mkWarning, MsgHeightMedium, true, "Not a Temporary Files Folder!",
-                   "The folder\r\n" + Folder + "\r\nis " + Refusal +
-                       ", which is never used for temporary files.\r\n\r\nPlease choose "
-                       "another folder.",
+        ShowMsgDlg(mkWarning, MsgHeightMedium, true,
+                   ToStdString(tr("Not a Temporary Files Folder!")),
+                   ToStdString(tr("The folder\r\n%1\r\nis %2, which is never used for temporary "
+                                  "files.\r\n\r\nPlease choose another folder.")
+                                   .arg(ToQString(Folder), ToQString(Refusal))),
                    mbsOK);
         return;
     }

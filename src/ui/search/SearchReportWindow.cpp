@@ -31,7 +31,7 @@ QWidget* AddPanel(QWidget* Parent, const char* Name, int Height) {
 
 TfrmSearchReportDlg::TfrmSearchReportDlg(QWidget* Parent) : QDialog(Parent) {
     setObjectName(QStringLiteral("frmSearchReportDlg"));
-    setWindowTitle(QStringLiteral("Search Report"));
+    setWindowTitle(tr("Search Report"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     resize(ClientWidth, ClientHeight);
@@ -50,7 +50,7 @@ TfrmSearchReportDlg::TfrmSearchReportDlg(QWidget* Parent) : QDialog(Parent) {
     spnlBanner = new TSchemePanel(this, AppPrefs.ColorScheme);
     spnlBanner->setObjectName(QStringLiteral("spnlBanner"));
     spnlBanner->setFixedHeight(28);
-    lblSrchReport = new QLabel(QStringLiteral("Search Report []"), spnlBanner);
+    lblSrchReport = new QLabel(tr("Search Report []"), spnlBanner);
     lblSrchReport->setObjectName(QStringLiteral("lblSrchReport"));
     // It shows typed text, which must never be taken for markup.
     lblSrchReport->setTextFormat(Qt::PlainText);
@@ -74,16 +74,16 @@ TfrmSearchReportDlg::TfrmSearchReportDlg(QWidget* Parent) : QDialog(Parent) {
             }));
 
     pnlBottom = AddPanel(this, "pnlBottom", 37);
-    OrvButton1 = new TOrvButton(QStringLiteral("Close"), pnlBottom);
+    OrvButton1 = new TOrvButton(tr("Close"), pnlBottom);
     OrvButton1->setObjectName(QStringLiteral("OrvButton1"));
     OrvButton1->setGeometry(ClientWidth - 107, 6, 99, 25);
     OrvButton1->setAutoDefault(false);
     connect(OrvButton1, &QPushButton::clicked, this, Guarded([this] { OrvButton1Click(); }));
     // The report on paper or in a PDF file, and zoomed like the main page.
-    btnPrint = new TOrvButton(QStringLiteral("&Print..."), pnlBottom);
+    btnPrint = new TOrvButton(tr("&Print..."), pnlBottom);
     btnPrint->setObjectName(QStringLiteral("btnPrint"));
     btnPrint->setGeometry(8, 6, 99, 25);
-    btnExportPdf = new TOrvButton(QStringLiteral("&Export to PDF..."), pnlBottom);
+    btnExportPdf = new TOrvButton(tr("&Export to PDF..."), pnlBottom);
     btnExportPdf->setObjectName(QStringLiteral("btnExportPdf"));
     btnExportPdf->setGeometry(113, 6, 120, 25);
     for (TOrvButton* B : {btnPrint, btnExportPdf}) {
@@ -111,7 +111,7 @@ void TfrmSearchReportDlg::PrepareSearchReport(const THadithHelper& Collection,
         SetBusyState(bsWorking);
     ReportLines.clear();
     spnlBanner->SetScheme(AppPrefs.ColorScheme);
-    setWindowTitle(QString::fromStdString(SearchReportCaption));
+    setWindowTitle(tr(SearchReportCaption.c_str()));
     lblSrchReport->setText(QString::fromStdString(SearchReportBanner(SearchText)));
     try {
         ReportLines = BuildSearchReportLines(Collection, SearchText, Results);

@@ -67,7 +67,7 @@ QCheckBox* AddCheckBox(QWidget* Parent, const char* Name, const QString& Caption
 
 TfrmSearch::TfrmSearch(QWidget* Parent) : QDialog(Parent) {
     setObjectName(QStringLiteral("frmSearch"));
-    setWindowTitle(QStringLiteral("Search The Hadith"));
+    setWindowTitle(tr("Search The Hadith"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
@@ -79,7 +79,7 @@ TfrmSearch::TfrmSearch(QWidget* Parent) : QDialog(Parent) {
     spnlBanner = new TSchemePanel(this, AppPrefs.ColorScheme);
     spnlBanner->setObjectName(QStringLiteral("spnlBanner"));
     spnlBanner->setGeometry(0, 0, ClientWidth, 28);
-    lblBanner = new QLabel(QStringLiteral("Search for text in the Hadith"), spnlBanner);
+    lblBanner = new QLabel(tr("Search for text in the Hadith"), spnlBanner);
     lblBanner->setObjectName(QStringLiteral("lblBanner"));
     QFont HeadFont = lblBanner->font();
     HeadFont.setBold(true);
@@ -87,28 +87,28 @@ TfrmSearch::TfrmSearch(QWidget* Parent) : QDialog(Parent) {
     SetTextColour(lblBanner, Qt::white);
     lblBanner->setGeometry(8, 0, ClientWidth - 16, 28);
 
-    QLabel* CollectionLabel = AddLabel(this, QStringLiteral("Collection:"), 8, 38, 120);
+    QLabel* CollectionLabel = AddLabel(this, tr("Collection:"), 8, 38, 120);
     cbxLang = new QComboBox(this);
     CollectionLabel->setBuddy(cbxLang);
     cbxLang->setObjectName(QStringLiteral("cbxLang"));
-    cbxLang->setToolTip(QStringLiteral(
-        "Select the Text/Translation that you wish to search,\r\ni.e. the Language you wish to "
-        "search."));
+    cbxLang->setToolTip(
+        tr("Select the Text/Translation that you wish to search,\r\ni.e. the Language you wish to "
+           "search."));
     cbxLang->setGeometry(8, 56, ClientWidth - 16, 22);
     connect(cbxLang, &QComboBox::activated, this, Guarded([this] { cbxLangChange(); }));
 
-    AddLabel(this, QStringLiteral("Search Scope:"), 8, 86, 120);
-    chkAll = AddCheckBox(this, "chkAll", QStringLiteral("Search All Ahadith in the Collection"),
-                         QStringLiteral("Searches All Ahadith in the Collection"), 8, 104);
+    AddLabel(this, tr("Search Scope:"), 8, 86, 120);
+    chkAll = AddCheckBox(this, "chkAll", tr("Search All Ahadith in the Collection"),
+                         tr("Searches All Ahadith in the Collection"), 8, 104);
     chkAll->setChecked(true);
     chkAll->setEnabled(false);
     connect(chkAll, &QCheckBox::clicked, this, Guarded([this] { chkAllClick(); }));
-    chkCase = AddCheckBox(
-        this, "chkCase", QStringLiteral("Case Sensitive"),
-        QStringLiteral("If selected this option means that searching for\r\n\"Word\" will only "
+    chkCase =
+        AddCheckBox(this, "chkCase", tr("Case Sensitive"),
+                    tr("If selected this option means that searching for\r\n\"Word\" will only "
                        "find results matching \"Word\"\r\nbut Not \"word\" because the case "
                        "(capitalisation)\r\nof the letters must match exactly."),
-        8, 126);
+                    8, 126);
     chkCase->setChecked(false);
     chkWordForms = AddCheckBox(
         this, "chkWordForms", tr("Match word forms"),
@@ -118,40 +118,38 @@ TfrmSearch::TfrmSearch(QWidget* Parent) : QDialog(Parent) {
     chkWordForms->setGeometry(200, 126, ClientWidth - 208, 20);
     chkWordForms->setChecked(AppSearchChoices.MatchWordForms);
     connect(chkWordForms, &QCheckBox::clicked, this, Guarded([this] { chkWordFormsClick(); }));
-    chkWhole =
-        AddCheckBox(this, "chkWhole", QStringLiteral("Whole word/phrase"),
-                    QStringLiteral("Search for whole words only, not\r\na partial word."), 8, 148);
+    chkWhole = AddCheckBox(this, "chkWhole", tr("Whole word/phrase"),
+                           tr("Search for whole words only, not\r\na partial word."), 8, 148);
     chkWhole->setChecked(true);
-    chkNotes = AddCheckBox(this, "chkNotes", QStringLiteral("Search my notes too"),
-                           QStringLiteral("Also list the hadiths whose note,\r\nwritten by you, "
-                                          "holds the text."),
+    chkNotes = AddCheckBox(this, "chkNotes", tr("Search my notes too"),
+                           tr("Also list the hadiths whose note,\r\nwritten by you, "
+                              "holds the text."),
                            200, 148);
     chkNotes->setGeometry(200, 148, ClientWidth - 208, 20);
     chkNotes->setChecked(false);
-    chkIgnoreMarks = AddCheckBox(
-        this, "chkIgnoreMarks", QStringLiteral("Ignore Arabic vowel marks and letter forms"),
-        QStringLiteral("Find a word whatever its vowel marks, and whichever form of alef,\r\n"
+    chkIgnoreMarks =
+        AddCheckBox(this, "chkIgnoreMarks", tr("Ignore Arabic vowel marks and letter forms"),
+                    tr("Find a word whatever its vowel marks, and whichever form of alef,\r\n"
                        "yeh, teh marbuta or hamza it is written with."),
-        8, 170);
+                    8, 170);
     chkIgnoreMarks->setGeometry(8, 170, ClientWidth - 16, 20);
     connect(chkIgnoreMarks, &QCheckBox::clicked, this, Guarded([this] { chkIgnoreMarksClick(); }));
-    chkSpellings = AddCheckBox(
-        this, "chkSpellings", QStringLiteral("Include other spellings (Glossary)"),
-        QStringLiteral("When the word is a term of the glossary, also find the other\r\n"
-                       "spellings the glossary lists for it."),
-        8, 192);
+    chkSpellings = AddCheckBox(this, "chkSpellings", tr("Include other spellings (Glossary)"),
+                               tr("When the word is a term of the glossary, also find the other\r\n"
+                                  "spellings the glossary lists for it."),
+                               8, 192);
     chkSpellings->setGeometry(8, 192, ClientWidth - 16, 20);
     chkSpellings->setChecked(AppSearchChoices.OtherSpellings);
     connect(chkSpellings, &QCheckBox::clicked, this, Guarded([this] { chkSpellingsClick(); }));
 
-    QLabel* SearchLabel = AddLabel(this, QStringLiteral("Search for:"), 8, 176 + Below, 120);
+    QLabel* SearchLabel = AddLabel(this, tr("Search for:"), 8, 176 + Below, 120);
     txtSearch = new QLineEdit(this);
     SearchLabel->setBuddy(txtSearch);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    txtSearch->setToolTip(QStringLiteral("Enter the word/phrase you wish to search for."));
+    txtSearch->setToolTip(tr("Enter the word/phrase you wish to search for."));
     txtSearch->setGeometry(8, 194 + Below, 310, 22);
-    btnSearch = AddButton(this, "btnSearch", QStringLiteral("Search"),
-                          QStringLiteral("Perform the search."), 326, 192 + Below, 99);
+    btnSearch = AddButton(this, "btnSearch", tr("Search"), tr("Perform the search."), 320,
+                          192 + Below, 105);
     btnSearch->setDefault(true);
     connect(btnSearch, &QPushButton::clicked, this, Guarded([this] { btnSearchClick(); }));
     // The texts kept for repeated searches go when the system runs short.
@@ -163,7 +161,7 @@ TfrmSearch::TfrmSearch(QWidget* Parent) : QDialog(Parent) {
             }));
     MemoryCheck->start(10000);
 
-    QLabel* ResultsLabel = AddLabel(this, QStringLiteral("Search Results:"), 8, 224 + Below, 120);
+    QLabel* ResultsLabel = AddLabel(this, tr("Search Results:"), 8, 224 + Below, 120);
     lblResults = new QLabel(this);
     lblResults->setObjectName(QStringLiteral("lblResults"));
     SetTextColour(lblResults, Qt::white);
@@ -180,25 +178,24 @@ TfrmSearch::TfrmSearch(QWidget* Parent) : QDialog(Parent) {
     connect(lbxResults, &QListWidget::itemDoubleClicked, this,
             Guarded([this] { OpenChosenResult(); }));
 
-    btnSearchRpt = AddButton(
-        this, "btnSearchRpt", QStringLiteral("Search Report"),
-        QStringLiteral("View a report of the Search Results. This will\r\ndisplay the Verses that "
-                       "contain the Search phrase."),
-        326, 242 + Below, 99);
+    btnSearchRpt =
+        AddButton(this, "btnSearchRpt", tr("Search Report"),
+                  tr("View a report of the Search Results. This will\r\ndisplay the Verses that "
+                     "contain the Search phrase."),
+                  320, 242 + Below, 105);
     connect(btnSearchRpt, &QPushButton::clicked, this, Guarded([this] { btnSearchRptClick(); }));
-    btnGoTo = AddButton(this, "btnGoTo", QStringLiteral("Goto..."),
-                        QStringLiteral("Go to the selected verse."), 326, 272 + Below, 99);
+    btnGoTo = AddButton(this, "btnGoTo", tr("Goto..."), tr("Go to the selected verse."), 320,
+                        272 + Below, 105);
     connect(btnGoTo, &QPushButton::clicked, this, Guarded([this] { btnGoToClick(); }));
-    btnBookmark = AddButton(this, "btnBookmark", QStringLiteral("B+"),
-                            QStringLiteral("Add a Search Bookmark.\r\n(Bookmarks your Search)."),
-                            326, 302 + Below, 99);
+    btnBookmark =
+        AddButton(this, "btnBookmark", QStringLiteral("B+"),
+                  tr("Add a Search Bookmark.\r\n(Bookmarks your Search)."), 320, 302 + Below, 105);
     connect(btnBookmark, &QPushButton::clicked, this, Guarded([this] { btnBookmarkClick(); }));
-    btnBookmarks =
-        AddButton(this, "btnBookmarks", QStringLiteral("Bookmarks"),
-                  QStringLiteral("View your Bookmark collection."), 326, 332 + Below, 99);
+    btnBookmarks = AddButton(this, "btnBookmarks", tr("Bookmarks"),
+                             tr("View your Bookmark collection."), 320, 332 + Below, 105);
     connect(btnBookmarks, &QPushButton::clicked, this, Guarded([this] { btnBookmarksClick(); }));
-    btnClose = AddButton(this, "btnClose", QStringLiteral("Close"),
-                         QStringLiteral("Close the search dialog."), 326, 403 + Below, 99);
+    btnClose = AddButton(this, "btnClose", tr("Close"), tr("Close the search dialog."), 320,
+                         403 + Below, 105);
     connect(btnClose, &QPushButton::clicked, this, Guarded([this] { btnCloseClick(); }));
 }
 
@@ -489,7 +486,7 @@ void TfrmSearch::FormShow() {
 
 void TfrmSearch::AnnounceResults() {
     const int Count = static_cast<int>(FListed);
-    AnnounceToReader(this, Count == 0   ? QStringLiteral("No results found")
-                           : Count == 1 ? QStringLiteral("1 result found")
-                                        : QStringLiteral("%1 results found").arg(Count));
+    AnnounceToReader(this, Count == 0   ? tr("No results found")
+                           : Count == 1 ? tr("1 result found")
+                                        : tr("%1 results found").arg(Count));
 }

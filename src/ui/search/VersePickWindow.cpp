@@ -11,7 +11,7 @@
 
 TfrmVersePickDlg::TfrmVersePickDlg(QWidget* Parent) : QDialog(Parent) {
     setObjectName(QStringLiteral("frmVersePick"));
-    setWindowTitle(QStringLiteral("Hadiths Quoting a Verse"));
+    setWindowTitle(tr("Hadiths Quoting a Verse"));
     auto* Layout = new QVBoxLayout(this);
     auto* Form = new QFormLayout;
     cbxChapter = new QComboBox(this);
@@ -21,15 +21,15 @@ TfrmVersePickDlg::TfrmVersePickDlg(QWidget* Parent) : QDialog(Parent) {
                             QString::fromStdString(ChapterName(C, 2)));
     spnVerse = new QSpinBox(this);
     spnVerse->setObjectName(QStringLiteral("spnVerse"));
-    Form->addRow(QStringLiteral("&Chapter:"), cbxChapter);
-    Form->addRow(QStringLiteral("&Verse:"), spnVerse);
+    Form->addRow(tr("&Chapter:"), cbxChapter);
+    Form->addRow(tr("&Verse:"), spnVerse);
     Layout->addLayout(Form);
     auto* Buttons = new QHBoxLayout;
     Buttons->addStretch(1);
-    btnOK = new TOrvButton(QStringLiteral("Show"), this);
+    btnOK = new TOrvButton(tr("Show"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
-    btnCancel = new TOrvButton(QStringLiteral("Cancel"), this);
+    btnCancel = new TOrvButton(tr("Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     Buttons->addWidget(btnOK);
     Buttons->addWidget(btnCancel);

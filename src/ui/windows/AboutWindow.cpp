@@ -32,7 +32,7 @@ TfrmAboutDlg::TfrmAboutDlg(QWidget* Parent) : QDialog(Parent) {
     setObjectName("frmAboutDlg");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     SetUpDialog(this, ClientWidth, ClientHeight,
-                QString::fromStdString("About Tarvix Version " + AppVersion));
+                tr("About Tarvix Version %1").arg(QString::fromStdString(AppVersion)));
 
     imgTitle = new TSchemePanel(this, AppPrefs.ColorScheme);
     imgTitle->setObjectName(QStringLiteral("imgTitle"));
@@ -45,31 +45,30 @@ TfrmAboutDlg::TfrmAboutDlg(QWidget* Parent) : QDialog(Parent) {
     lblTitle->setAlignment(Qt::AlignCenter);
 
     int Y = BannerTop + TitleHeight + 12;
-    lblBismillah =
-        TextLabel(this, "lblBismillah",
-                  QStringLiteral("\"In the Name of Allah, Most Gracious, Most Merciful\""), Y, 20);
+    lblBismillah = TextLabel(this, "lblBismillah",
+                             tr("\"In the Name of Allah, Most Gracious, Most Merciful\""), Y, 20);
     SetVerdana(lblBismillah, 8, true);
     Y += 26;
     MakeRule(this, 16, Y, ClientWidth - 32);
     Y += 10;
 
-    lblVerse = TextLabel(
-        this, "lblVerse",
-        QStringLiteral("Certainly did Allah confer [great] favor upon the believers when He sent "
-                       "among them a Messenger from themselves, reciting to them His verses and "
-                       "purifying them and teaching them the Book and wisdom, although they had "
-                       "been before in manifest error.\n(Qur'an, Ali 'Imran 3:164)"),
-        Y, 104);
+    lblVerse =
+        TextLabel(this, "lblVerse",
+                  tr("Certainly did Allah confer [great] favor upon the believers when He sent "
+                     "among them a Messenger from themselves, reciting to them His verses and "
+                     "purifying them and teaching them the Book and wisdom, although they had "
+                     "been before in manifest error.\n(Qur'an, Ali 'Imran 3:164)"),
+                  Y, 104);
     SetVerdana(lblVerse, 9, false, true);
     Y += 112;
 
-    lblCredits = TextLabel(
-        this, "lblCredits",
-        QStringLiteral("The English translation of the Qur'an is Saheeh International, taken "
-                       "with the Arabic text from the npm package quran-json (CC BY-SA 4.0). "
-                       "The supplications come from Debian's monajat-data (GPL-2+). See the "
-                       "NOTICE file for details."),
-        Y, 64);
+    lblCredits =
+        TextLabel(this, "lblCredits",
+                  tr("The English translation of the Qur'an is Saheeh International, taken "
+                     "with the Arabic text from the npm package quran-json (CC BY-SA 4.0). "
+                     "The supplications come from Debian's monajat-data (GPL-2+). See the "
+                     "NOTICE file for details."),
+                  Y, 64);
     SetVerdana(lblCredits, 8, false);
     Y += 70;
 
@@ -87,7 +86,7 @@ TfrmAboutDlg::TfrmAboutDlg(QWidget* Parent) : QDialog(Parent) {
     lblURLVelorin->setAlignment(Qt::AlignCenter);
     lblURLVelorin->setGeometry(16, Y, ClientWidth - 32, 20);
 
-    btnOK = new TOrvButton(QStringLiteral("OK"), this);
+    btnOK = new TOrvButton(tr("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry((ClientWidth - 75) / 2, ClientHeight - 37, 75, 25);
     btnOK->setDefault(true);
@@ -96,7 +95,7 @@ TfrmAboutDlg::TfrmAboutDlg(QWidget* Parent) : QDialog(Parent) {
 }
 
 void TfrmAboutDlg::FormShow() {
-    setWindowTitle(QString::fromStdString("About Tarvix Version " + AppVersion));
+    setWindowTitle(tr("About Tarvix Version %1").arg(QString::fromStdString(AppVersion)));
     imgTitle->SetScheme(AppPrefs.ColorScheme);
 }
 

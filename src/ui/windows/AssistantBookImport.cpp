@@ -10,6 +10,7 @@
 #include "hadith/HadithHelper.h"
 #include "ui/controls/OrvButton.h"
 #include "ui/controls/OrvTreeView.h"
+#include "ui/controls/QtText.h"
 #include "ui/windows/AssistantWindow.h"
 
 #include <QBoxLayout>
@@ -18,12 +19,12 @@
 #include <QProgressBar>
 
 void TfrmAssistantDlg::AddBookImportControls(QWidget* Page, QBoxLayout* Column) {
-    btnImportBook = new TOrvButton("Import a hadith book (JSON)...", Page);
+    btnImportBook = new TOrvButton(tr("Import a hadith book (JSON)..."), Page);
     btnImportBook->setObjectName("btnImportBook");
     Column->addWidget(btnImportBook);
     prgImportBook = new QProgressBar(Page);
     prgImportBook->setObjectName("prgImportBook");
-    prgImportBook->setAccessibleName("Import progress");
+    prgImportBook->setAccessibleName(tr("Import progress"));
     prgImportBook->setRange(0, 1000);
     prgImportBook->setTextVisible(false);
     prgImportBook->hide();
@@ -53,10 +54,11 @@ void TfrmAssistantDlg::btnImportBookClick() {
     // A book installed already is replaced only when the user says so.
     bool Declined = false;
     const auto MayReplace = [&Declined](const THadithBook& Book, const TStringList&) {
-        Declined = ShowMsgDlg(mkConfirmation, MsgHeightSmall, true, "Book Already Installed",
-                              "\"" + Book.Title +
-                                  "\" is installed already.\r\n\r\nReplace it with the book "
-                                  "being imported?",
+        Declined = ShowMsgDlg(mkConfirmation, MsgHeightSmall, true,
+                              ToStdString(tr("Book Already Installed")),
+                              ToStdString(tr("\"%1\" is installed already.\r\n\r\nReplace it with "
+                                             "the book being imported?")
+                                              .arg(ToQString(Book.Title))),
                               mbsYesNo) != mrYes;
         return !Declined;
     };
@@ -76,21 +78,26 @@ void TfrmAssistantDlg::btnImportBookClick() {
         }
         Shown = RegisterImportedBook(Import.Files, HadithCollManager, HadithCatHelper);
         if (!Shown)
-            Failure = "The collections written for this book could not be loaded.";
+            Failure = ToStdString(tr("The collections written for this book could not be loaded."));
     } catch (const ETxError& E) {
         Failure = E.what();
     }
     prgImportBook->hide();
     btnImportBook->setEnabled(true);
     if (!Failure.empty()) {
-        ShowMsgDlg(mkWarning, MsgHeightMedium, true, "Import Failed!",
-                   "The hadith book could not be imported:\r\n\r\n" + Failure, mbsOK);
+        ShowMsgDlg(
+            mkWarning, MsgHeightMedium, true, ToStdString(tr("Import Failed!")),
+            ToStdString(
+                tr("The hadith book could not be imported:\r\n\r\n%1").arg(ToQString(Failure))),
+            mbsOK);
         return;
     }
     for (TOrvTreeView* Tree : {trvColls, trvColls2})
         HadithCollManager.FillCollectionTree(*Tree, Tree == trvColls2);
     if (ShowImportedCollection)
         ShowImportedCollection(Shown->CollectionName());
-    ShowMsgDlg(mkInformation, MsgHeightMedium, true, "Hadith Book Imported!",
-               BookImportSummary(Import) + "\r\n\r\nIt is now the \"Active View\".", mbsOK);
+    ShowMsgDlg(mkInformation, MsgHeightMedium, true, ToStdString(tr("Hadith Book Imported!")),
+               BookImportSummary(Import) +
+                   ToStdString(tr("\r\n\r\nIt is now the \"Active View\".")),
+               mbsOK);
 }

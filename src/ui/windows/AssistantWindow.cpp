@@ -6,6 +6,7 @@
 #include "base/MsgDlgTypes.h"
 #include "hadith/CollectionManager.h"
 #include "reader/ReaderModel.h"
+#include "ui/controls/MirroredPlacement.h"
 #include "ui/controls/OrvButton.h"
 #include "ui/controls/OrvHotList.h"
 #include "ui/controls/OrvTextStore.h"
@@ -14,6 +15,7 @@
 #include "ui/controls/SlotGuard.h"
 #include "ui/controls/WidgetHelpers.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -30,39 +32,44 @@ QColor ColourValue(int Value) {
 const QColor BottomColour = ColourValue(4079166);
 const QColor PaleColour = ColourValue(14740459);
 
-const char* const IntroText =
+const char* const IntroText = QT_TRANSLATE_NOOP(
+    "TfrmAssistantDlg",
     "The Language Assistant will help you learn about Tarvix's powerful features...\r\n\r\n"
-    "Please follow the Step-By-Step instructions...";
+    "Please follow the Step-By-Step instructions...");
 
-const char* const CollectionsText =
+const char* const CollectionsText = QT_TRANSLATE_NOOP(
+    "TfrmAssistantDlg",
     "Hadith Collections are a set of Ahadith (multiple hadith), which are collected by well "
     "known and reputable scholars. Collections of Ahadith can be translated into other "
     "languages.\r\n\r\nA collection therefore represents a set of Ahadith in a particular "
     "language.\r\n\r\nThe list on the left hand side shows all collections which Tarvix can "
-    "display.";
+    "display.");
 
-const char* const ActiveViewMarkup =
+const char* const ActiveViewMarkup = QT_TRANSLATE_NOOP(
+    "TfrmAssistantDlg",
     "Only one view can be displayed at a time.\r\n\r\n<B>Switching between Views</B>\r\n\r\n"
     "You can easily select a view in the Main\r\nHadith screen by choosing it from the\r\n"
     "Views list.\r\n\r\nWhilst views in Corvale are more\r\ncomplex, in Tarvix a View is "
     "simply\r\nthe displayed Hadith collection.\r\n\r\nThe views list is located at the lower "
-    "right\r\nhand side of the Main Hadith screen.";
+    "right\r\nhand side of the Main Hadith screen.");
 
-const char* const CollManagerMarkup =
+const char* const CollManagerMarkup = QT_TRANSLATE_NOOP(
+    "TfrmAssistantDlg",
     "The Collections Manager allows you to\r\nadd new Hadith collections and view\r\ninfo "
     "about installed ones.\r\n\r\nAlso included is information about the\r\nnumber of hadith "
     "in a collection, and\r\nthe number of hadith in a particular\r\ncategory.\r\n\r\nNOTE: The "
-    "collections manager is\r\naccessible from the main \"Languages\"\r\nmenu.";
+    "collections manager is\r\naccessible from the main \"Languages\"\r\nmenu.");
 
 // A label shows a CR LF as one line break.
-QString Shown(const char* Text) {
-    return QString::fromUtf8(Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+QString Shown(const char* Text, const char* Context = "TfrmAssistantDlg") {
+    return QCoreApplication::translate(Context, Text)
+        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 // The small markup of the two note labels: text with <B> and </B> (any case)
 // as its only tags. Everything else is escaped, so the text shows as written.
 QString SmallMarkupToHtml(const char* Markup) {
-    QString Text = QString::fromUtf8(Markup);
+    QString Text = QCoreApplication::translate("TfrmAssistantDlg", Markup);
     Text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QString Html;
     for (int i = 0; i < Text.size();) {
@@ -170,7 +177,7 @@ QFrame* ScreenPicture(QWidget* Parent, const QString& Caption, const QString& Co
 
 TfrmAssistantDlg::TfrmAssistantDlg(QWidget* Parent) : QDialog(Parent) {
     setObjectName("frmAssistantDlg");
-    setWindowTitle("Assistant");
+    setWindowTitle(tr("Assistant"));
     setFixedSize(631, 430);
     SetBackground(this, Qt::black);
 
@@ -178,7 +185,7 @@ TfrmAssistantDlg::TfrmAssistantDlg(QWidget* Parent) : QDialog(Parent) {
     Layout->setContentsMargins(0, 0, 0, 0);
     Layout->setSpacing(0);
 
-    lblBanner = TextLabel("Language Assistant", this, true, false);
+    lblBanner = TextLabel(tr("Language Assistant"), this, true, false);
     lblBanner->setObjectName("lblBanner");
     QFont BannerFont = lblBanner->font();
     BannerFont.setPointSize(14);
@@ -206,11 +213,11 @@ TfrmAssistantDlg::TfrmAssistantDlg(QWidget* Parent) : QDialog(Parent) {
     pnlBottom->setFixedHeight(40);
     auto* BottomLayout = new QHBoxLayout(pnlBottom);
     BottomLayout->setContentsMargins(8, 6, 8, 6);
-    btnPrev = new TOrvButton("<< Prev", pnlBottom);
+    btnPrev = new TOrvButton(ReadingArrows(tr("<< Prev")), pnlBottom);
     btnPrev->setObjectName("btnPrev");
-    btnNext = new TOrvButton("Next >>", pnlBottom);
+    btnNext = new TOrvButton(ReadingArrows(tr("Next >>")), pnlBottom);
     btnNext->setObjectName("btnNext");
-    btnClose = new TOrvButton("Close", pnlBottom);
+    btnClose = new TOrvButton(tr("Close"), pnlBottom);
     btnClose->setObjectName("btnClose");
     for (TOrvButton* B : {btnPrev, btnNext, btnClose})
         B->setMinimumWidth(80);
@@ -229,8 +236,8 @@ TfrmAssistantDlg::TfrmAssistantDlg(QWidget* Parent) : QDialog(Parent) {
     connect(btnImportBook, &QPushButton::clicked, this, Guarded([this] { btnImportBookClick(); }));
 
     ChooseCollectionFile = [this] {
-        return QFileDialog::getOpenFileName(this, "Install Hadith Collection", QString(),
-                                            "Tarvix Collection (*.dbh);;All files (*)")
+        return QFileDialog::getOpenFileName(this, tr("Install Hadith Collection"), QString(),
+                                            tr("Tarvix Collection (*.dbh);;All files (*)"))
             .toStdString();
     };
 
@@ -279,7 +286,7 @@ QWidget* TfrmAssistantDlg::BuildIntroPage() {
     Picture->setPixmap(QPixmap(":/HIMG/WELCOME2").scaledToHeight(240, Qt::SmoothTransformation));
     Row->addWidget(Picture, 0, Qt::AlignTop);
     QVBoxLayout* Body = nullptr;
-    QFrame* Panel = PalePanel("As Salaamu Alaikum,", Page, Body);
+    QFrame* Panel = PalePanel(tr("As Salaamu Alaikum,"), Page, Body);
     Body->addWidget(PanelText(Shown(IntroText), Panel));
     Body->addStretch(1);
     Row->addWidget(Panel, 1);
@@ -294,15 +301,19 @@ QWidget* TfrmAssistantDlg::BuildTasksPage() {
 
     tsTasks = new TOrvTextStore(this);
     tsTasks->setObjectName("tsTasks");
-    tsTasks->Storage.Add("Introduction!",
-                         "If you're new to Tarvix, we strongly recommend you take the brief "
-                         "\"Introduction to Hadith Collections\".\r\n\r\nYou will gain an insight "
-                         "into how Tarvix utilises such concepts in just a few minutes!");
-    tsTasks->Storage.Add("Close",
-                         "Closes the Language Assistant - you can always return at a later "
-                         "time.\r\n\r\nDon't forget you can use the Collections Manager to manage "
-                         "and install new Hadith Collections, this feature is accessible from the "
-                         "Languages menu.");
+    tsTasks->Storage.Add(
+        QT_TRANSLATE_NOOP("TfrmAssistantDlg", "Introduction!"),
+        QT_TRANSLATE_NOOP("TfrmAssistantDlg",
+                          "If you're new to Tarvix, we strongly recommend you take the brief "
+                          "\"Introduction to Hadith Collections\".\r\n\r\nYou will gain an insight "
+                          "into how Tarvix utilises such concepts in just a few minutes!"));
+    tsTasks->Storage.Add(
+        QT_TRANSLATE_NOOP("TfrmAssistantDlg", "Close"),
+        QT_TRANSLATE_NOOP("TfrmAssistantDlg",
+                          "Closes the Language Assistant - you can always return at a later "
+                          "time.\r\n\r\nDon't forget you can use the Collections Manager to manage "
+                          "and install new Hadith Collections, this feature is accessible from the "
+                          "Languages menu."));
 
     hlTasks = new TOrvHotList(Page);
     hlTasks->setObjectName("hlTasks");
@@ -328,9 +339,9 @@ QWidget* TfrmAssistantDlg::BuildTasksPage() {
             Guarded([this](int I) { hlTasksItemClick(I); }));
     connect(hlTasks, &TOrvHotList::OnItemSelect, this,
             Guarded([this](int I) { hlTasksItemSelect(I); }));
-    hlTasks->SetItems({"Introduction to Hadith Collections|A brief look and explanation of "
-                       "Collections - Essential for new users.",
-                       "Back to Tarvix|Exit the Language Assistant."});
+    hlTasks->SetItems({tr("Introduction to Hadith Collections|A brief look and explanation of "
+                          "Collections - Essential for new users."),
+                       tr("Back to Tarvix|Exit the Language Assistant.")});
     hlTasksItemSelect(0);
     return Page;
 }
@@ -341,7 +352,7 @@ QWidget* TfrmAssistantDlg::BuildCollectionsPage() {
     auto* Row = new QHBoxLayout;
 
     auto* Left = new QVBoxLayout;
-    QLabel* CollsLabel = TextLabel("Currently Installed Hadith Collections", Page, true);
+    QLabel* CollsLabel = TextLabel(tr("Currently Installed Hadith Collections"), Page, true);
     Left->addWidget(CollsLabel);
     trvColls = new TOrvTreeView(Page);
     CollsLabel->setBuddy(trvColls);
@@ -349,9 +360,9 @@ QWidget* TfrmAssistantDlg::BuildCollectionsPage() {
     trvColls->setObjectName("trvColls");
     Left->addWidget(trvColls, 1);
     auto* Buttons = new QHBoxLayout;
-    btnTransInfo = new TOrvButton("Collection Information", Page);
+    btnTransInfo = new TOrvButton(tr("Collection Information"), Page);
     btnTransInfo->setObjectName("btnTransInfo");
-    OrvButton1 = new TOrvButton("Install Collection", Page);
+    OrvButton1 = new TOrvButton(tr("Install Collection"), Page);
     OrvButton1->setObjectName("OrvButton1");
     Buttons->addWidget(btnTransInfo);
     Buttons->addWidget(OrvButton1);
@@ -361,11 +372,12 @@ QWidget* TfrmAssistantDlg::BuildCollectionsPage() {
 
     auto* Right = new QVBoxLayout;
     QVBoxLayout* Body = nullptr;
-    QFrame* Panel = PalePanel("Collections explained", Page, Body);
+    QFrame* Panel = PalePanel(tr("Collections explained"), Page, Body);
     Body->addWidget(PanelText(Shown(CollectionsText), Panel));
     Body->addStretch(1);
     Right->addWidget(Panel, 1);
-    Right->addWidget(TextLabel("Download more Hadith Collections from the Velorin website:", Page));
+    Right->addWidget(
+        TextLabel(tr("Download more Hadith Collections from the Velorin website:"), Page));
     lblURLVelorin = new TOrvURLLabel(Page);
     lblURLVelorin->setObjectName("lblURLVelorin");
     lblURLVelorin->SetURLType(utHTTP);
@@ -387,21 +399,22 @@ QWidget* TfrmAssistantDlg::BuildGroupsPage() {
     auto* Row = new QHBoxLayout;
 
     auto* Left = new QVBoxLayout;
-    QLabel* GroupsLabel = TextLabel("Installed Hadith Collections (in their Groups)", Page, true);
+    QLabel* GroupsLabel =
+        TextLabel(tr("Installed Hadith Collections (in their Groups)"), Page, true);
     Left->addWidget(GroupsLabel);
     trvColls2 = new TOrvTreeView(Page);
     GroupsLabel->setBuddy(trvColls2);
     trvColls2->setAccessibleName(GroupsLabel->text());
     trvColls2->setObjectName("trvColls2");
     Left->addWidget(trvColls2, 1);
-    Left->addWidget(TextLabel("The above Tree shows the Installed Hadith Collections, placed "
-                              "into their automatically created Groups.",
+    Left->addWidget(TextLabel(tr("The above Tree shows the Installed Hadith Collections, placed "
+                                 "into their automatically created Groups."),
                               Page));
     Row->addLayout(Left, 1);
 
     QVBoxLayout* Body = nullptr;
-    QFrame* Panel = PalePanel("Groups Explained", Page, Body);
-    Body->addWidget(PanelText(Shown(CollectionGroupsText), Panel));
+    QFrame* Panel = PalePanel(tr("Groups Explained"), Page, Body);
+    Body->addWidget(PanelText(Shown(CollectionGroupsText, "TReaderModel"), Panel));
     Body->addStretch(1);
     Row->addWidget(Panel, 1);
 
@@ -415,7 +428,7 @@ QWidget* TfrmAssistantDlg::BuildViewPage() {
     auto* Row = new QHBoxLayout;
 
     QVBoxLayout* Body = nullptr;
-    QFrame* Panel = PalePanel("The \"Active\" View", Page, Body);
+    QFrame* Panel = PalePanel(tr("The \"Active\" View"), Page, Body);
     lblActiveView = new QLabel(SmallMarkupToHtml(ActiveViewMarkup), Panel);
     lblActiveView->setObjectName("lblActiveView");
     lblActiveView->setTextFormat(Qt::RichText);
@@ -425,9 +438,9 @@ QWidget* TfrmAssistantDlg::BuildViewPage() {
     Row->addWidget(Panel, 1);
 
     auto* Right = new QVBoxLayout;
-    Right->addWidget(TextLabel("Easily Selecting a View...", Page, true));
-    Right->addWidget(ScreenPicture(Page, "Active View:", "Dorrel and Anvesh (English)   \u25BE"),
-                     1);
+    Right->addWidget(TextLabel(tr("Easily Selecting a View..."), Page, true));
+    Right->addWidget(
+        ScreenPicture(Page, tr("Active View:"), "Dorrel and Anvesh (English)   \u25BE"), 1);
     Row->addLayout(Right, 1);
 
     Layout->addLayout(Row, 1);
@@ -437,15 +450,15 @@ QWidget* TfrmAssistantDlg::BuildViewPage() {
 QWidget* TfrmAssistantDlg::BuildManagerPage() {
     QWidget* Page = NewPage(5);
     auto* Layout = static_cast<QVBoxLayout*>(Page->layout());
-    Layout->addWidget(TextLabel("This is the \"Collections Manager\"...", Page, true));
+    Layout->addWidget(TextLabel(tr("This is the \"Collections Manager\"..."), Page, true));
     auto* Row = new QHBoxLayout;
     Row->addWidget(ScreenPicture(Page,
-                                 "Hadith Collections Manager - Configure various Hadith "
-                                 "Collections",
-                                 "Hadith Collections available to Tarvix"),
+                                 tr("Hadith Collections Manager - Configure various Hadith "
+                                    "Collections"),
+                                 tr("Hadith Collections available to Tarvix")),
                    1);
     QVBoxLayout* Body = nullptr;
-    QFrame* Panel = PalePanel("Collection Manager", Page, Body);
+    QFrame* Panel = PalePanel(tr("Collection Manager"), Page, Body);
     lblCollManager = new QLabel(SmallMarkupToHtml(CollManagerMarkup), Panel);
     lblCollManager->setObjectName("lblCollManager");
     lblCollManager->setTextFormat(Qt::RichText);
@@ -482,8 +495,7 @@ void TfrmAssistantDlg::ShowAssistantPage() {
         FStepPage = Index;
     }
     lblStep->show();
-    lblStep->setText(Index == 0 ? QStringLiteral("Introduction")
-                                : QStringLiteral("Step %1 of 5").arg(Index));
+    lblStep->setText(Index == 0 ? tr("Introduction") : tr("Step %1 of 5").arg(Index));
 }
 
 void TfrmAssistantDlg::btnPrevClick() {
@@ -506,8 +518,9 @@ void TfrmAssistantDlg::hlTasksItemClick(int aVal) {
 }
 
 void TfrmAssistantDlg::hlTasksItemSelect(int aVal) {
-    lblTaskTitle->setText(QString::fromStdString(tsTasks->Storage.Title(aVal)));
-    lblTaskText->setText(Shown(tsTasks->Storage.Text(aVal).c_str()));
+    lblTaskTitle->setText(tr(tsTasks->Storage.Title(aVal).c_str()));
+    lblTaskText->setText(tr(tsTasks->Storage.Text(aVal).c_str())
+                             .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void TfrmAssistantDlg::btnTransInfoClick() {

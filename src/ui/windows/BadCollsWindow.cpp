@@ -32,25 +32,24 @@ TStringList UserBadCollections() {
 
 TfrmBadCollsDlg::TfrmBadCollsDlg(QWidget* Parent) : QDialog(Parent) {
     setObjectName("frmBadCollsDlg");
-    SetUpDialog(this, ClientWidth, ClientHeight, QStringLiteral("Warning!"));
+    SetUpDialog(this, ClientWidth, ClientHeight, tr("Warning!"));
     spnlName = MakeBanner(this, ClientWidth, QStringLiteral("lblWinName"),
-                          QStringLiteral("Damaged Hadith Collections"), lblWinName);
+                          tr("Damaged Hadith Collections"), lblWinName);
 
     const TWarningBody Body = MakeWarningBody(
-        this, ClientWidth, ClientHeight, QStringLiteral("Damaged Hadith Collection Files"),
-        QStringLiteral(
-            "One or more External Hadith Collections files in your Tarvix folder are damaged. "
-            "They have not been loaded.\r\n\r\nIt is recommended that you delete the faulty "
-            "files and obtain new copies of these Hadith Collections..."),
-        92, QStringLiteral("Damaged Installed Collection Files: -"), QStringLiteral("lbxBadColls"));
+        this, ClientWidth, ClientHeight, tr("Damaged Hadith Collection Files"),
+        tr("One or more External Hadith Collections files in your Tarvix folder are damaged. "
+           "They have not been loaded.\r\n\r\nIt is recommended that you delete the faulty "
+           "files and obtain new copies of these Hadith Collections..."),
+        92, tr("Damaged Installed Collection Files: -"), QStringLiteral("lbxBadColls"));
     lblHeading = Body.Heading;
     lblMessage = Body.Message;
     lbxBadColls = Body.List;
     btnOK = Body.OK;
     auto* ButtonPanel = Body.ButtonPanel;
-    btnDelete = new TOrvButton(QStringLiteral("Delete Files"), ButtonPanel);
+    btnDelete = new TOrvButton(tr("Delete Files"), ButtonPanel);
     btnDelete->setObjectName(QStringLiteral("btnDelete"));
-    btnDelete->setGeometry(11, 44, 75, 25);
+    btnDelete->setGeometry(4, 44, 90, 25);
     connect(btnDelete, &QPushButton::clicked, this,
             Guarded(this, &TfrmBadCollsDlg::btnDeleteClick));
 }

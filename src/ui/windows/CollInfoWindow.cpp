@@ -42,25 +42,25 @@ TfrmCollInfoDlg::TfrmCollInfoDlg(QWidget* Parent) : QDialog(Parent) {
     setObjectName("frmCollInfoDlg");
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    SetUpDialog(this, ClientWidth, ClientHeight, QStringLiteral("Collection Information"));
+    SetUpDialog(this, ClientWidth, ClientHeight, tr("Collection Information"));
     spnlName = MakeBanner(this, ClientWidth, QStringLiteral("lblTransInfo"),
-                          QStringLiteral("Collection Information"), lblTransInfo);
+                          tr("Collection Information"), lblTransInfo);
 
     const int BoxX = 112, BoxWidth = ClientWidth - BoxX - 12;
-    Caption(this, QStringLiteral("Name:"), 44);
+    Caption(this, tr("Name:"), 44);
     lblCollName = ValueBox(this, "lblCollName", true, QRect(BoxX, 44, BoxWidth, 20));
-    Caption(this, QStringLiteral("Translator:"), 70);
+    Caption(this, tr("Translator:"), 70);
     lblCollTranslator = ValueBox(this, "lblCollTranslator", false, QRect(BoxX, 70, BoxWidth, 20));
-    Caption(this, QStringLiteral("Searcheable:"), 96);
+    Caption(this, tr("Searcheable:"), 96);
     lblCollSearch = ValueBox(this, "lblCollSearch", false, QRect(BoxX, 96, BoxWidth, 20));
-    Caption(this, QStringLiteral("Hadith Count:"), 122);
+    Caption(this, tr("Hadith Count:"), 122);
     lblCollHCount = ValueBox(this, "lblCollHCount", true, QRect(BoxX, 122, BoxWidth, 20));
-    Caption(this, QStringLiteral("Desciption"), 148);
+    Caption(this, tr("Desciption"), 148);
     lblCollDesc = ValueBox(this, "lblCollDesc", false, QRect(12, 170, ClientWidth - 24, 80));
     lblCollDesc->setWordWrap(true);
     lblCollDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    btnOK = new TOrvButton(QStringLiteral("OK"), this);
+    btnOK = new TOrvButton(tr("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setGeometry(ClientWidth - 87, ClientHeight - 35, 75, 25);
     btnOK->setDefault(true);
@@ -69,7 +69,7 @@ TfrmCollInfoDlg::TfrmCollInfoDlg(QWidget* Parent) : QDialog(Parent) {
 
 void TfrmCollInfoDlg::FillCollInfo(const THadithHelper& Coll) {
     const QString Name = QString::fromStdString(Coll.CollectionName());
-    const QString Title = QStringLiteral("Collection Information [") + Name + QStringLiteral("]");
+    const QString Title = tr("Collection Information [") + Name + QStringLiteral("]");
     setWindowTitle(Title);
     lblTransInfo->setText(Title);
     spnlName->SetScheme(AppPrefs.ColorScheme);

@@ -4,6 +4,7 @@
 #include "ui/controls/OrvButton.h"
 #include "ui/controls/SchemePanel.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFrame>
 #include <QGuiApplication>
@@ -81,6 +82,11 @@ TWarningBody MakeWarningBody(QDialog* Dialog, int Width, int Height, const QStri
     Body.Heading = new QLabel(Heading, Dialog);
     Body.Heading->setObjectName(QStringLiteral("lblHeading"));
     SetVerdana(Body.Heading, 10, true);
+    // A heading longer than its line (a translation may be) is set smaller
+    // rather than cut off.
+    for (int Size = 9;
+         Size >= 7 && Body.Heading->fontMetrics().horizontalAdvance(Heading) > TextWidth; --Size)
+        SetVerdana(Body.Heading, Size, true);
     SetTextColour(Body.Heading, Qt::yellow);
     Body.Heading->setGeometry(8, Top + 6, TextWidth, 20);
     MakeRule(Dialog, 8, Top + 28, TextWidth);
@@ -109,7 +115,7 @@ TWarningBody MakeWarningBody(QDialog* Dialog, int Width, int Height, const QStri
     Body.ButtonPanel->setObjectName(QStringLiteral("pnlButtons"));
     SetBackground(Body.ButtonPanel, ColourValue(ButtonPanelColour));
     Body.ButtonPanel->setGeometry(Width - ButtonPanelWidth, Top, ButtonPanelWidth, Height - Top);
-    Body.OK = new TOrvButton(QStringLiteral("OK"), Body.ButtonPanel);
+    Body.OK = new TOrvButton(QCoreApplication::translate("TDialogLook", "OK"), Body.ButtonPanel);
     Body.OK->setObjectName(QStringLiteral("btnOK"));
     Body.OK->setGeometry(11, 12, 75, 25);
     Body.OK->setDefault(true);

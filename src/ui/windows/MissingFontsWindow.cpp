@@ -18,22 +18,19 @@ constexpr int ClientHeight = 284;
 
 TfrmMissingFontsDlg::TfrmMissingFontsDlg(QWidget* Parent) : QDialog(Parent) {
     setObjectName("frmMissingFontsDlg");
-    SetUpDialog(this, ClientWidth, ClientHeight, QStringLiteral("Warning!"));
+    SetUpDialog(this, ClientWidth, ClientHeight, tr("Warning!"));
     spnlName = MakeBanner(this, ClientWidth, QStringLiteral("lblWinName"),
-                          QStringLiteral("Missing Fonts - Some Hadith Collections Cannot be "
-                                         "displayed "),
+                          tr("Missing Fonts - Some Hadith Collections Cannot be "
+                             "displayed "),
                           lblWinName);
 
     const TWarningBody Body = MakeWarningBody(
-        this, ClientWidth, ClientHeight,
-        QStringLiteral("Cannot display some collections - Font Missing"),
-        QStringLiteral(
-            "Due to one or more fonts being missing, one or more External Hadith Collection "
-            "files cannot be displayed \r\n\r\nTo fix this problem you must install the missing "
-            "fonts into your \"Windows Fonts folder\". They can be downloaded from the Velorin "
-            "website."),
-        100, QStringLiteral("Affected Collection - \"Missing font name\""),
-        QStringLiteral("lbxMissingFonts"));
+        this, ClientWidth, ClientHeight, tr("Cannot display some collections - Font Missing"),
+        tr("Due to one or more fonts being missing, one or more External Hadith Collection "
+           "files cannot be displayed \r\n\r\nTo fix this problem you must install the missing "
+           "fonts into your \"Windows Fonts folder\". They can be downloaded from the Velorin "
+           "website."),
+        100, tr("Affected Collection - \"Missing font name\""), QStringLiteral("lbxMissingFonts"));
     lblHeading = Body.Heading;
     lblMessage = Body.Message;
     lbxMissingFonts = Body.List;

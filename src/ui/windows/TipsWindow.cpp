@@ -4,6 +4,7 @@
 #include "base/Shell.h"
 #include "windows/TipTexts.h"
 #include "ui/controls/FocusFrameStyle.h"
+#include "ui/controls/MirroredPlacement.h"
 #include "ui/controls/OrvButton.h"
 #include "ui/controls/OrvTextStore.h"
 #include "ui/controls/SchemePanel.h"
@@ -38,9 +39,9 @@ private:
 TfrmTipsDlg::TfrmTipsDlg(QWidget* Parent) : QDialog(Parent) {
     setObjectName("frmTipsDlg");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    SetUpDialog(this, ClientWidth, ClientHeight, QStringLiteral("Tips and Info!"));
+    SetUpDialog(this, ClientWidth, ClientHeight, tr("Tips and Info!"));
     spnlName = MakeBanner(this, ClientWidth, QStringLiteral("lblWinName"),
-                          QStringLiteral("Software Tips and Information"), lblWinName);
+                          tr("Software Tips and Information"), lblWinName);
 
     const int Top = BannerTop + BannerHeight;
     lblHeading = new QLabel(this);
@@ -55,7 +56,7 @@ TfrmTipsDlg::TfrmTipsDlg(QWidget* Parent) : QDialog(Parent) {
     TipPanel->setObjectName(QStringLiteral("pnlTip"));
     SetBackground(TipPanel, ColourValue(TipPanelColour));
     TipPanel->setGeometry(8, Top + 36, ClientWidth - 16, 148);
-    auto* DidYouKnow = new QLabel(QStringLiteral("Did you know?"), TipPanel);
+    auto* DidYouKnow = new QLabel(tr("Did you know?"), TipPanel);
     SetVerdana(DidYouKnow, 10, true);
     SetTextColour(DidYouKnow, Qt::black);
     DidYouKnow->setGeometry(8, 6, ClientWidth - 32, 20);
@@ -68,7 +69,7 @@ TfrmTipsDlg::TfrmTipsDlg(QWidget* Parent) : QDialog(Parent) {
     SetTextColour(lblMessage, Qt::black);
     lblMessage->setGeometry(8, 30, ClientWidth - 32, 112);
 
-    chkStartUpTips = new QCheckBox(QStringLiteral("In Future, Show tips at startup"), this);
+    chkStartUpTips = new QCheckBox(tr("In Future, Show tips at startup"), this);
     chkStartUpTips->setObjectName(QStringLiteral("chkStartUpTips"));
     SetTextColour(chkStartUpTips, Qt::white);
     TFocusFrameStyle::Apply(chkStartUpTips);
@@ -84,15 +85,15 @@ TfrmTipsDlg::TfrmTipsDlg(QWidget* Parent) : QDialog(Parent) {
     SetBackground(BottomPanel, ColourValue(BottomPanelColour));
     BottomPanel->setGeometry(0, ClientHeight - BottomHeight, ClientWidth, BottomHeight);
     const int ButtonY = (BottomHeight - 25) / 2;
-    btnPrev = new TOrvButton(QStringLiteral("<< Prev"), BottomPanel);
+    btnPrev = new TOrvButton(ReadingArrows(tr("<< Prev")), BottomPanel);
     btnPrev->setObjectName(QStringLiteral("btnPrev"));
     btnPrev->setGeometry(8, ButtonY, 75, 25);
     connect(btnPrev, &QPushButton::clicked, this, Guarded(this, &TfrmTipsDlg::btnPrevClick));
-    btnNext = new TOrvButton(QStringLiteral("Next >>"), BottomPanel);
+    btnNext = new TOrvButton(ReadingArrows(tr("Next >>")), BottomPanel);
     btnNext->setObjectName(QStringLiteral("btnNext"));
     btnNext->setGeometry(88, ButtonY, 75, 25);
     connect(btnNext, &QPushButton::clicked, this, Guarded(this, &TfrmTipsDlg::btnNextClick));
-    btnClose = new TOrvButton(QStringLiteral("Close"), BottomPanel);
+    btnClose = new TOrvButton(tr("Close"), BottomPanel);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setGeometry(ClientWidth - 83, ButtonY, 75, 25);
     btnClose->setDefault(true);
@@ -135,10 +136,9 @@ void TfrmTipsDlg::ShuffleTips() {
 
 void TfrmTipsDlg::ShowTip() {
     const int Index = TipCursor->Index();
-    lblHeading->setText(QStringLiteral("\"") +
-                        QString::fromStdString(tsTips->Storage.Title(Index)) +
+    lblHeading->setText(QStringLiteral("\"") + tr(tsTips->Storage.Title(Index).c_str()) +
                         QStringLiteral("\""));
-    lblMessage->setText(DisplayText(QString::fromStdString(tsTips->Storage.Text(Index))));
+    lblMessage->setText(DisplayText(tr(tsTips->Storage.Text(Index).c_str())));
 }
 
 void TfrmTipsDlg::btnPrevClick() {
