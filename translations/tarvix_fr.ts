@@ -215,7 +215,7 @@ Choose another folder with &quot;Choose Folder&quot;.</source>
 %1<byte value="xd"/>
 est %2, qui ne sert jamais aux fichiers temporaires ; rien n&apos;a donc été supprimé.<byte value="xd"/>
 <byte value="xd"/>
-Choisissez un autre dossier avec « Choisir un dossier ».</translation>
+Choisissez un autre dossier avec « Choisir dossier ».</translation>
     </message>
     <message>
         <source>Delete Temporary files?</source>
@@ -1569,7 +1569,7 @@ Pour corriger ce problème, vous devez installer les polices manquantes dans vot
     </message>
     <message>
         <source>Default Server</source>
-        <translation>Serveur par défaut</translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Temporary Files Location (Directory)</source>
@@ -1577,11 +1577,11 @@ Pour corriger ce problème, vous devez installer les polices manquantes dans vot
     </message>
     <message>
         <source>Choose Folder</source>
-        <translation>Choisir un dossier</translation>
+        <translation>Choisir dossier</translation>
     </message>
     <message>
         <source>Clear Temp. Files</source>
-        <translation>Vider les fichiers temp.</translation>
+        <translation>Vider fich. temp.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1718,7 +1718,7 @@ graphies que le glossaire donne pour lui.</translation>
     </message>
     <message>
         <source>Search Report</source>
-        <translation>Rapport de recherche</translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>View a report of the Search Results. This will<byte value="xd"/>

@@ -1581,7 +1581,7 @@ Untuk mengatasi masalah ini, Anda harus menginstal fon yang tidak ada ke &quot;f
     </message>
     <message>
         <source>Clear Temp. Files</source>
-        <translation>Hapus Berkas Sementara</translation>
+        <translation>Hapus Berkas Temp.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1718,7 +1718,7 @@ ejaan lain yang tercantum di glosarium.</translation>
     </message>
     <message>
         <source>Search Report</source>
-        <translation>Laporan Pencarian</translation>
+        <translation>Laporan</translation>
     </message>
     <message>
         <source>View a report of the Search Results. This will<byte value="xd"/>

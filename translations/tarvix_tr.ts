@@ -1538,7 +1538,7 @@ Bu sorunu gidermek için eksik yazı tiplerini &quot;Windows Fonts klasörünüz
     </message>
     <message>
         <source>Defaults</source>
-        <translation>Varsayılanlar</translation>
+        <translation>Varsayılan</translation>
     </message>
 </context>
 <context>
@@ -1569,7 +1569,7 @@ Bu sorunu gidermek için eksik yazı tiplerini &quot;Windows Fonts klasörünüz
     </message>
     <message>
         <source>Default Server</source>
-        <translation>Varsayılan Sunucu</translation>
+        <translation>Varsayılan</translation>
     </message>
     <message>
         <source>Temporary Files Location (Directory)</source>
@@ -1581,7 +1581,7 @@ Bu sorunu gidermek için eksik yazı tiplerini &quot;Windows Fonts klasörünüz
     </message>
     <message>
         <source>Clear Temp. Files</source>
-        <translation>Geçici Dosyaları Temizle</translation>
+        <translation>Geçicileri Temizle</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1593,7 +1593,7 @@ Bu sorunu gidermek için eksik yazı tiplerini &quot;Windows Fonts klasörünüz
     </message>
     <message>
         <source>Defaults</source>
-        <translation>Varsayılanlar</translation>
+        <translation>Varsayılan</translation>
     </message>
     <message>
         <source>Choose Temp Dir</source>
