@@ -352,11 +352,11 @@ Elles restent en vigueur jusqu&apos;à la fermeture de Tarvix, mais seront alors
         <source>Certainly did Allah confer [great] favor upon the believers when He sent among them a Messenger from themselves, reciting to them His verses and purifying them and teaching them the Book and wisdom, although they had been before in manifest error.
 (Qur&apos;an, Ali &apos;Imran 3:164)</source>
         <translation>Allah a très certainement accordé une faveur aux croyants lorsqu&apos;Il a envoyé parmi eux un Messager issu d&apos;eux-mêmes, qui leur récite Ses versets, les purifie et leur enseigne le Livre et la Sagesse, alors qu&apos;auparavant ils étaient dans un égarement évident.
-(Qur&apos;an, Âl &apos;Imrân 3:164)</translation>
+(Coran, Âl &apos;Imrân 3:164)</translation>
     </message>
     <message>
         <source>The English translation of the Qur&apos;an is Saheeh International, taken with the Arabic text from the npm package quran-json (CC BY-SA 4.0). The supplications come from Debian&apos;s monajat-data (GPL-2+). See the NOTICE file for details.</source>
-        <translation>La traduction anglaise du Qur&apos;an est celle de Saheeh International ; elle est reprise, avec le texte arabe, du paquet npm quran-json (CC BY-SA 4.0). Les invocations proviennent du paquet monajat-data de Debian (GPL-2+). Voir le fichier NOTICE pour les détails.</translation>
+        <translation>La traduction anglaise du Coran est celle de Saheeh International ; elle est reprise, avec le texte arabe, du paquet npm quran-json (CC BY-SA 4.0). Les invocations proviennent du paquet monajat-data de Debian (GPL-2+). Voir le fichier NOTICE pour les détails.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1545,7 +1545,7 @@ Pour corriger ce problème, vous devez installer les polices manquantes dans vot
     <name>TfrmRemoteAudioDlg</name>
     <message>
         <source>Remote Qur&apos;an Audio</source>
-        <translation>Audio du Qur&apos;an à distance</translation>
+        <translation>Audio du Coran à distance</translation>
     </message>
     <message>
         <source>REMOTE QUR&apos;AN RECITATION</source>
@@ -1557,7 +1557,7 @@ Pour corriger ce problème, vous devez installer les polices manquantes dans vot
     </message>
     <message>
         <source>Enable Remote Qur&apos;an Recitation</source>
-        <translation>Activer la récitation du Qur&apos;an à distance</translation>
+        <translation>Activer la récitation du Coran à distance</translation>
     </message>
     <message>
         <source>Recitation Server: </source>
@@ -1565,7 +1565,7 @@ Pour corriger ce problème, vous devez installer les polices manquantes dans vot
     </message>
     <message>
         <source>Enter the Velorin Qur&apos;an Recitation Server.</source>
-        <translation>Saisissez le serveur de récitation du Qur&apos;an de Velorin.</translation>
+        <translation>Saisissez le serveur de récitation du Coran de Velorin.</translation>
     </message>
     <message>
         <source>Default Server</source>

@@ -352,11 +352,11 @@ Tarvix kapanana kadar kullanılacaklar, ancak sonra kaybolacaklar.</translation>
         <source>Certainly did Allah confer [great] favor upon the believers when He sent among them a Messenger from themselves, reciting to them His verses and purifying them and teaching them the Book and wisdom, although they had been before in manifest error.
 (Qur&apos;an, Ali &apos;Imran 3:164)</source>
         <translation>Andolsun, Allah mü&apos;minlere kendi içlerinden, onlara ayetlerini okuyan, onları arındıran, onlara Kitab&apos;ı ve hikmeti öğreten bir elçi göndermekle büyük bir lütufta bulunmuştur. Oysa onlar daha önce apaçık bir sapıklık içindeydiler.
-(Qur&apos;an, Âl-i İmrân 3:164)</translation>
+(Kur&apos;an, Âl-i İmrân 3:164)</translation>
     </message>
     <message>
         <source>The English translation of the Qur&apos;an is Saheeh International, taken with the Arabic text from the npm package quran-json (CC BY-SA 4.0). The supplications come from Debian&apos;s monajat-data (GPL-2+). See the NOTICE file for details.</source>
-        <translation>Qur&apos;an&apos;ın İngilizce çevirisi Saheeh International&apos;dır ve Arapça metinle birlikte quran-json npm paketinden (CC BY-SA 4.0) alınmıştır. Dualar Debian&apos;ın monajat-data paketinden (GPL-2+) gelir. Ayrıntılar için NOTICE dosyasına bakın.</translation>
+        <translation>Kur&apos;an&apos;ın İngilizce çevirisi Saheeh International&apos;dır ve Arapça metinle birlikte quran-json npm paketinden (CC BY-SA 4.0) alınmıştır. Dualar Debian&apos;ın monajat-data paketinden (GPL-2+) gelir. Ayrıntılar için NOTICE dosyasına bakın.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1545,7 +1545,7 @@ Bu sorunu gidermek için eksik yazı tiplerini &quot;Windows Fonts klasörünüz
     <name>TfrmRemoteAudioDlg</name>
     <message>
         <source>Remote Qur&apos;an Audio</source>
-        <translation>Uzaktan Qur&apos;an Sesi</translation>
+        <translation>Uzaktan Kur&apos;an Sesi</translation>
     </message>
     <message>
         <source>REMOTE QUR&apos;AN RECITATION</source>
@@ -1557,7 +1557,7 @@ Bu sorunu gidermek için eksik yazı tiplerini &quot;Windows Fonts klasörünüz
     </message>
     <message>
         <source>Enable Remote Qur&apos;an Recitation</source>
-        <translation>Uzaktan Qur&apos;an Tilavetini Etkinleştir</translation>
+        <translation>Uzaktan Kur&apos;an Tilavetini Etkinleştir</translation>
     </message>
     <message>
         <source>Recitation Server: </source>
@@ -1565,7 +1565,7 @@ Bu sorunu gidermek için eksik yazı tiplerini &quot;Windows Fonts klasörünüz
     </message>
     <message>
         <source>Enter the Velorin Qur&apos;an Recitation Server.</source>
-        <translation>Velorin Qur&apos;an Tilavet Sunucusunu girin.</translation>
+        <translation>Velorin Kur&apos;an Tilavet Sunucusunu girin.</translation>
     </message>
     <message>
         <source>Default Server</source>
