@@ -58,6 +58,59 @@ You cannot import from your main collection into your main collection!</source>
     </message>
 </context>
 <context>
+    <name>THadithChoiceDlg</name>
+    <message>
+        <source>Which Hadith?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names more than one hadith. Choose the one to show:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hadiths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished">عرض</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">إلغاء</translation>
+    </message>
+    <message>
+        <source>Hadith %1 (its number in this collection)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hadith %1 (%2: %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TIndexStatus</name>
+    <message>
+        <source>The search index of %1 could not be built; searches read every hadith (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search indexes ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indexing %1 for search: %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TJumpBox</name>
+    <message>
+        <source>The hadith&apos;s number, or any of its references: for example 2592, 4290b, 3604.1, 39:19 or Book 39, Hadith 19.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TLinkCommands</name>
     <message>
         <source>Unclassified Hadith</source>
@@ -295,6 +348,10 @@ If you wish to restore it&apos;s working order, please install the following Had
 <byte value="xd"/>
 %1</translation>
     </message>
+    <message>
+        <source>No hadith in %1 carries the reference &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TSearchReport</name>
@@ -376,10 +433,6 @@ They are in use until Tarvix is closed, but will be lost then.</source>
     <message>
         <source>Import a Hadith Book</source>
         <translation>استيراد كتاب حديث</translation>
-    </message>
-    <message>
-        <source>Hadith book (*.json);;All files (*)</source>
-        <translation>كتاب حديث (*.json);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>Book Already Installed</source>
@@ -625,6 +678,10 @@ Don&apos;t forget you can use the Collections Manager to manage and install new 
         <source>Step %1 of 5</source>
         <translation>الخطوة %1 من 5</translation>
     </message>
+    <message>
+        <source>Hadith book or its editions (*.json);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfrmBadCollsDlg</name>
@@ -853,6 +910,57 @@ Do you wish to continue, and clear All bookmarks?</source>
     <message>
         <source>Collection Information [</source>
         <translation>معلومات المجموعة [</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmFindPassage</name>
+    <message>
+        <source>Find a Hadith from Its Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste or type a passage of a hadith, in any language of your collections. Vowel marks are not needed, and some words may be missing or different.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find the hadiths that hold the passage in every installed collection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hadiths found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">إغلاق</translation>
+    </message>
+    <message>
+        <source>Type or paste a passage first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hadith holds this passage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 hadith found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hadiths found, the closest first</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1333,6 +1441,62 @@ In future, you can select this Hadith Collection from the&quot;Active View&quot;
 <byte value="xd"/>
 يمكنك لاحقًا اختيار مجموعة الأحاديث هذه من قائمة &quot;العرض النشط&quot; في الشاشة الرئيسية.</translation>
     </message>
+    <message>
+        <source>&amp;Find a Hadith from Its Text...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;Notes and Bookmarks...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Notes and &amp;Bookmarks...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes and bookmarks (*.json);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Notes and Bookmarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Notes and Bookmarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Exported!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes and Bookmarks Exported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your notes and bookmarks have been written to &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Imported!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes and Bookmarks Imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 note(s) and %2 bookmark(s) were added; those you had already were left as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes and Bookmarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some Notes or Bookmarks Could Not Be Placed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfrmMissingFontsDlg</name>
@@ -1550,6 +1714,14 @@ To fix this problem you must install the missing fonts into your &quot;Windows F
     </message>
     <message>
         <source>System language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cite by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number in the collection</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1785,6 +1957,15 @@ display the Verses that contain the Search phrase.</source>
 i.e. the Language you wish to search.</source>
         <translation>اختر النص/الترجمة التي تريد البحث فيها،<byte value="xd"/>
 أي اللغة التي تريد البحث بها.</translation>
+    </message>
+    <message>
+        <source>Match word forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find the other forms of each word too: pray finds prayed and praying,<byte value="xd"/>
+الصلاة finds بالصلاة and والصلاة. Whole words are matched, in any letter case.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

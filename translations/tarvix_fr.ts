@@ -12,11 +12,11 @@
     <name>TBookmarkList</name>
     <message>
         <source>Some Bookmarks could not be read!</source>
-        <translation>Certains signets n&apos;ont pas pu être lus !</translation>
+        <translation>Certains signets n&apos;ont pas pu être lus&#xa0;!</translation>
     </message>
     <message>
         <source>Your Bookmarks file is damaged!</source>
-        <translation>Votre fichier de signets est endommagé !</translation>
+        <translation>Votre fichier de signets est endommagé&#xa0;!</translation>
     </message>
     <message>
         <source>Your bookmarks file could not be read completely, so it has not been changed.<byte value="xd"/>
@@ -24,15 +24,15 @@
 Do you want to keep it as &quot;%1&quot; and save your bookmarks in a new file?<byte value="xd"/>
 <byte value="xd"/>
 If not, the changes you make stay only until Tarvix ends.</source>
-        <translation>Votre fichier de signets n&apos;a pas pu être lu entièrement ; il n&apos;a donc pas été modifié.<byte value="xd"/>
+        <translation>Votre fichier de signets n&apos;a pas pu être lu entièrement&#xa0;; il n&apos;a donc pas été modifié.<byte value="xd"/>
 <byte value="xd"/>
-Voulez-vous le conserver sous &quot;%1&quot; et enregistrer vos signets dans un nouveau fichier ?<byte value="xd"/>
+Voulez-vous le conserver sous &quot;%1&quot; et enregistrer vos signets dans un nouveau fichier&#xa0;?<byte value="xd"/>
 <byte value="xd"/>
 Sinon, vos modifications ne seront conservées que jusqu&apos;à la fermeture de Tarvix.</translation>
     </message>
     <message>
         <source>You can&apos;t import your own collection!</source>
-        <translation>Vous ne pouvez pas importer votre propre collection !</translation>
+        <translation>Vous ne pouvez pas importer votre propre collection&#xa0;!</translation>
     </message>
     <message>
         <source>The file you selected for import contains your main collection of bookmarks.<byte value="xd"/>
@@ -40,7 +40,7 @@ Sinon, vos modifications ne seront conservées que jusqu&apos;à la fermeture de
 You cannot import from your main collection into your main collection!</source>
         <translation>Le fichier choisi pour l&apos;importation contient votre collection principale de signets.<byte value="xd"/>
 <byte value="xd"/>
-Vous ne pouvez pas importer votre collection principale dans elle-même !</translation>
+Vous ne pouvez pas importer votre collection principale dans elle-même&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -54,7 +54,60 @@ Vous ne pouvez pas importer votre collection principale dans elle-même !</tran
     <name>TErrorReport</name>
     <message>
         <source>A Software Error has occured!</source>
-        <translation>Une erreur logicielle s&apos;est produite !</translation>
+        <translation>Une erreur logicielle s&apos;est produite&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>THadithChoiceDlg</name>
+    <message>
+        <source>Which Hadith?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names more than one hadith. Choose the one to show:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hadiths</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished">Afficher</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <source>Hadith %1 (its number in this collection)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hadith %1 (%2: %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TIndexStatus</name>
+    <message>
+        <source>The search index of %1 could not be built; searches read every hadith (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search indexes ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indexing %1 for search: %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TJumpBox</name>
+    <message>
+        <source>The hadith&apos;s number, or any of its references: for example 2592, 4290b, 3604.1, 39:19 or Book 39, Hadith 19.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -65,7 +118,7 @@ Vous ne pouvez pas importer votre collection principale dans elle-même !</tran
     </message>
     <message>
         <source>No classification information is stored for this hadith within it&apos;s collection!</source>
-        <translation>Aucune information de classement n&apos;est enregistrée pour ce hadith dans sa collection !</translation>
+        <translation>Aucune information de classement n&apos;est enregistrée pour ce hadith dans sa collection&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -79,19 +132,19 @@ Vous ne pouvez pas importer votre collection principale dans elle-même !</tran
     <name>TPageBuilder</name>
     <message>
         <source>Hadith Group:</source>
-        <translation>Groupe de hadiths :</translation>
+        <translation>Groupe de hadiths&#xa0;:</translation>
     </message>
     <message>
         <source>Hadith Collection:</source>
-        <translation>Collection de hadiths :</translation>
+        <translation>Collection de hadiths&#xa0;:</translation>
     </message>
     <message>
         <source>Hadith Number: %1</source>
-        <translation>Numéro du hadith : %1</translation>
+        <translation>Numéro du hadith&#xa0;: %1</translation>
     </message>
     <message>
         <source>Category:</source>
-        <translation>Catégorie :</translation>
+        <translation>Catégorie&#xa0;:</translation>
     </message>
     <message>
         <source>Classification of this Hadith</source>
@@ -111,11 +164,11 @@ Vous ne pouvez pas importer votre collection principale dans elle-même !</tran
     </message>
     <message>
         <source>No Ahadith found in this category!</source>
-        <translation>Aucun hadith trouvé dans cette catégorie !</translation>
+        <translation>Aucun hadith trouvé dans cette catégorie&#xa0;!</translation>
     </message>
     <message>
         <source>No Ahadith were found under this category, for the current Hadith collection. Use the &quot;Show Count&quot; feature to show which categories contain Ahadith, or select the &quot;Uncategorised&quot; category. Alternatively select another Hadith collection!</source>
-        <translation>Aucun hadith n&apos;a été trouvé dans cette catégorie pour la collection de hadiths actuelle. Utilisez la fonction « Afficher le nombre » pour voir quelles catégories contiennent des hadiths, ou choisissez la catégorie « Sans catégorie ». Vous pouvez aussi choisir une autre collection de hadiths !</translation>
+        <translation>Aucun hadith n&apos;a été trouvé dans cette catégorie pour la collection de hadiths actuelle. Utilisez la fonction «&#xa0;Afficher le nombre&#xa0;» pour voir quelles catégories contiennent des hadiths, ou choisissez la catégorie «&#xa0;Sans catégorie&#xa0;». Vous pouvez aussi choisir une autre collection de hadiths&#xa0;!</translation>
     </message>
     <message>
         <source>could not be read from this collection (%1).</source>
@@ -146,7 +199,7 @@ Vous ne pouvez pas importer votre collection principale dans elle-même !</tran
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written: %2</source>
-        <translation>Le fichier &quot;%1&quot; n&apos;a pas pu être écrit : %2</translation>
+        <translation>Le fichier &quot;%1&quot; n&apos;a pas pu être écrit&#xa0;: %2</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not be written.</source>
@@ -162,11 +215,11 @@ Vous ne pouvez pas importer votre collection principale dans elle-même !</tran
     </message>
     <message>
         <source>Export Failed!</source>
-        <translation>Échec de l&apos;exportation !</translation>
+        <translation>Échec de l&apos;exportation&#xa0;!</translation>
     </message>
     <message>
         <source>Printing Failed!</source>
-        <translation>Échec de l&apos;impression !</translation>
+        <translation>Échec de l&apos;impression&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -184,10 +237,10 @@ Reason: -<byte value="xd"/>
 Check the &quot;Remote Audio&quot; settings which can be accessed from the &quot;Options&quot; Menu. Please also ensure that your internet connection is active.</source>
         <translation>Corvale n&apos;a pas pu télécharger les métadonnées RealAudio depuis le serveur de récitation.<byte value="xd"/>
 <byte value="xd"/>
-Raison : -<byte value="xd"/>
+Raison&#xa0;: -<byte value="xd"/>
 %1<byte value="xd"/>
 <byte value="xd"/>
-Vérifiez les réglages « Audio distant », accessibles depuis le menu « Options ». Assurez-vous aussi que votre connexion Internet est active.</translation>
+Vérifiez les réglages «&#xa0;Audio distant&#xa0;», accessibles depuis le menu «&#xa0;Options&#xa0;». Assurez-vous aussi que votre connexion Internet est active.</translation>
     </message>
     <message>
         <source>Recitation Not Available</source>
@@ -197,13 +250,13 @@ Vérifiez les réglages « Audio distant », accessibles depuis le menu « Op
         <source>The recitation index holds no usable file name for verse %1, so its recitation is neither downloaded nor played.<byte value="xd"/>
 <byte value="xd"/>
 Re-install this Software to restore the recitation index.</source>
-        <translation>L&apos;index des récitations ne contient aucun nom de fichier utilisable pour le verset %1 ; sa récitation n&apos;est donc ni téléchargée ni lue.<byte value="xd"/>
+        <translation>L&apos;index des récitations ne contient aucun nom de fichier utilisable pour le verset %1&#xa0;; sa récitation n&apos;est donc ni téléchargée ni lue.<byte value="xd"/>
 <byte value="xd"/>
 Réinstallez ce logiciel pour rétablir l&apos;index des récitations.</translation>
     </message>
     <message>
         <source>Not a Temporary Files Folder!</source>
-        <translation>Ce n&apos;est pas un dossier de fichiers temporaires !</translation>
+        <translation>Ce n&apos;est pas un dossier de fichiers temporaires&#xa0;!</translation>
     </message>
     <message>
         <source>The temporary files location<byte value="xd"/>
@@ -213,21 +266,21 @@ is %2, which is never used for temporary files, so nothing has been deleted.<byt
 Choose another folder with &quot;Choose Folder&quot;.</source>
         <translation>L&apos;emplacement des fichiers temporaires<byte value="xd"/>
 %1<byte value="xd"/>
-est %2, qui ne sert jamais aux fichiers temporaires ; rien n&apos;a donc été supprimé.<byte value="xd"/>
+est %2, qui ne sert jamais aux fichiers temporaires&#xa0;; rien n&apos;a donc été supprimé.<byte value="xd"/>
 <byte value="xd"/>
-Choisissez un autre dossier avec « Choisir dossier ».</translation>
+Choisissez un autre dossier avec «&#xa0;Choisir dossier&#xa0;».</translation>
     </message>
     <message>
         <source>Delete Temporary files?</source>
-        <translation>Supprimer les fichiers temporaires ?</translation>
+        <translation>Supprimer les fichiers temporaires&#xa0;?</translation>
     </message>
     <message>
         <source>Would you like to delete the temporary files?<byte value="xd"/>
 <byte value="xd"/>
 Folder: %1</source>
-        <translation>Voulez-vous supprimer les fichiers temporaires ?<byte value="xd"/>
+        <translation>Voulez-vous supprimer les fichiers temporaires&#xa0;?<byte value="xd"/>
 <byte value="xd"/>
-Dossier : %1</translation>
+Dossier&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -242,7 +295,7 @@ Groups are created automatically; thus there is no need to install any additiona
 <byte value="xd"/>
 Par exemple, la collection de hadiths [Dorrel and Anvesh (Arabic)] et la collection de hadiths [Dorrel and Anvesh (English)] appartiennent au même groupe [DORREL_ANVESH], et la seconde est la traduction anglaise.<byte value="xd"/>
 <byte value="xd"/>
-Les groupes sont créés automatiquement ; il n&apos;est donc pas nécessaire d&apos;installer d&apos;autres groupes.</translation>
+Les groupes sont créés automatiquement&#xa0;; il n&apos;est donc pas nécessaire d&apos;installer d&apos;autres groupes.</translation>
     </message>
 </context>
 <context>
@@ -253,7 +306,7 @@ Les groupes sont créés automatiquement ; il n&apos;est donc pas nécessaire d
     </message>
     <message>
         <source>There is no hadith %1 in %2: showing hadith %3</source>
-        <translation>Il n&apos;y a pas de hadith %1 dans %2 : affichage du hadith %3</translation>
+        <translation>Il n&apos;y a pas de hadith %1 dans %2&#xa0;: affichage du hadith %3</translation>
     </message>
     <message>
         <source>Type the number of a hadith.</source>
@@ -273,7 +326,7 @@ Les groupes sont créés automatiquement ; il n&apos;est donc pas nécessaire d
     </message>
     <message>
         <source>Browsing Hadith Collection:</source>
-        <translation>Collection de hadiths parcourue :</translation>
+        <translation>Collection de hadiths parcourue&#xa0;:</translation>
     </message>
     <message>
         <source> - Browsing Category :: %1</source>
@@ -281,7 +334,7 @@ Les groupes sont créés automatiquement ; il n&apos;est donc pas nécessaire d
     </message>
     <message>
         <source>Hadith Category: %1</source>
-        <translation>Catégorie de hadiths : %1</translation>
+        <translation>Catégorie de hadiths&#xa0;: %1</translation>
     </message>
     <message>
         <source>A Hadith collection you were using is no longer available, the file may have been removed, therefore you cannot access any Ahadith from this collection.<byte value="xd"/>
@@ -289,11 +342,15 @@ Les groupes sont créés automatiquement ; il n&apos;est donc pas nécessaire d
 If you wish to restore it&apos;s working order, please install the following Hadith Collection(s): -<byte value="xd"/>
 <byte value="xd"/>
 %1</source>
-        <translation>Une collection de hadiths que vous utilisiez n&apos;est plus disponible ; le fichier a peut-être été supprimé. Vous ne pouvez donc accéder à aucun hadith de cette collection.<byte value="xd"/>
+        <translation>Une collection de hadiths que vous utilisiez n&apos;est plus disponible&#xa0;; le fichier a peut-être été supprimé. Vous ne pouvez donc accéder à aucun hadith de cette collection.<byte value="xd"/>
 <byte value="xd"/>
-Pour la rétablir, veuillez installer la ou les collections de hadiths suivantes : -<byte value="xd"/>
+Pour la rétablir, veuillez installer la ou les collections de hadiths suivantes&#xa0;: -<byte value="xd"/>
 <byte value="xd"/>
 %1</translation>
+    </message>
+    <message>
+        <source>No hadith in %1 carries the reference &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -335,7 +392,7 @@ Elles restent en vigueur jusqu&apos;à la fermeture de Tarvix, mais seront alors
     <name>TVerification</name>
     <message>
         <source>Verification Failed!</source>
-        <translation>Échec de la vérification !</translation>
+        <translation>Échec de la vérification&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -346,7 +403,7 @@ Elles restent en vigueur jusqu&apos;à la fermeture de Tarvix, mais seront alors
     </message>
     <message>
         <source>&quot;In the Name of Allah, Most Gracious, Most Merciful&quot;</source>
-        <translation>« Au nom d&apos;Allah, le Tout Miséricordieux, le Très Miséricordieux »</translation>
+        <translation>«&#xa0;Au nom d&apos;Allah, le Tout Miséricordieux, le Très Miséricordieux&#xa0;»</translation>
     </message>
     <message>
         <source>Certainly did Allah confer [great] favor upon the believers when He sent among them a Messenger from themselves, reciting to them His verses and purifying them and teaching them the Book and wisdom, although they had been before in manifest error.
@@ -356,7 +413,7 @@ Elles restent en vigueur jusqu&apos;à la fermeture de Tarvix, mais seront alors
     </message>
     <message>
         <source>The English translation of the Qur&apos;an is Saheeh International, taken with the Arabic text from the npm package quran-json (CC BY-SA 4.0). The supplications come from Debian&apos;s monajat-data (GPL-2+). See the NOTICE file for details.</source>
-        <translation>La traduction anglaise du Coran est celle de Saheeh International ; elle est reprise, avec le texte arabe, du paquet npm quran-json (CC BY-SA 4.0). Les invocations proviennent du paquet monajat-data de Debian (GPL-2+). Voir le fichier NOTICE pour les détails.</translation>
+        <translation>La traduction anglaise du Coran est celle de Saheeh International&#xa0;; elle est reprise, avec le texte arabe, du paquet npm quran-json (CC BY-SA 4.0). Les invocations proviennent du paquet monajat-data de Debian (GPL-2+). Voir le fichier NOTICE pour les détails.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -378,10 +435,6 @@ Elles restent en vigueur jusqu&apos;à la fermeture de Tarvix, mais seront alors
         <translation>Importer un livre de hadiths</translation>
     </message>
     <message>
-        <source>Hadith book (*.json);;All files (*)</source>
-        <translation>Livre de hadiths (*.json);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
         <source>Book Already Installed</source>
         <translation>Livre déjà installé</translation>
     </message>
@@ -391,7 +444,7 @@ Elles restent en vigueur jusqu&apos;à la fermeture de Tarvix, mais seront alors
 Replace it with the book being imported?</source>
         <translation>&quot;%1&quot; est déjà installé.<byte value="xd"/>
 <byte value="xd"/>
-Le remplacer par le livre en cours d&apos;importation ?</translation>
+Le remplacer par le livre en cours d&apos;importation&#xa0;?</translation>
     </message>
     <message>
         <source>The collections written for this book could not be loaded.</source>
@@ -399,19 +452,19 @@ Le remplacer par le livre en cours d&apos;importation ?</translation>
     </message>
     <message>
         <source>Import Failed!</source>
-        <translation>Échec de l&apos;importation !</translation>
+        <translation>Échec de l&apos;importation&#xa0;!</translation>
     </message>
     <message>
         <source>The hadith book could not be imported:<byte value="xd"/>
 <byte value="xd"/>
 %1</source>
-        <translation>Le livre de hadiths n&apos;a pas pu être importé :<byte value="xd"/>
+        <translation>Le livre de hadiths n&apos;a pas pu être importé&#xa0;:<byte value="xd"/>
 <byte value="xd"/>
 %1</translation>
     </message>
     <message>
         <source>Hadith Book Imported!</source>
-        <translation>Livre de hadiths importé !</translation>
+        <translation>Livre de hadiths importé&#xa0;!</translation>
     </message>
     <message>
         <source><byte value="xd"/>
@@ -419,7 +472,7 @@ Le remplacer par le livre en cours d&apos;importation ?</translation>
 It is now the &quot;Active View&quot;.</source>
         <translation><byte value="xd"/>
 <byte value="xd"/>
-C&apos;est maintenant la « Vue active ».</translation>
+C&apos;est maintenant la «&#xa0;Vue active&#xa0;».</translation>
     </message>
     <message>
         <source>The Language Assistant will help you learn about Tarvix&apos;s powerful features...<byte value="xd"/>
@@ -465,7 +518,7 @@ dans l&apos;écran principal des hadiths<byte value="xd"/>
 en la sélectionnant dans la liste des vues.<byte value="xd"/>
 <byte value="xd"/>
 Dans Corvale, les vues sont plus<byte value="xd"/>
-complexes ; dans Tarvix, une vue est<byte value="xd"/>
+complexes&#xa0;; dans Tarvix, une vue est<byte value="xd"/>
 simplement la collection de hadiths affichée.<byte value="xd"/>
 <byte value="xd"/>
 La liste des vues se trouve en bas à droite<byte value="xd"/>
@@ -493,9 +546,9 @@ nombre de hadiths d&apos;une collection et<byte value="xd"/>
 le nombre de hadiths d&apos;une<byte value="xd"/>
 catégorie donnée.<byte value="xd"/>
 <byte value="xd"/>
-REMARQUE : le Gestionnaire de collections<byte value="xd"/>
+REMARQUE&#xa0;: le Gestionnaire de collections<byte value="xd"/>
 est accessible depuis le menu principal<byte value="xd"/>
-« Langues ».</translation>
+«&#xa0;Langues&#xa0;».</translation>
     </message>
     <message>
         <source>Assistant</source>
@@ -531,15 +584,15 @@ est accessible depuis le menu principal<byte value="xd"/>
     </message>
     <message>
         <source>Introduction!</source>
-        <translation>Introduction !</translation>
+        <translation>Introduction&#xa0;!</translation>
     </message>
     <message>
         <source>If you&apos;re new to Tarvix, we strongly recommend you take the brief &quot;Introduction to Hadith Collections&quot;.<byte value="xd"/>
 <byte value="xd"/>
 You will gain an insight into how Tarvix utilises such concepts in just a few minutes!</source>
-        <translation>Si vous découvrez Tarvix, nous vous recommandons vivement de suivre la courte « Introduction aux collections de hadiths ».<byte value="xd"/>
+        <translation>Si vous découvrez Tarvix, nous vous recommandons vivement de suivre la courte «&#xa0;Introduction aux collections de hadiths&#xa0;».<byte value="xd"/>
 <byte value="xd"/>
-En quelques minutes, vous comprendrez comment Tarvix utilise ces notions !</translation>
+En quelques minutes, vous comprendrez comment Tarvix utilise ces notions&#xa0;!</translation>
     </message>
     <message>
         <source>Closes the Language Assistant - you can always return at a later time.<byte value="xd"/>
@@ -547,7 +600,7 @@ En quelques minutes, vous comprendrez comment Tarvix utilise ces notions !</tra
 Don&apos;t forget you can use the Collections Manager to manage and install new Hadith Collections, this feature is accessible from the Languages menu.</source>
         <translation>Ferme l&apos;Assistant des langues - vous pourrez y revenir à tout moment.<byte value="xd"/>
 <byte value="xd"/>
-N&apos;oubliez pas que le Gestionnaire de collections vous permet de gérer et d&apos;installer de nouvelles collections de hadiths ; il est accessible depuis le menu Langues.</translation>
+N&apos;oubliez pas que le Gestionnaire de collections vous permet de gérer et d&apos;installer de nouvelles collections de hadiths&#xa0;; il est accessible depuis le menu Langues.</translation>
     </message>
     <message>
         <source>Introduction to Hadith Collections|A brief look and explanation of Collections - Essential for new users.</source>
@@ -575,7 +628,7 @@ N&apos;oubliez pas que le Gestionnaire de collections vous permet de gérer et d
     </message>
     <message>
         <source>Download more Hadith Collections from the Velorin website:</source>
-        <translation>Téléchargez d&apos;autres collections de hadiths sur le site web de Velorin :</translation>
+        <translation>Téléchargez d&apos;autres collections de hadiths sur le site web de Velorin&#xa0;:</translation>
     </message>
     <message>
         <source>Installed Hadith Collections (in their Groups)</source>
@@ -591,7 +644,7 @@ N&apos;oubliez pas que le Gestionnaire de collections vous permet de gérer et d
     </message>
     <message>
         <source>The &quot;Active&quot; View</source>
-        <translation>La vue « active »</translation>
+        <translation>La vue «&#xa0;active&#xa0;»</translation>
     </message>
     <message>
         <source>Easily Selecting a View...</source>
@@ -599,11 +652,11 @@ N&apos;oubliez pas que le Gestionnaire de collections vous permet de gérer et d
     </message>
     <message>
         <source>Active View:</source>
-        <translation>Vue active :</translation>
+        <translation>Vue active&#xa0;:</translation>
     </message>
     <message>
         <source>This is the &quot;Collections Manager&quot;...</source>
-        <translation>Voici le « Gestionnaire de collections »...</translation>
+        <translation>Voici le «&#xa0;Gestionnaire de collections&#xa0;»...</translation>
     </message>
     <message>
         <source>Hadith Collections Manager - Configure various Hadith Collections</source>
@@ -625,12 +678,16 @@ N&apos;oubliez pas que le Gestionnaire de collections vous permet de gérer et d
         <source>Step %1 of 5</source>
         <translation>Étape %1 sur 5</translation>
     </message>
+    <message>
+        <source>Hadith book or its editions (*.json);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfrmBadCollsDlg</name>
     <message>
         <source>Warning!</source>
-        <translation>Attention !</translation>
+        <translation>Attention&#xa0;!</translation>
     </message>
     <message>
         <source>Damaged Hadith Collections</source>
@@ -642,7 +699,7 @@ N&apos;oubliez pas que le Gestionnaire de collections vous permet de gérer et d
     </message>
     <message>
         <source>Damaged Installed Collection Files: -</source>
-        <translation>Fichiers de collections installées endommagés : -</translation>
+        <translation>Fichiers de collections installées endommagés&#xa0;: -</translation>
     </message>
     <message>
         <source>Delete Files</source>
@@ -737,7 +794,7 @@ dans un fichier.</translation>
     </message>
     <message>
         <source>Bookmark Added!</source>
-        <translation>Signet ajouté !</translation>
+        <translation>Signet ajouté&#xa0;!</translation>
     </message>
     <message>
         <source>Bookmark (%1), has been added to your collection.</source>
@@ -745,7 +802,7 @@ dans un fichier.</translation>
     </message>
     <message>
         <source>Bookmark Not Saved!</source>
-        <translation>Signet non enregistré !</translation>
+        <translation>Signet non enregistré&#xa0;!</translation>
     </message>
     <message>
         <source>Bookmark (%1), has been added to your list, but your bookmarks file has not been written.<byte value="xd"/>
@@ -757,19 +814,19 @@ Le signet n&apos;est conservé que jusqu&apos;à la fermeture de %2.</translatio
     </message>
     <message>
         <source>Delete Bookmark?</source>
-        <translation>Supprimer le signet ?</translation>
+        <translation>Supprimer le signet&#xa0;?</translation>
     </message>
     <message>
         <source>Delete Bookmark %1 from your collection?<byte value="xd"/>
 <byte value="xd"/>
 Are you sure?</source>
-        <translation>Supprimer le signet %1 de votre collection ?<byte value="xd"/>
+        <translation>Supprimer le signet %1 de votre collection&#xa0;?<byte value="xd"/>
 <byte value="xd"/>
-Êtes-vous sûr ?</translation>
+Êtes-vous sûr&#xa0;?</translation>
     </message>
     <message>
         <source>Import into your Bookmarks?</source>
-        <translation>Importer dans vos signets ?</translation>
+        <translation>Importer dans vos signets&#xa0;?</translation>
     </message>
     <message>
         <source>This process will import all bookmarks from a seperate file into your collection.<byte value="xd"/>
@@ -777,11 +834,11 @@ Are you sure?</source>
 Do you want to continue?</source>
         <translation>Cette opération va importer tous les signets d&apos;un fichier distinct dans votre collection.<byte value="xd"/>
 <byte value="xd"/>
-Voulez-vous continuer ?</translation>
+Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Export your Bookmarks?</source>
-        <translation>Exporter vos signets ?</translation>
+        <translation>Exporter vos signets&#xa0;?</translation>
     </message>
     <message>
         <source>This process will export all bookmarks in your collection to a seperate file for back-up, or to share with others.<byte value="xd"/>
@@ -789,7 +846,7 @@ Voulez-vous continuer ?</translation>
 Do you want to continue?</source>
         <translation>Cette opération va exporter tous les signets de votre collection dans un fichier distinct, pour une sauvegarde ou pour les partager.<byte value="xd"/>
 <byte value="xd"/>
-Voulez-vous continuer ?</translation>
+Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Cannot write &quot;%1&quot;</source>
@@ -797,7 +854,7 @@ Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Delete All Bookmarks?</source>
-        <translation>Supprimer tous les signets ?</translation>
+        <translation>Supprimer tous les signets&#xa0;?</translation>
     </message>
     <message>
         <source>This will delete All bookmarks in your collection.<byte value="xd"/>
@@ -809,7 +866,7 @@ Do you wish to continue, and clear All bookmarks?</source>
 <byte value="xd"/>
 Il est recommandé de faire d&apos;abord une sauvegarde (en exportant vos signets dans un fichier) avant de vider votre collection actuelle.<byte value="xd"/>
 <byte value="xd"/>
-Voulez-vous continuer et supprimer tous les signets ?</translation>
+Voulez-vous continuer et supprimer tous les signets&#xa0;?</translation>
     </message>
     <message>
         <source>Select Bookmarks file to Export to</source>
@@ -828,19 +885,19 @@ Voulez-vous continuer et supprimer tous les signets ?</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Translator:</source>
-        <translation>Traducteur :</translation>
+        <translation>Traducteur&#xa0;:</translation>
     </message>
     <message>
         <source>Searcheable:</source>
-        <translation>Recherche possible :</translation>
+        <translation>Recherche possible&#xa0;:</translation>
     </message>
     <message>
         <source>Hadith Count:</source>
-        <translation>Nombre de hadiths :</translation>
+        <translation>Nombre de hadiths&#xa0;:</translation>
     </message>
     <message>
         <source>Desciption</source>
@@ -856,18 +913,69 @@ Voulez-vous continuer et supprimer tous les signets ?</translation>
     </message>
 </context>
 <context>
+    <name>TfrmFindPassage</name>
+    <message>
+        <source>Find a Hadith from Its Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste or type a passage of a hadith, in any language of your collections. Vowel marks are not needed, and some words may be missing or different.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find the hadiths that hold the passage in every installed collection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hadiths found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+    <message>
+        <source>Type or paste a passage first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No hadith holds this passage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 hadith found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hadiths found, the closest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TfrmGloss</name>
     <message>
         <source>Type word above to find it&apos;s proper spelling!</source>
-        <translation>Tapez un mot ci-dessus pour trouver son orthographe correcte !</translation>
+        <translation>Tapez un mot ci-dessus pour trouver son orthographe correcte&#xa0;!</translation>
     </message>
     <message>
         <source>Word is not in the Glossary!</source>
-        <translation>Ce mot n&apos;est pas dans le glossaire !</translation>
+        <translation>Ce mot n&apos;est pas dans le glossaire&#xa0;!</translation>
     </message>
     <message>
         <source>The spelling you entered is Correct!</source>
-        <translation>L&apos;orthographe saisie est correcte !</translation>
+        <translation>L&apos;orthographe saisie est correcte&#xa0;!</translation>
     </message>
     <message>
         <source>Glossary</source>
@@ -931,7 +1039,7 @@ Voulez-vous continuer et supprimer tous les signets ?</translation>
     <message>
         <source>Supports Multiple-Languages!<byte value="xd"/>
 [For Free Distribution only]</source>
-        <translation>Prend en charge plusieurs langues !<byte value="xd"/>
+        <translation>Prend en charge plusieurs langues&#xa0;!<byte value="xd"/>
 [Distribution gratuite uniquement]</translation>
     </message>
     <message>
@@ -951,7 +1059,7 @@ Voulez-vous continuer et supprimer tous les signets ?</translation>
     <name>TfrmMain</name>
     <message>
         <source>Collection Missing!</source>
-        <translation>Collection manquante !</translation>
+        <translation>Collection manquante&#xa0;!</translation>
     </message>
     <message>
         <source>Collection Information [%1]</source>
@@ -967,7 +1075,7 @@ Voulez-vous continuer et supprimer tous les signets ?</translation>
     </message>
     <message>
         <source>Windows is trying to Shutdown Tarvix, would you like to do so?</source>
-        <translation>Windows essaie de fermer Tarvix. Voulez-vous le fermer ?</translation>
+        <translation>Windows essaie de fermer Tarvix. Voulez-vous le fermer&#xa0;?</translation>
     </message>
     <message>
         <source>TARVIX  [Supports Multiple Hadith Collections and Languages]</source>
@@ -1083,7 +1191,7 @@ Voulez-vous continuer et supprimer tous les signets ?</translation>
     </message>
     <message>
         <source>Active View:</source>
-        <translation>Vue active :</translation>
+        <translation>Vue active&#xa0;:</translation>
     </message>
     <message>
         <source>Show Count</source>
@@ -1123,7 +1231,7 @@ Voulez-vous continuer et supprimer tous les signets ?</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Brief Notes about Hadith Collections<byte value="xd"/>
@@ -1133,15 +1241,15 @@ et les groupes de collections</translation>
     </message>
     <message>
         <source>Translator:</source>
-        <translation>Traducteur :</translation>
+        <translation>Traducteur&#xa0;:</translation>
     </message>
     <message>
         <source>Searcheable:</source>
-        <translation>Recherche possible :</translation>
+        <translation>Recherche possible&#xa0;:</translation>
     </message>
     <message>
         <source>Hadith Count:</source>
-        <translation>Nombre de hadiths :</translation>
+        <translation>Nombre de hadiths&#xa0;:</translation>
     </message>
     <message>
         <source>Desciption of this collection</source>
@@ -1197,11 +1305,11 @@ et les groupes de collections</translation>
     </message>
     <message>
         <source>Cannot Remove Collection!</source>
-        <translation>Impossible de retirer la collection !</translation>
+        <translation>Impossible de retirer la collection&#xa0;!</translation>
     </message>
     <message>
         <source>Remove Collection?</source>
-        <translation>Retirer la collection ?</translation>
+        <translation>Retirer la collection&#xa0;?</translation>
     </message>
     <message>
         <source>Collection Removed</source>
@@ -1214,7 +1322,7 @@ et les groupes de collections</translation>
     <message>
         <source>&quot;%1&quot; is installed already:<byte value="xd"/>
 </source>
-        <translation>&quot;%1&quot; est déjà installé :<byte value="xd"/>
+        <translation>&quot;%1&quot; est déjà installé&#xa0;:<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -1223,7 +1331,7 @@ et les groupes de collections</translation>
 Replace it with the book being imported?</source>
         <translation><byte value="xd"/>
 <byte value="xd"/>
-Le remplacer par le livre en cours d&apos;importation ?</translation>
+Le remplacer par le livre en cours d&apos;importation&#xa0;?</translation>
     </message>
     <message>
         <source>Book Already Installed</source>
@@ -1271,7 +1379,7 @@ Le remplacer par le livre en cours d&apos;importation ?</translation>
     </message>
     <message>
         <source>Note not Saved!</source>
-        <translation>Note non enregistrée !</translation>
+        <translation>Note non enregistrée&#xa0;!</translation>
     </message>
     <message>
         <source>Your note could not be saved in &quot;%1&quot;.<byte value="xd"/>
@@ -1323,22 +1431,78 @@ Vérifiez que le dossier est accessible en écriture.</translation>
     </message>
     <message>
         <source>New Hadith Collection is ready!</source>
-        <translation>La nouvelle collection de hadiths est prête !</translation>
+        <translation>La nouvelle collection de hadiths est prête&#xa0;!</translation>
     </message>
     <message>
         <source>Your newly installed Hadith Collection is ready to read and has been set as the &quot;Active View&quot;.<byte value="xd"/>
 <byte value="xd"/>
 In future, you can select this Hadith Collection from the&quot;Active View&quot; list on the Main screen.</source>
-        <translation>La collection de hadiths que vous venez d&apos;installer est prête à être lue et est devenue la « Vue active ».<byte value="xd"/>
+        <translation>La collection de hadiths que vous venez d&apos;installer est prête à être lue et est devenue la «&#xa0;Vue active&#xa0;».<byte value="xd"/>
 <byte value="xd"/>
-À l&apos;avenir, vous pourrez choisir cette collection de hadiths dans la liste « Vue active » de l&apos;écran principal.</translation>
+À l&apos;avenir, vous pourrez choisir cette collection de hadiths dans la liste «&#xa0;Vue active&#xa0;» de l&apos;écran principal.</translation>
+    </message>
+    <message>
+        <source>&amp;Find a Hadith from Its Text...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;Notes and Bookmarks...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Notes and &amp;Bookmarks...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes and bookmarks (*.json);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Notes and Bookmarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Notes and Bookmarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Exported!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes and Bookmarks Exported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your notes and bookmarks have been written to &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Imported!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes and Bookmarks Imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 note(s) and %2 bookmark(s) were added; those you had already were left as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes and Bookmarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some Notes or Bookmarks Could Not Be Placed</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TfrmMissingFontsDlg</name>
     <message>
         <source>Warning!</source>
-        <translation>Attention !</translation>
+        <translation>Attention&#xa0;!</translation>
     </message>
     <message>
         <source>Missing Fonts - Some Hadith Collections Cannot be displayed </source>
@@ -1350,7 +1514,7 @@ In future, you can select this Hadith Collection from the&quot;Active View&quot;
     </message>
     <message>
         <source>Affected Collection - &quot;Missing font name&quot;</source>
-        <translation>Collection concernée - « Nom de la police manquante »</translation>
+        <translation>Collection concernée - «&#xa0;Nom de la police manquante&#xa0;»</translation>
     </message>
     <message>
         <source>Due to one or more fonts being missing, one or more External Hadith Collection files cannot be displayed <byte value="xd"/>
@@ -1358,30 +1522,30 @@ In future, you can select this Hadith Collection from the&quot;Active View&quot;
 To fix this problem you must install the missing fonts into your &quot;Windows Fonts folder&quot;. They can be downloaded from the Velorin website.</source>
         <translation>Comme une ou plusieurs polices manquent, un ou plusieurs fichiers de collections de hadiths externes ne peuvent pas être affichés <byte value="xd"/>
 <byte value="xd"/>
-Pour corriger ce problème, vous devez installer les polices manquantes dans votre « dossier Fonts de Windows ». Vous pouvez les télécharger sur le site web de Velorin.</translation>
+Pour corriger ce problème, vous devez installer les polices manquantes dans votre «&#xa0;dossier Fonts de Windows&#xa0;». Vous pouvez les télécharger sur le site web de Velorin.</translation>
     </message>
 </context>
 <context>
     <name>TfrmMsgDlg</name>
     <message>
         <source>Warning!</source>
-        <translation>Attention !</translation>
+        <translation>Attention&#xa0;!</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation>Erreur !</translation>
+        <translation>Erreur&#xa0;!</translation>
     </message>
     <message>
         <source>Information!</source>
-        <translation>Information !</translation>
+        <translation>Information&#xa0;!</translation>
     </message>
     <message>
         <source>Confirmation!</source>
-        <translation>Confirmation !</translation>
+        <translation>Confirmation&#xa0;!</translation>
     </message>
     <message>
         <source>Severe/Critical Error!</source>
-        <translation>Erreur grave/critique !</translation>
+        <translation>Erreur grave/critique&#xa0;!</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1552,6 +1716,14 @@ Pour corriger ce problème, vous devez installer les polices manquantes dans vot
         <source>System language</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cite by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number in the collection</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfrmRemoteAudioDlg</name>
@@ -1565,7 +1737,7 @@ Pour corriger ce problème, vous devez installer les polices manquantes dans vot
     </message>
     <message>
         <source>Each verse&apos;s recitation is downloaded from a Velorin server when you click its audio icon, so an Internet connection is needed while you listen. The free RealAudio player software is required to play the recitations.</source>
-        <translation>La récitation de chaque verset est téléchargée depuis un serveur Velorin lorsque vous cliquez sur son icône audio ; une connexion Internet est donc nécessaire pendant l&apos;écoute. Le lecteur gratuit RealAudio est nécessaire pour lire les récitations.</translation>
+        <translation>La récitation de chaque verset est téléchargée depuis un serveur Velorin lorsque vous cliquez sur son icône audio&#xa0;; une connexion Internet est donc nécessaire pendant l&apos;écoute. Le lecteur gratuit RealAudio est nécessaire pour lire les récitations.</translation>
     </message>
     <message>
         <source>Enable Remote Qur&apos;an Recitation</source>
@@ -1573,7 +1745,7 @@ Pour corriger ce problème, vous devez installer les polices manquantes dans vot
     </message>
     <message>
         <source>Recitation Server: </source>
-        <translation>Serveur de récitation : </translation>
+        <translation>Serveur de récitation&#xa0;: </translation>
     </message>
     <message>
         <source>Enter the Velorin Qur&apos;an Recitation Server.</source>
@@ -1613,7 +1785,7 @@ Pour corriger ce problème, vous devez installer les polices manquantes dans vot
     </message>
     <message>
         <source>Not a Temporary Files Folder!</source>
-        <translation>Ce n&apos;est pas un dossier de fichiers temporaires !</translation>
+        <translation>Ce n&apos;est pas un dossier de fichiers temporaires&#xa0;!</translation>
     </message>
     <message>
         <source>The folder<byte value="xd"/>
@@ -1640,11 +1812,11 @@ Veuillez choisir un autre dossier.</translation>
     </message>
     <message>
         <source>Collection:</source>
-        <translation>Collection :</translation>
+        <translation>Collection&#xa0;:</translation>
     </message>
     <message>
         <source>Search Scope:</source>
-        <translation>Portée de la recherche :</translation>
+        <translation>Portée de la recherche&#xa0;:</translation>
     </message>
     <message>
         <source>Search All Ahadith in the Collection</source>
@@ -1664,8 +1836,8 @@ Veuillez choisir un autre dossier.</translation>
 but Not &quot;word&quot; because the case (capitalisation)<byte value="xd"/>
 of the letters must match exactly.</source>
         <translation>Si cette option est cochée, une recherche de<byte value="xd"/>
-« Mot » ne trouvera que les résultats « Mot »<byte value="xd"/>
-et non « mot », car la casse (majuscules)<byte value="xd"/>
+«&#xa0;Mot&#xa0;» ne trouvera que les résultats «&#xa0;Mot&#xa0;»<byte value="xd"/>
+et non «&#xa0;mot&#xa0;», car la casse (majuscules)<byte value="xd"/>
 des lettres doit correspondre exactement.</translation>
     </message>
     <message>
@@ -1710,7 +1882,7 @@ graphies que le glossaire donne pour lui.</translation>
     </message>
     <message>
         <source>Search for:</source>
-        <translation>Rechercher :</translation>
+        <translation>Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>Enter the word/phrase you wish to search for.</source>
@@ -1726,7 +1898,7 @@ graphies que le glossaire donne pour lui.</translation>
     </message>
     <message>
         <source>Search Results:</source>
-        <translation>Résultats de la recherche :</translation>
+        <translation>Résultats de la recherche&#xa0;:</translation>
     </message>
     <message>
         <source>Search Report</source>
@@ -1786,6 +1958,15 @@ i.e. the Language you wish to search.</source>
         <translation>Choisissez le texte ou la traduction où chercher,<byte value="xd"/>
 c&apos;est-à-dire la langue dans laquelle chercher.</translation>
     </message>
+    <message>
+        <source>Match word forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find the other forms of each word too: pray finds prayed and praying,<byte value="xd"/>
+الصلاة finds بالصلاة and والصلاة. Whole words are matched, in any letter case.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfrmSearchReportDlg</name>
@@ -1818,7 +1999,7 @@ c&apos;est-à-dire la langue dans laquelle chercher.</translation>
     <name>TfrmTipsDlg</name>
     <message>
         <source>Tips and Info!</source>
-        <translation>Astuces et infos !</translation>
+        <translation>Astuces et infos&#xa0;!</translation>
     </message>
     <message>
         <source>Software Tips and Information</source>
@@ -1826,7 +2007,7 @@ c&apos;est-à-dire la langue dans laquelle chercher.</translation>
     </message>
     <message>
         <source>Did you know?</source>
-        <translation>Le saviez-vous ?</translation>
+        <translation>Le saviez-vous&#xa0;?</translation>
     </message>
     <message>
         <source>In Future, Show tips at startup</source>
@@ -1858,7 +2039,7 @@ c&apos;est-à-dire la langue dans laquelle chercher.</translation>
     </message>
     <message>
         <source>You can bookmark any Glossary term by clicking on the &quot;Add Bookmark&quot; button (B+) while in the glossary.</source>
-        <translation>Vous pouvez mettre n&apos;importe quel terme du glossaire en signet en cliquant sur le bouton « Ajouter un signet » (B+) dans le glossaire.</translation>
+        <translation>Vous pouvez mettre n&apos;importe quel terme du glossaire en signet en cliquant sur le bouton «&#xa0;Ajouter un signet&#xa0;» (B+) dans le glossaire.</translation>
     </message>
     <message>
         <source>Find the proper spelling of Islamic Words</source>
@@ -1866,7 +2047,7 @@ c&apos;est-à-dire la langue dans laquelle chercher.</translation>
     </message>
     <message>
         <source>The Glossary has a &quot;Word Query&quot; feature which allows you to find the proper spelling of a Word by typing it in and clicking on the &quot;Find Proper Spelling&quot; button.</source>
-        <translation>Le glossaire dispose d&apos;une fonction « Requête de mot » qui permet de trouver l&apos;orthographe correcte d&apos;un mot en le tapant puis en cliquant sur le bouton « Trouver l&apos;orthographe correcte ».</translation>
+        <translation>Le glossaire dispose d&apos;une fonction «&#xa0;Requête de mot&#xa0;» qui permet de trouver l&apos;orthographe correcte d&apos;un mot en le tapant puis en cliquant sur le bouton «&#xa0;Trouver l&apos;orthographe correcte&#xa0;».</translation>
     </message>
     <message>
         <source>Visit www.tarvix.org</source>
@@ -1878,7 +2059,7 @@ c&apos;est-à-dire la langue dans laquelle chercher.</translation>
     </message>
     <message>
         <source>Colour Scheme!</source>
-        <translation>Jeu de couleurs !</translation>
+        <translation>Jeu de couleurs&#xa0;!</translation>
     </message>
     <message>
         <source>You can choose your own colour scheme for this software from the Options-&gt;Preferences menu.</source>
@@ -1886,19 +2067,19 @@ c&apos;est-à-dire la langue dans laquelle chercher.</translation>
     </message>
     <message>
         <source>Multiple Languages!</source>
-        <translation>Plusieurs langues !</translation>
+        <translation>Plusieurs langues&#xa0;!</translation>
     </message>
     <message>
         <source>With Tarvix you can view multiple hadith texts (called collections) in multiple languages! - For more information use the &quot;Language Assistant&quot; to help you get started.<byte value="xd"/>
 <byte value="xd"/>
 Additional Hadith Collections can be downloaded from the Velorin website and installed.</source>
-        <translation>Avec Tarvix, vous pouvez afficher plusieurs textes de hadiths (appelés collections) en plusieurs langues ! - Pour en savoir plus, utilisez l&apos;« Assistant des langues », qui vous aidera à bien commencer.<byte value="xd"/>
+        <translation>Avec Tarvix, vous pouvez afficher plusieurs textes de hadiths (appelés collections) en plusieurs langues&#xa0;! - Pour en savoir plus, utilisez l&apos;«&#xa0;Assistant des langues&#xa0;», qui vous aidera à bien commencer.<byte value="xd"/>
 <byte value="xd"/>
 D&apos;autres collections de hadiths peuvent être téléchargées sur le site web de Velorin puis installées.</translation>
     </message>
     <message>
         <source>Velorin Direct - Latest project news!</source>
-        <translation>Velorin Direct - Dernières nouvelles du projet !</translation>
+        <translation>Velorin Direct - Dernières nouvelles du projet&#xa0;!</translation>
     </message>
     <message>
         <source>Velorin Direct brings you the latest Velorin project news and updates info.<byte value="xd"/>
@@ -1906,7 +2087,7 @@ D&apos;autres collections de hadiths peuvent être téléchargées sur le site w
 Velorin Direct is accessible from the &quot;About Menu&quot;.</source>
         <translation>Velorin Direct vous apporte les dernières nouvelles du projet Velorin et des informations sur les mises à jour.<byte value="xd"/>
 <byte value="xd"/>
-Velorin Direct est accessible depuis le « menu À propos ».</translation>
+Velorin Direct est accessible depuis le «&#xa0;menu À propos&#xa0;».</translation>
     </message>
     <message>
         <source>Collections Manager</source>
@@ -1930,7 +2111,7 @@ Velorin Direct est accessible depuis le « menu À propos ».</translation>
     </message>
     <message>
         <source>If &quot;Show Helping Hints&quot; option is turned on (Options-&gt;Preferences menu) then resting the cursor over buttons and text-boxes will tell you about their function.</source>
-        <translation>Si l&apos;option « Afficher les bulles d&apos;aide » est activée (menu Options-&gt;Préférences), laisser le pointeur sur les boutons et les zones de texte affiche leur fonction.</translation>
+        <translation>Si l&apos;option «&#xa0;Afficher les bulles d&apos;aide&#xa0;» est activée (menu Options-&gt;Préférences), laisser le pointeur sur les boutons et les zones de texte affiche leur fonction.</translation>
     </message>
 </context>
 <context>
@@ -1953,7 +2134,7 @@ Velorin Direct est accessible depuis le « menu À propos ».</translation>
     </message>
     <message>
         <source>Click on &quot;Verify Now&quot; to start...</source>
-        <translation>Cliquez sur « Vérifier maintenant » pour commencer...</translation>
+        <translation>Cliquez sur «&#xa0;Vérifier maintenant&#xa0;» pour commencer...</translation>
     </message>
 </context>
 <context>
@@ -1964,11 +2145,11 @@ Velorin Direct est accessible depuis le « menu À propos ».</translation>
     </message>
     <message>
         <source>&amp;Chapter:</source>
-        <translation>&amp;Sourate :</translation>
+        <translation>&amp;Sourate&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Verse:</source>
-        <translation>&amp;Verset :</translation>
+        <translation>&amp;Verset&#xa0;:</translation>
     </message>
     <message>
         <source>Show</source>

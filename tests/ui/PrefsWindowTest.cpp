@@ -104,7 +104,8 @@ private:
 
 TEST_F(PrefsWindowTest, WindowHasItsControls) {
     EXPECT_EQ(Dlg.windowTitle(), "Preferences");
-    EXPECT_EQ(Dlg.size(), QSize(443, 230));
+    // Taller than the first window by the row of the interface language.
+    EXPECT_EQ(Dlg.size(), QSize(443, 274));
     EXPECT_EQ(Dlg.btnOK->text(), "OK");
     EXPECT_EQ(Dlg.btnCancel->text(), "Cancel");
     EXPECT_EQ(Dlg.btnDefaults->text(), "Defaults");
