@@ -7,19 +7,27 @@
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
 #include "reader/ContentLoader.h"
+#include "search/IndexPassageCandidates.h"
 #include "search/PassageFinder.h"
+#include "search/SearchIndex.h"
+#include "search/SearchIndexes.h"
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <iostream>
 
 namespace {
 
-const char* const FindUsage = "find DIR TEXT [--limit N]  (the hadiths that hold the passage TEXT, "
-                              "best first: collection, number, share held, references)";
+const char* const FindUsage =
+    "find DIR TEXT [--limit N] [--no-index]  (the hadiths that hold the passage TEXT, best first: "
+    "collection, number, share held, references; a collection's ready search index narrows "
+    "the reading, --no-index reads every hadith)";
 
 int RunFind(const TArgs& Given) {
     TArgs Args = Given;
     const std::string LimitText = TakeOption(Args, "--limit", "10");
+    const bool NoIndex = TakeFlag(Args, "--no-index");
     if (Args.size() != 2)
         throw EUsage{"expected DIR and TEXT"};
     size_t Limit = 0;
@@ -46,6 +54,23 @@ int RunFind(const TArgs& Given) {
             Collections.push_back(HadithCollManager.CollectionAt(I));
     TPassageFinder Finder;
     Finder.Limit = Limit;
+    // Only ready indexes narrow: building them is the index command's job.
+    std::map<const THadithHelper*, std::shared_ptr<TSearchIndex>> Indexes;
+    TIndexPassageCandidates FromIndexes([&](const THadithHelper& Collection) {
+        auto It = Indexes.find(&Collection);
+        if (It == Indexes.end()) {
+            std::shared_ptr<TSearchIndex> Index;
+            if (!SearchIndexFolder().empty()) {
+                const TIndexIdentity Identity = IndexIdentityOf(Collection);
+                Index = TSearchIndex::Open(
+                    TSearchIndex::FileNameFor(SearchIndexFolder(), Identity.Fingerprint), Identity);
+            }
+            It = Indexes.emplace(&Collection, std::move(Index)).first;
+        }
+        return It->second;
+    });
+    if (!NoIndex)
+        Finder.Candidates = &FromIndexes;
     const std::vector<TPassageHit> Hits = Finder.Find(Collections, Args[1]);
     if (Hits.empty()) {
         std::cerr << "tarvix-pack find: no hadith holds the passage\n";

@@ -13,6 +13,7 @@
 #include "scripture/MainDocManager.h"
 #include "scripture/QuranIndexHelper.h"
 #include "scripture/TransManager.h"
+#include "search/IndexPassageCandidates.h"
 #include "windows/ReqFonts.h"
 #include "ui/app/IndexStatus.h"
 #include "ui/app/InitWindow.h"
@@ -126,6 +127,8 @@ TTarvixProgram::TTarvixProgram(const std::string& FirstArgument) {
     };
     Main->Links.PickVerseQuotes = [this] { VerseQuotes->PickAndShowReport(); };
     FindPassage = std::make_unique<TfrmFindPassage>();
+    PassageCandidates = std::make_unique<TIndexPassageCandidates>();
+    FindPassage->Candidates = PassageCandidates.get();
     FindPassage->OpenCollectionLink = [this](const std::string& Link) {
         Main->OpenCollectionLink(Link);
     };

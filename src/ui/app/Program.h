@@ -29,6 +29,7 @@ class TfrmBadCollsDlg;
 class TfrmMissingFontsDlg;
 class TVerseQuotes;
 class TfrmFindPassage;
+class TPassageCandidates;
 class TIndexStatus;
 
 class TTarvixProgram {
@@ -62,6 +63,8 @@ public:
     std::unique_ptr<TfrmMissingFontsDlg> MissingFonts;
     // The index of quoted verses, built in the background, and its report.
     std::unique_ptr<TVerseQuotes> VerseQuotes;
+    // The search indexes narrow a passage search once they are ready.
+    std::unique_ptr<TPassageCandidates> PassageCandidates;
     std::unique_ptr<TfrmFindPassage> FindPassage;
     // The search indexes' work on the main window's status line (owned there).
     TIndexStatus* IndexStatus = nullptr;
