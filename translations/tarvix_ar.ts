@@ -61,53 +61,53 @@ You cannot import from your main collection into your main collection!</source>
     <name>THadithChoiceDlg</name>
     <message>
         <source>Which Hadith?</source>
-        <translation type="unfinished"></translation>
+        <translation>أي حديث؟</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names more than one hadith. Choose the one to show:</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; يدل على أكثر من حديث. اختر الحديث الذي تريد عرضه:</translation>
     </message>
     <message>
         <source>Hadiths</source>
-        <translation type="unfinished"></translation>
+        <translation>الأحاديث</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished">عرض</translation>
+        <translation>عرض</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Hadith %1 (its number in this collection)</source>
-        <translation type="unfinished"></translation>
+        <translation>حديث %1 (رقمه في هذه المجموعة)</translation>
     </message>
     <message>
         <source>Hadith %1 (%2: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>حديث %1 (%2: %3)</translation>
     </message>
 </context>
 <context>
     <name>TIndexStatus</name>
     <message>
         <source>The search index of %1 could not be built; searches read every hadith (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر بناء فهرس البحث لـ %1؛ سيقرأ البحث كل الأحاديث (%2)</translation>
     </message>
     <message>
         <source>Search indexes ready</source>
-        <translation type="unfinished"></translation>
+        <translation>فهارس البحث جاهزة</translation>
     </message>
     <message>
         <source>Indexing %1 for search: %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ بناء فهرس البحث لـ %1: %2%</translation>
     </message>
 </context>
 <context>
     <name>TJumpBox</name>
     <message>
         <source>The hadith&apos;s number, or any of its references: for example 2592, 4290b, 3604.1, 39:19 or Book 39, Hadith 19.</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم الحديث أو أيّ مرجع من مراجعه: مثلًا 2592، 4290b، 3604.1، 39:19 أو Book 39, Hadith 19.</translation>
     </message>
 </context>
 <context>
@@ -350,7 +350,7 @@ If you wish to restore it&apos;s working order, please install the following Had
     </message>
     <message>
         <source>No hadith in %1 carries the reference &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد في %1 حديث يحمل المرجع &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -680,7 +680,7 @@ Don&apos;t forget you can use the Collections Manager to manage and install new 
     </message>
     <message>
         <source>Hadith book or its editions (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>كتاب حديث أو نسخه (*.json);;كل الملفات (*)</translation>
     </message>
 </context>
 <context>
@@ -916,51 +916,51 @@ Do you wish to continue, and clear All bookmarks?</source>
     <name>TfrmFindPassage</name>
     <message>
         <source>Find a Hadith from Its Text</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن حديث من نصّه</translation>
     </message>
     <message>
         <source>Paste or type a passage of a hadith, in any language of your collections. Vowel marks are not needed, and some words may be missing or different.</source>
-        <translation type="unfinished"></translation>
+        <translation>الصق مقطعًا من حديث أو اكتبه، بأي لغة من لغات مجموعاتك. لا حاجة إلى الحركات، ولا بأس إن نقصت بعض الكلمات أو اختلفت.</translation>
     </message>
     <message>
         <source>Passage</source>
-        <translation type="unfinished"></translation>
+        <translation>المقطع</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث</translation>
     </message>
     <message>
         <source>Find the hadiths that hold the passage in every installed collection.</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن الأحاديث التي تتضمن المقطع في كل المجموعات المثبّتة.</translation>
     </message>
     <message>
         <source>Hadiths found</source>
-        <translation type="unfinished"></translation>
+        <translation>الأحاديث الموجودة</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">إغلاق</translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Type or paste a passage first.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتب مقطعًا أو الصقه أولًا.</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ البحث...</translation>
     </message>
     <message>
         <source>No hadith holds this passage.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد حديث يتضمن هذا المقطع.</translation>
     </message>
     <message>
         <source>1 hadith found</source>
-        <translation type="unfinished"></translation>
+        <translation>عُثر على حديث واحد</translation>
     </message>
     <message>
         <source>%1 hadiths found, the closest first</source>
-        <translation type="unfinished"></translation>
+        <translation>الأحاديث الموجودة: %1، الأقرب أولًا</translation>
     </message>
 </context>
 <context>
@@ -1443,59 +1443,59 @@ In future, you can select this Hadith Collection from the&quot;Active View&quot;
     </message>
     <message>
         <source>&amp;Find a Hadith from Its Text...</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن حديث من نصّه...</translation>
     </message>
     <message>
         <source>Export &amp;Notes and Bookmarks...</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير الملاحظات والعلامات...</translation>
     </message>
     <message>
         <source>Import Notes and &amp;Bookmarks...</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد الملاحظات والعلامات...</translation>
     </message>
     <message>
         <source>Notes and bookmarks (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>الملاحظات والعلامات المرجعية (*.json);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>Export Notes and Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير الملاحظات والعلامات</translation>
     </message>
     <message>
         <source>Import Notes and Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد الملاحظات والعلامات</translation>
     </message>
     <message>
         <source>Not Exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم التصدير!</translation>
     </message>
     <message>
         <source>Notes and Bookmarks Exported</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تصدير الملاحظات والعلامات</translation>
     </message>
     <message>
         <source>Your notes and bookmarks have been written to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>كُتبت ملاحظاتك وعلاماتك المرجعية في &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not Imported!</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم الاستيراد!</translation>
     </message>
     <message>
         <source>Notes and Bookmarks Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>تم استيراد الملاحظات والعلامات</translation>
     </message>
     <message>
         <source>%1 note(s) and %2 bookmark(s) were added; those you had already were left as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُضيف من الملاحظات: %1، ومن العلامات المرجعية: %2؛ وبقي ما كان لديك منها على حاله.</translation>
     </message>
     <message>
         <source>Notes and Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>الملاحظات والعلامات</translation>
     </message>
     <message>
         <source>Some Notes or Bookmarks Could Not Be Placed</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر وضع بعض الملاحظات أو العلامات في مواضعها</translation>
     </message>
 </context>
 <context>
@@ -1706,23 +1706,23 @@ To fix this problem you must install the missing fonts into your &quot;Windows F
     </message>
     <message>
         <source>Interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>لغة الواجهة</translation>
     </message>
     <message>
         <source>The language of the windows. It is used from the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>لغة النوافذ. تُستخدم بدءًا من التشغيل التالي.</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>لغة النظام</translation>
     </message>
     <message>
         <source>Cite by</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستشهاد حسب</translation>
     </message>
     <message>
         <source>Number in the collection</source>
-        <translation type="unfinished"></translation>
+        <translation>الرقم في المجموعة</translation>
     </message>
 </context>
 <context>
@@ -1960,12 +1960,13 @@ i.e. the Language you wish to search.</source>
     </message>
     <message>
         <source>Match word forms</source>
-        <translation type="unfinished"></translation>
+        <translation>مطابقة صيغ الكلمة</translation>
     </message>
     <message>
         <source>Find the other forms of each word too: pray finds prayed and praying,<byte value="xd"/>
 الصلاة finds بالصلاة and والصلاة. Whole words are matched, in any letter case.</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث أيضًا عن الصيغ الأخرى لكل كلمة: pray تجد prayed و praying،<byte value="xd"/>
+وكلمة الصلاة تجد بالصلاة و والصلاة. تُطابَق الكلمات كاملة، دون تمييز بين الأحرف الكبيرة والصغيرة.</translation>
     </message>
 </context>
 <context>

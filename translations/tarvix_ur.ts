@@ -61,53 +61,53 @@ You cannot import from your main collection into your main collection!</source>
     <name>THadithChoiceDlg</name>
     <message>
         <source>Which Hadith?</source>
-        <translation type="unfinished"></translation>
+        <translation>کون سی حدیث؟</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names more than one hadith. Choose the one to show:</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ایک سے زیادہ احادیث کا نام ہے۔ جو حدیث دکھانی ہو وہ منتخب کریں:</translation>
     </message>
     <message>
         <source>Hadiths</source>
-        <translation type="unfinished"></translation>
+        <translation>احادیث</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished">دکھائیں</translation>
+        <translation>دکھائیں</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">منسوخ</translation>
+        <translation>منسوخ</translation>
     </message>
     <message>
         <source>Hadith %1 (its number in this collection)</source>
-        <translation type="unfinished"></translation>
+        <translation>حدیث %1 (اس مجموعے میں اس کا نمبر)</translation>
     </message>
     <message>
         <source>Hadith %1 (%2: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>حدیث %1 (%2: %3)</translation>
     </message>
 </context>
 <context>
     <name>TIndexStatus</name>
     <message>
         <source>The search index of %1 could not be built; searches read every hadith (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 کا تلاش کا اشاریہ نہیں بن سکا؛ تلاش ہر حدیث کو پڑھے گی (%2)</translation>
     </message>
     <message>
         <source>Search indexes ready</source>
-        <translation type="unfinished"></translation>
+        <translation>تلاش کے اشاریے تیار ہیں</translation>
     </message>
     <message>
         <source>Indexing %1 for search: %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 کا تلاش کا اشاریہ بن رہا ہے: %2%</translation>
     </message>
 </context>
 <context>
     <name>TJumpBox</name>
     <message>
         <source>The hadith&apos;s number, or any of its references: for example 2592, 4290b, 3604.1, 39:19 or Book 39, Hadith 19.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدیث کا نمبر، یا اس کا کوئی بھی حوالہ: مثلاً 2592، 4290b، 3604.1، 39:19 یا Book 39, Hadith 19۔</translation>
     </message>
 </context>
 <context>
@@ -350,7 +350,7 @@ If you wish to restore it&apos;s working order, please install the following Had
     </message>
     <message>
         <source>No hadith in %1 carries the reference &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 میں &quot;%2&quot; حوالے والی کوئی حدیث نہیں۔</translation>
     </message>
 </context>
 <context>
@@ -680,7 +680,7 @@ Don&apos;t forget you can use the Collections Manager to manage and install new 
     </message>
     <message>
         <source>Hadith book or its editions (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>حدیث کی کتاب یا اس کے نسخے (*.json);;تمام فائلیں (*)</translation>
     </message>
 </context>
 <context>
@@ -916,51 +916,51 @@ Do you wish to continue, and clear All bookmarks?</source>
     <name>TfrmFindPassage</name>
     <message>
         <source>Find a Hadith from Its Text</source>
-        <translation type="unfinished"></translation>
+        <translation>متن سے حدیث تلاش کریں</translation>
     </message>
     <message>
         <source>Paste or type a passage of a hadith, in any language of your collections. Vowel marks are not needed, and some words may be missing or different.</source>
-        <translation type="unfinished"></translation>
+        <translation>کسی حدیث کا کوئی اقتباس چسپاں کریں یا لکھیں، اپنے مجموعوں کی کسی بھی زبان میں۔ اعراب ضروری نہیں، اور کچھ الفاظ کم یا مختلف ہو سکتے ہیں۔</translation>
     </message>
     <message>
         <source>Passage</source>
-        <translation type="unfinished"></translation>
+        <translation>اقتباس</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>تلاش</translation>
     </message>
     <message>
         <source>Find the hadiths that hold the passage in every installed collection.</source>
-        <translation type="unfinished"></translation>
+        <translation>ہر نصب شدہ مجموعے میں وہ احادیث تلاش کریں جن میں یہ اقتباس ہو۔</translation>
     </message>
     <message>
         <source>Hadiths found</source>
-        <translation type="unfinished"></translation>
+        <translation>ملنے والی احادیث</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">بند کریں</translation>
+        <translation>بند کریں</translation>
     </message>
     <message>
         <source>Type or paste a passage first.</source>
-        <translation type="unfinished"></translation>
+        <translation>پہلے کوئی اقتباس لکھیں یا چسپاں کریں۔</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>تلاش جاری ہے...</translation>
     </message>
     <message>
         <source>No hadith holds this passage.</source>
-        <translation type="unfinished"></translation>
+        <translation>کسی حدیث میں یہ اقتباس نہیں۔</translation>
     </message>
     <message>
         <source>1 hadith found</source>
-        <translation type="unfinished"></translation>
+        <translation>1 حدیث ملی</translation>
     </message>
     <message>
         <source>%1 hadiths found, the closest first</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 احادیث ملیں، قریب ترین پہلے</translation>
     </message>
 </context>
 <context>
@@ -1443,59 +1443,59 @@ In future, you can select this Hadith Collection from the&quot;Active View&quot;
     </message>
     <message>
         <source>&amp;Find a Hadith from Its Text...</source>
-        <translation type="unfinished"></translation>
+        <translation>متن سے حدیث تلاش کریں...</translation>
     </message>
     <message>
         <source>Export &amp;Notes and Bookmarks...</source>
-        <translation type="unfinished"></translation>
+        <translation>نوٹس اور بک مارکس برآمد کریں...</translation>
     </message>
     <message>
         <source>Import Notes and &amp;Bookmarks...</source>
-        <translation type="unfinished"></translation>
+        <translation>نوٹس اور بک مارکس درآمد کریں...</translation>
     </message>
     <message>
         <source>Notes and bookmarks (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>نوٹس اور بک مارکس (*.json);;تمام فائلیں (*)</translation>
     </message>
     <message>
         <source>Export Notes and Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>نوٹس اور بک مارکس برآمد کریں</translation>
     </message>
     <message>
         <source>Import Notes and Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>نوٹس اور بک مارکس درآمد کریں</translation>
     </message>
     <message>
         <source>Not Exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>برآمد نہیں ہوا!</translation>
     </message>
     <message>
         <source>Notes and Bookmarks Exported</source>
-        <translation type="unfinished"></translation>
+        <translation>نوٹس اور بک مارکس برآمد ہو گئے</translation>
     </message>
     <message>
         <source>Your notes and bookmarks have been written to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>آپ کے نوٹس اور بک مارکس &quot;%1&quot; میں لکھ دیے گئے ہیں۔</translation>
     </message>
     <message>
         <source>Not Imported!</source>
-        <translation type="unfinished"></translation>
+        <translation>درآمد نہیں ہوا!</translation>
     </message>
     <message>
         <source>Notes and Bookmarks Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>نوٹس اور بک مارکس درآمد ہو گئے</translation>
     </message>
     <message>
         <source>%1 note(s) and %2 bookmark(s) were added; those you had already were left as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 نوٹ اور %2 بک مارک شامل کیے گئے؛ جو پہلے سے موجود تھے وہ جوں کے توں رہے۔</translation>
     </message>
     <message>
         <source>Notes and Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>نوٹس اور بک مارکس</translation>
     </message>
     <message>
         <source>Some Notes or Bookmarks Could Not Be Placed</source>
-        <translation type="unfinished"></translation>
+        <translation>کچھ نوٹس یا بک مارکس اپنی جگہ نہیں رکھے جا سکے</translation>
     </message>
 </context>
 <context>
@@ -1706,23 +1706,23 @@ To fix this problem you must install the missing fonts into your &quot;Windows F
     </message>
     <message>
         <source>Interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>انٹرفیس کی زبان</translation>
     </message>
     <message>
         <source>The language of the windows. It is used from the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>پروگرام کی ونڈوز کی زبان۔ یہ اگلی بار شروع کرنے پر لاگو ہوگی۔</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>سسٹم کی زبان</translation>
     </message>
     <message>
         <source>Cite by</source>
-        <translation type="unfinished"></translation>
+        <translation>حوالے کا نظام</translation>
     </message>
     <message>
         <source>Number in the collection</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموعے میں نمبر</translation>
     </message>
 </context>
 <context>
@@ -1960,12 +1960,13 @@ i.e. the Language you wish to search.</source>
     </message>
     <message>
         <source>Match word forms</source>
-        <translation type="unfinished"></translation>
+        <translation>الفاظ کی صورتیں ملائیں</translation>
     </message>
     <message>
         <source>Find the other forms of each word too: pray finds prayed and praying,<byte value="xd"/>
 الصلاة finds بالصلاة and والصلاة. Whole words are matched, in any letter case.</source>
-        <translation type="unfinished"></translation>
+        <translation>ہر لفظ کی دوسری صورتیں بھی تلاش کریں: pray سے prayed اور praying ملتے ہیں،<byte value="xd"/>
+الصلاة سے بالصلاة اور والصلاة۔ پورے الفاظ ملائے جاتے ہیں، حروف چھوٹے ہوں یا بڑے۔</translation>
     </message>
 </context>
 <context>
