@@ -61,53 +61,53 @@ Vous ne pouvez pas importer votre collection principale dans elle-même&#xa0;!</
     <name>THadithChoiceDlg</name>
     <message>
         <source>Which Hadith?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel hadith&#xa0;?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names more than one hadith. Choose the one to show:</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» désigne plusieurs hadiths. Choisissez celui à afficher&#xa0;:</translation>
     </message>
     <message>
         <source>Hadiths</source>
-        <translation type="unfinished"></translation>
+        <translation>Hadiths</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished">Afficher</translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Hadith %1 (its number in this collection)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hadith %1 (son numéro dans cette collection)</translation>
     </message>
     <message>
         <source>Hadith %1 (%2: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hadith %1 (%2&#xa0;: %3)</translation>
     </message>
 </context>
 <context>
     <name>TIndexStatus</name>
     <message>
         <source>The search index of %1 could not be built; searches read every hadith (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;index de recherche de %1 n&apos;a pas pu être créé&#xa0;; les recherches lisent chaque hadith (%2)</translation>
     </message>
     <message>
         <source>Search indexes ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Index de recherche prêts</translation>
     </message>
     <message>
         <source>Indexing %1 for search: %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Indexation de %1 pour la recherche&#xa0;: %2&#xa0;%</translation>
     </message>
 </context>
 <context>
     <name>TJumpBox</name>
     <message>
         <source>The hadith&apos;s number, or any of its references: for example 2592, 4290b, 3604.1, 39:19 or Book 39, Hadith 19.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro du hadith ou l&apos;une de ses références&#xa0;: par exemple 2592, 4290b, 3604.1, 39:19 ou Book 39, Hadith 19.</translation>
     </message>
 </context>
 <context>
@@ -350,7 +350,7 @@ Pour la rétablir, veuillez installer la ou les collections de hadiths suivantes
     </message>
     <message>
         <source>No hadith in %1 carries the reference &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun hadith de %1 ne porte la référence «&#xa0;%2&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -680,7 +680,7 @@ N&apos;oubliez pas que le Gestionnaire de collections vous permet de gérer et d
     </message>
     <message>
         <source>Hadith book or its editions (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Livre de hadiths ou ses éditions (*.json);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -916,51 +916,51 @@ Voulez-vous continuer et supprimer tous les signets&#xa0;?</translation>
     <name>TfrmFindPassage</name>
     <message>
         <source>Find a Hadith from Its Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver un hadith à partir de son texte</translation>
     </message>
     <message>
         <source>Paste or type a passage of a hadith, in any language of your collections. Vowel marks are not needed, and some words may be missing or different.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collez ou saisissez un passage d&apos;un hadith, dans n&apos;importe quelle langue de vos collections. Les voyelles ne sont pas nécessaires, et certains mots peuvent manquer ou différer.</translation>
     </message>
     <message>
         <source>Passage</source>
-        <translation type="unfinished"></translation>
+        <translation>Passage</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trouver</translation>
     </message>
     <message>
         <source>Find the hadiths that hold the passage in every installed collection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver les hadiths qui contiennent le passage dans toutes les collections installées.</translation>
     </message>
     <message>
         <source>Hadiths found</source>
-        <translation type="unfinished"></translation>
+        <translation>Hadiths trouvés</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Type or paste a passage first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez ou collez d&apos;abord un passage.</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche...</translation>
     </message>
     <message>
         <source>No hadith holds this passage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun hadith ne contient ce passage.</translation>
     </message>
     <message>
         <source>1 hadith found</source>
-        <translation type="unfinished"></translation>
+        <translation>1 hadith trouvé</translation>
     </message>
     <message>
         <source>%1 hadiths found, the closest first</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hadiths trouvés, les plus proches en premier</translation>
     </message>
 </context>
 <context>
@@ -1443,59 +1443,59 @@ In future, you can select this Hadith Collection from the&quot;Active View&quot;
     </message>
     <message>
         <source>&amp;Find a Hadith from Its Text...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trouver un hadith à partir de son texte...</translation>
     </message>
     <message>
         <source>Export &amp;Notes and Bookmarks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les &amp;notes et signets...</translation>
     </message>
     <message>
         <source>Import Notes and &amp;Bookmarks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des notes et &amp;signets...</translation>
     </message>
     <message>
         <source>Notes and bookmarks (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes et signets (*.json);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Export Notes and Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les notes et signets</translation>
     </message>
     <message>
         <source>Import Notes and Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des notes et signets</translation>
     </message>
     <message>
         <source>Not Exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Non exporté&#xa0;!</translation>
     </message>
     <message>
         <source>Notes and Bookmarks Exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes et signets exportés</translation>
     </message>
     <message>
         <source>Your notes and bookmarks have been written to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos notes et signets ont été écrits dans «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Not Imported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Non importé&#xa0;!</translation>
     </message>
     <message>
         <source>Notes and Bookmarks Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes et signets importés</translation>
     </message>
     <message>
         <source>%1 note(s) and %2 bookmark(s) were added; those you had already were left as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 note(s) et %2 signet(s) ajouté(s)&#xa0;; ceux que vous aviez déjà ont été laissés tels quels.</translation>
     </message>
     <message>
         <source>Notes and Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes et signets</translation>
     </message>
     <message>
         <source>Some Notes or Bookmarks Could Not Be Placed</source>
-        <translation type="unfinished"></translation>
+        <translation>Certaines notes ou certains signets n&apos;ont pas pu être placés</translation>
     </message>
 </context>
 <context>
@@ -1706,23 +1706,23 @@ Pour corriger ce problème, vous devez installer les polices manquantes dans vot
     </message>
     <message>
         <source>Interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue de l&apos;interface</translation>
     </message>
     <message>
         <source>The language of the windows. It is used from the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue des fenêtres. Elle s&apos;applique au prochain démarrage.</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <source>Cite by</source>
-        <translation type="unfinished"></translation>
+        <translation>Citer par</translation>
     </message>
     <message>
         <source>Number in the collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro dans la collection</translation>
     </message>
 </context>
 <context>
@@ -1960,12 +1960,13 @@ c&apos;est-à-dire la langue dans laquelle chercher.</translation>
     </message>
     <message>
         <source>Match word forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les formes des mots</translation>
     </message>
     <message>
         <source>Find the other forms of each word too: pray finds prayed and praying,<byte value="xd"/>
 الصلاة finds بالصلاة and والصلاة. Whole words are matched, in any letter case.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver aussi les autres formes de chaque mot&#xa0;: pray trouve prayed et praying,<byte value="xd"/>
+الصلاة trouve بالصلاة et والصلاة. Les mots entiers sont recherchés, sans tenir compte de la casse.</translation>
     </message>
 </context>
 <context>

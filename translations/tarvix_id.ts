@@ -61,53 +61,53 @@ Anda tidak dapat mengimpor dari koleksi utama ke koleksi utama Anda!</translatio
     <name>THadithChoiceDlg</name>
     <message>
         <source>Which Hadith?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hadis yang Mana?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names more than one hadith. Choose the one to show:</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; merujuk ke lebih dari satu hadis. Pilih yang akan ditampilkan:</translation>
     </message>
     <message>
         <source>Hadiths</source>
-        <translation type="unfinished"></translation>
+        <translation>Hadis</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished">Tampilkan</translation>
+        <translation>Tampilkan</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Batal</translation>
+        <translation>Batal</translation>
     </message>
     <message>
         <source>Hadith %1 (its number in this collection)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hadis %1 (nomornya dalam koleksi ini)</translation>
     </message>
     <message>
         <source>Hadith %1 (%2: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hadis %1 (%2: %3)</translation>
     </message>
 </context>
 <context>
     <name>TIndexStatus</name>
     <message>
         <source>The search index of %1 could not be built; searches read every hadith (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks pencarian %1 tidak dapat dibuat; pencarian membaca setiap hadis (%2)</translation>
     </message>
     <message>
         <source>Search indexes ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks pencarian siap</translation>
     </message>
     <message>
         <source>Indexing %1 for search: %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Mengindeks %1 untuk pencarian: %2%</translation>
     </message>
 </context>
 <context>
     <name>TJumpBox</name>
     <message>
         <source>The hadith&apos;s number, or any of its references: for example 2592, 4290b, 3604.1, 39:19 or Book 39, Hadith 19.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomor hadis atau salah satu rujukannya: misalnya 2592, 4290b, 3604.1, 39:19 atau Book 39, Hadith 19.</translation>
     </message>
 </context>
 <context>
@@ -350,7 +350,7 @@ Jika Anda ingin memulihkannya, silakan instal koleksi hadis berikut: -<byte valu
     </message>
     <message>
         <source>No hadith in %1 carries the reference &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada hadis di %1 dengan rujukan &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -680,7 +680,7 @@ Jangan lupa, Anda dapat memakai Pengelola Koleksi untuk mengelola dan menginstal
     </message>
     <message>
         <source>Hadith book or its editions (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Buku hadis atau edisinya (*.json);;Semua berkas (*)</translation>
     </message>
 </context>
 <context>
@@ -916,51 +916,51 @@ Apakah Anda ingin melanjutkan dan menghapus semua penanda?</translation>
     <name>TfrmFindPassage</name>
     <message>
         <source>Find a Hadith from Its Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Temukan Hadis dari Teksnya</translation>
     </message>
     <message>
         <source>Paste or type a passage of a hadith, in any language of your collections. Vowel marks are not needed, and some words may be missing or different.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempel atau ketik penggalan hadis, dalam bahasa apa pun dari koleksi Anda. Harakat tidak diperlukan, dan beberapa kata boleh hilang atau berbeda.</translation>
     </message>
     <message>
         <source>Passage</source>
-        <translation type="unfinished"></translation>
+        <translation>Penggalan</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Temukan</translation>
     </message>
     <message>
         <source>Find the hadiths that hold the passage in every installed collection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temukan hadis yang memuat penggalan ini di semua koleksi terinstal.</translation>
     </message>
     <message>
         <source>Hadiths found</source>
-        <translation type="unfinished"></translation>
+        <translation>Hadis yang ditemukan</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Tutup</translation>
+        <translation>Tutup</translation>
     </message>
     <message>
         <source>Type or paste a passage first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ketik atau tempel penggalan terlebih dahulu.</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mencari...</translation>
     </message>
     <message>
         <source>No hadith holds this passage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada hadis yang memuat penggalan ini.</translation>
     </message>
     <message>
         <source>1 hadith found</source>
-        <translation type="unfinished"></translation>
+        <translation>1 hadis ditemukan</translation>
     </message>
     <message>
         <source>%1 hadiths found, the closest first</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hadis ditemukan, yang paling mirip lebih dulu</translation>
     </message>
 </context>
 <context>
@@ -1443,59 +1443,59 @@ Lain kali, Anda dapat memilih koleksi hadis ini dari daftar &quot;Tampilan Aktif
     </message>
     <message>
         <source>&amp;Find a Hadith from Its Text...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Temukan Hadis dari Teksnya...</translation>
     </message>
     <message>
         <source>Export &amp;Notes and Bookmarks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspor &amp;Catatan dan Penanda...</translation>
     </message>
     <message>
         <source>Import Notes and &amp;Bookmarks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Impor Catatan dan &amp;Penanda...</translation>
     </message>
     <message>
         <source>Notes and bookmarks (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Catatan dan penanda (*.json);;Semua berkas (*)</translation>
     </message>
     <message>
         <source>Export Notes and Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekspor Catatan dan Penanda</translation>
     </message>
     <message>
         <source>Import Notes and Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Impor Catatan dan Penanda</translation>
     </message>
     <message>
         <source>Not Exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak Diekspor!</translation>
     </message>
     <message>
         <source>Notes and Bookmarks Exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Catatan dan Penanda Diekspor</translation>
     </message>
     <message>
         <source>Your notes and bookmarks have been written to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Catatan dan penanda Anda telah ditulis ke &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not Imported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak Diimpor!</translation>
     </message>
     <message>
         <source>Notes and Bookmarks Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Catatan dan Penanda Diimpor</translation>
     </message>
     <message>
         <source>%1 note(s) and %2 bookmark(s) were added; those you had already were left as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 catatan dan %2 penanda ditambahkan; yang sudah Anda miliki dibiarkan apa adanya.</translation>
     </message>
     <message>
         <source>Notes and Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Catatan dan Penanda</translation>
     </message>
     <message>
         <source>Some Notes or Bookmarks Could Not Be Placed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sebagian Catatan atau Penanda Tidak Dapat Ditempatkan</translation>
     </message>
 </context>
 <context>
@@ -1706,23 +1706,23 @@ Untuk mengatasi masalah ini, Anda harus menginstal fon yang tidak ada ke &quot;f
     </message>
     <message>
         <source>Interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahasa antarmuka</translation>
     </message>
     <message>
         <source>The language of the windows. It is used from the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahasa jendela program. Berlaku mulai saat Tarvix dijalankan berikutnya.</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Bahasa sistem</translation>
     </message>
     <message>
         <source>Cite by</source>
-        <translation type="unfinished"></translation>
+        <translation>Kutip menurut</translation>
     </message>
     <message>
         <source>Number in the collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomor dalam koleksi</translation>
     </message>
 </context>
 <context>
@@ -1960,12 +1960,13 @@ yaitu bahasa yang ingin Anda cari.</translation>
     </message>
     <message>
         <source>Match word forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Cocokkan bentuk kata</translation>
     </message>
     <message>
         <source>Find the other forms of each word too: pray finds prayed and praying,<byte value="xd"/>
 الصلاة finds بالصلاة and والصلاة. Whole words are matched, in any letter case.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temukan juga bentuk lain setiap kata: pray menemukan prayed dan praying,<byte value="xd"/>
+الصلاة menemukan بالصلاة dan والصلاة. Kata dicocokkan utuh, huruf besar/kecil tidak dibedakan.</translation>
     </message>
 </context>
 <context>

@@ -61,53 +61,53 @@ Ana koleksiyonunuzdan ana koleksiyonunuza içe aktarma yapamazsınız!</translat
     <name>THadithChoiceDlg</name>
     <message>
         <source>Which Hadith?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hangi Hadis?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; names more than one hadith. Choose the one to show:</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; birden fazla hadise karşılık geliyor. Gösterilecek olanı seçin:</translation>
     </message>
     <message>
         <source>Hadiths</source>
-        <translation type="unfinished"></translation>
+        <translation>Hadisler</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished">Göster</translation>
+        <translation>Göster</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Hadith %1 (its number in this collection)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hadis %1 (bu koleksiyondaki numarası)</translation>
     </message>
     <message>
         <source>Hadith %1 (%2: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hadis %1 (%2: %3)</translation>
     </message>
 </context>
 <context>
     <name>TIndexStatus</name>
     <message>
         <source>The search index of %1 could not be built; searches read every hadith (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 için arama dizini oluşturulamadı; aramalar her hadisi tek tek okuyor (%2)</translation>
     </message>
     <message>
         <source>Search indexes ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama dizinleri hazır</translation>
     </message>
     <message>
         <source>Indexing %1 for search: %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 arama için dizinleniyor: %%2</translation>
     </message>
 </context>
 <context>
     <name>TJumpBox</name>
     <message>
         <source>The hadith&apos;s number, or any of its references: for example 2592, 4290b, 3604.1, 39:19 or Book 39, Hadith 19.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hadisin numarası veya kaynak numaralarından biri: örneğin 2592, 4290b, 3604.1, 39:19 ya da Book 39, Hadith 19.</translation>
     </message>
 </context>
 <context>
@@ -350,7 +350,7 @@ Yeniden çalışır hâle getirmek isterseniz lütfen şu hadis koleksiyonların
     </message>
     <message>
         <source>No hadith in %1 carries the reference &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içinde &quot;%2&quot; kaynak numarasını taşıyan hadis yok.</translation>
     </message>
 </context>
 <context>
@@ -680,7 +680,7 @@ Hadis koleksiyonlarını yönetmek ve yenilerini kurmak için Koleksiyon Yöneti
     </message>
     <message>
         <source>Hadith book or its editions (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hadis kitabı veya baskıları (*.json);;Tüm dosyalar (*)</translation>
     </message>
 </context>
 <context>
@@ -916,51 +916,51 @@ Devam edip tüm yer imlerini temizlemek istiyor musunuz?</translation>
     <name>TfrmFindPassage</name>
     <message>
         <source>Find a Hadith from Its Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Metninden Hadis Bul</translation>
     </message>
     <message>
         <source>Paste or type a passage of a hadith, in any language of your collections. Vowel marks are not needed, and some words may be missing or different.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir hadisten bir metin parçasını yapıştırın veya yazın; koleksiyonlarınızın herhangi bir dilinde olabilir. Harekeler gerekmez; bazı kelimeler eksik veya farklı olabilir.</translation>
     </message>
     <message>
         <source>Passage</source>
-        <translation type="unfinished"></translation>
+        <translation>Metin parçası</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bul</translation>
     </message>
     <message>
         <source>Find the hadiths that hold the passage in every installed collection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu metin parçasını içeren hadisleri kurulu tüm koleksiyonlarda bul.</translation>
     </message>
     <message>
         <source>Hadiths found</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulunan hadisler</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Kapat</translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Type or paste a passage first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce bir metin parçası yazın veya yapıştırın.</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aranıyor...</translation>
     </message>
     <message>
         <source>No hadith holds this passage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu metin parçasını içeren hadis yok.</translation>
     </message>
     <message>
         <source>1 hadith found</source>
-        <translation type="unfinished"></translation>
+        <translation>1 hadis bulundu</translation>
     </message>
     <message>
         <source>%1 hadiths found, the closest first</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hadis bulundu, en yakını önce</translation>
     </message>
 </context>
 <context>
@@ -1443,59 +1443,59 @@ In future, you can select this Hadith Collection from the&quot;Active View&quot;
     </message>
     <message>
         <source>&amp;Find a Hadith from Its Text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Metninden &amp;Hadis Bul...</translation>
     </message>
     <message>
         <source>Export &amp;Notes and Bookmarks...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notları ve Yer İmlerini Dışa Aktar...</translation>
     </message>
     <message>
         <source>Import Notes and &amp;Bookmarks...</source>
-        <translation type="unfinished"></translation>
+        <translation>Notları ve &amp;Yer İmlerini İçe Aktar...</translation>
     </message>
     <message>
         <source>Notes and bookmarks (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Notlar ve yer imleri (*.json);;Tüm dosyalar (*)</translation>
     </message>
     <message>
         <source>Export Notes and Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Notları ve Yer İmlerini Dışa Aktar</translation>
     </message>
     <message>
         <source>Import Notes and Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Notları ve Yer İmlerini İçe Aktar</translation>
     </message>
     <message>
         <source>Not Exported!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dışa Aktarılmadı!</translation>
     </message>
     <message>
         <source>Notes and Bookmarks Exported</source>
-        <translation type="unfinished"></translation>
+        <translation>Notlar ve Yer İmleri Dışa Aktarıldı</translation>
     </message>
     <message>
         <source>Your notes and bookmarks have been written to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notlarınız ve yer imleriniz &quot;%1&quot; dosyasına yazıldı.</translation>
     </message>
     <message>
         <source>Not Imported!</source>
-        <translation type="unfinished"></translation>
+        <translation>İçe Aktarılmadı!</translation>
     </message>
     <message>
         <source>Notes and Bookmarks Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Notlar ve Yer İmleri İçe Aktarıldı</translation>
     </message>
     <message>
         <source>%1 note(s) and %2 bookmark(s) were added; those you had already were left as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 not ve %2 yer imi eklendi; zaten sizde olanlar olduğu gibi bırakıldı.</translation>
     </message>
     <message>
         <source>Notes and Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Notlar ve Yer İmleri</translation>
     </message>
     <message>
         <source>Some Notes or Bookmarks Could Not Be Placed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bazı Notlar veya Yer İmleri Yerleştirilemedi</translation>
     </message>
 </context>
 <context>
@@ -1706,23 +1706,23 @@ Bu sorunu gidermek için eksik yazı tiplerini &quot;Windows Fonts klasörünüz
     </message>
     <message>
         <source>Interface language</source>
-        <translation type="unfinished"></translation>
+        <translation>Arayüz dili</translation>
     </message>
     <message>
         <source>The language of the windows. It is used from the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencerelerin dili. Bir sonraki başlatmadan itibaren kullanılır.</translation>
     </message>
     <message>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem dili</translation>
     </message>
     <message>
         <source>Cite by</source>
-        <translation type="unfinished"></translation>
+        <translation>Atıf numarası</translation>
     </message>
     <message>
         <source>Number in the collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Koleksiyondaki numara</translation>
     </message>
 </context>
 <context>
@@ -1960,12 +1960,13 @@ yani aramak istediğiniz dili seçin.</translation>
     </message>
     <message>
         <source>Match word forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelime biçimlerini eşleştir</translation>
     </message>
     <message>
         <source>Find the other forms of each word too: pray finds prayed and praying,<byte value="xd"/>
 الصلاة finds بالصلاة and والصلاة. Whole words are matched, in any letter case.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her kelimenin diğer biçimlerini de bul: pray ile prayed ve praying,<byte value="xd"/>
+الصلاة ile بالصلاة ve والصلاة de bulunur. Kelimeler bütün olarak eşleşir, büyük/küçük harf fark etmez.</translation>
     </message>
 </context>
 <context>
