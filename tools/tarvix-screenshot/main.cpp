@@ -9,6 +9,7 @@
 #include "controls/TreeHelpers.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
+#include "ui/app/InterfaceLanguage.h"
 #include "ui/app/MainWindow.h"
 #include "ui/app/PrefsWindow.h"
 #include "ui/app/Program.h"
@@ -97,6 +98,13 @@ int main(int argc, char** argv) {
         SetUserFoldersFromEnvironment();
     const QString Out = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(Out);
+    // The windows in the language the environment names (LANGUAGE=ar ...).
+    TInterfaceLanguage Language;
+    Language.Install(TInterfaceLanguage::Choose(QString(),
+                                                [](const char* Name) {
+                                                    return qEnvironmentVariable(Name);
+                                                }),
+                     Source.filePath("translations"));
 
     TTarvixProgram Program;
     if (Program.Shell.TerminateRequested()) {
