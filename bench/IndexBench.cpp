@@ -8,6 +8,8 @@
 #include "data/LineCipher.h"
 #include "hadith/HadithHelper.h"
 #include "search/HadithSearch.h"
+#include "search/IndexPassageCandidates.h"
+#include "search/PassageFinder.h"
 #include "search/SearchIndex.h"
 #include "search/SearchMemory.h"
 #include "support/BenchFolder.h"
@@ -359,5 +361,51 @@ void BM_IndexLookups(benchmark::State& State) {
     State.counters["candidates_mean"] = Candidates / static_cast<double>(Times.size());
 }
 BENCHMARK(BM_IndexLookups)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// Finding a hadith from a quoted passage through the index: 15 words of a
+// hadith, the 4th and 12th dropped and the 8th changed; the finder ranks only
+// the hadiths the index offers.
+void BM_FindPassageWithIndex(benchmark::State& State) {
+    TIndexLibrary& Lib = Library();
+    Lib.EnsureIndex();
+    std::shared_ptr<TSearchIndex> Index = TSearchIndex::Open(Lib.IndexFile(), Lib.Identity());
+    if (!Index) {
+        State.SkipWithError("the index could not be opened");
+        return;
+    }
+    const int Quoted = IndexBenchHadiths / 2 + 7;
+    const std::vector<std::string> Words = PassageWords(Lib.Collection().GetHadithText(Quoted));
+    std::string Passage;
+    const size_t From = Words.size() > 15 ? (Words.size() - 15) / 2 : 0;
+    for (size_t I = From; I < From + 15 && I < Words.size(); ++I) {
+        const size_t K = I - From;
+        if (K == 3 || K == 11)
+            continue;
+        Passage += (Passage.empty() ? "" : " ") + (K == 7 ? std::string("zzyzx") : Words[I]);
+    }
+    TIndexPassageCandidates Candidates([&Index](const THadithHelper&) { return Index; });
+    TPassageFinder Finder;
+    Finder.Candidates = &Candidates;
+    std::vector<TPassageHit> Hits;
+    for (auto _ : State) {
+        Hits = Finder.Find({&Lib.Collection()}, Passage);
+        benchmark::DoNotOptimize(Hits.data());
+    }
+    // Generated hadiths repeat their words: a tie with the quoted one may
+    // come before it; the share the first one holds says whether it is one.
+    State.counters["found_first"] = !Hits.empty() && Hits[0].Number == Quoted ? 1 : 0;
+    State.counters["first_share_pct"] = Hits.empty() ? 0 : Hits[0].Percent();
+    int Rank = 0;
+    for (size_t I = 0; I < Hits.size(); ++I)
+        if (Hits[I].Number == Quoted)
+            Rank = static_cast<int>(I) + 1;
+    State.counters["quoted_rank"] = Rank;
+    State.counters["hits"] = static_cast<double>(Hits.size());
+}
+BENCHMARK(BM_FindPassageWithIndex)->Unit(benchmark::kMillisecond);
 
 } // namespace

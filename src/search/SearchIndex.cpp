@@ -411,23 +411,45 @@ TSearchIndex::PassageCandidates(const std::vector<std::string>& Words, size_t Li
         return std::nullopt;
     std::map<int, double> Scores;
     const double Total = std::max(1, FIdentity.HadithCount);
-    std::vector<std::string> Seen;
-    for (const std::string& Word : Words) {
-        const std::string Key = IndexKeyText(Word);
-        if (std::find(Seen.begin(), Seen.end(), Key) != Seen.end())
-            continue;
-        Seen.push_back(Key);
-        if (!LongEnoughKey(Key))
-            continue;
-        const std::optional<std::vector<int>> Found = Lookup(Key);
-        if (!Found)
+    // Each lookup walks the lists of the text's letter triples, long for
+    // common words; the longest texts of a passage are the rarest as a rule,
+    // and a few of them place it as well as all of them. False when a
+    // lookup failed.
+    auto ScoreLongest = [&](const std::vector<std::string>& Texts) {
+        std::vector<std::string> Keys;
+        for (const std::string& Text : Texts) {
+            std::string Key = IndexKeyText(Text);
+            if (LongEnoughKey(Key) && std::find(Keys.begin(), Keys.end(), Key) == Keys.end())
+                Keys.push_back(std::move(Key));
+        }
+        std::stable_sort(Keys.begin(), Keys.end(), [](const std::string& A, const std::string& B) {
+            return A.size() > B.size();
+        });
+        if (Keys.size() > PassageLookups)
+            Keys.resize(PassageLookups);
+        for (const std::string& Key : Keys) {
+            const std::optional<std::vector<int>> Found = Lookup(Key);
+            if (!Found)
+                return false;
+            if (Found->empty() || static_cast<double>(Found->size()) > Total / 2)
+                continue;
+            // Rarer texts tell more about where a passage comes from.
+            const double Weight = std::log(Total / static_cast<double>(Found->size()));
+            for (const int N : *Found)
+                Scores[N] += Weight;
+        }
+        return true;
+    };
+    if (!ScoreLongest(Words))
+        return std::nullopt;
+    // Every word common (a short text, or a library of few words): the
+    // passage's neighbouring pairs, looked up as phrases, are rarer.
+    if (Scores.empty()) {
+        std::vector<std::string> Pairs;
+        for (size_t I = 0; I + 1 < Words.size(); ++I)
+            Pairs.push_back(Words[I] + " " + Words[I + 1]);
+        if (!ScoreLongest(Pairs))
             return std::nullopt;
-        if (Found->empty() || static_cast<double>(Found->size()) > Total / 2)
-            continue;
-        // Rarer words tell more about where a passage comes from.
-        const double Weight = std::log(Total / static_cast<double>(Found->size()));
-        for (const int N : *Found)
-            Scores[N] += Weight;
     }
     std::vector<std::pair<double, int>> Ranked;
     Ranked.reserve(Scores.size());

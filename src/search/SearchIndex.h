@@ -88,7 +88,9 @@ public:
     std::optional<std::vector<int>> Candidates(const TSearchOptions& Options);
     // Up to Limit hadiths holding the most of Words (weighted by how rare
     // each word is), best first; words shorter than three characters and
-    // words held by more than half the hadiths do not count.
+    // words held by more than half the hadiths do not count, and only the
+    // PassageLookups longest words are looked up.
+    static constexpr size_t PassageLookups = 8;
     std::optional<std::vector<int>> PassageCandidates(const std::vector<std::string>& Words,
                                                       size_t Limit);
     bool Failed() const { return FFailed; }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <random>
 
 namespace {
@@ -100,4 +102,35 @@ TEST(IndexPassageCandidates, WithoutAnIndexOrAWordToLookUpItCannotNarrow) {
     TIndexPassageCandidates Finder([&](const THadithHelper&) { return Index; });
     EXPECT_EQ(Finder.Candidates(*Coll, {"of", "a"}, 10), std::nullopt);
     EXPECT_EQ(Finder.Candidates(*Coll, {"camel", "of"}, 10), std::vector<int>{1});
+}
+
+// A library of few words: every word is in most hadiths, so no word places
+// a passage; the order of its words does.
+TEST(IndexPassageCandidates, WhenEveryWordIsCommonNeighbouringPairsPlaceThePassage) {
+    TFakeShell Shell;
+    TTempDir Dir;
+    const std::vector<std::string> Vocabulary = {"river", "camel", "night", "water", "prayer"};
+    // Each hadith holds every word, in an order of its own.
+    std::vector<std::string> All;
+    std::vector<std::string> Order = Vocabulary;
+    for (int N = 0; N < 60; ++N) {
+        std::string Text;
+        for (const std::string& W : Order)
+            Text += (Text.empty() ? "" : " ") + W;
+        All.push_back(Text);
+        std::next_permutation(Order.begin(), Order.end());
+    }
+    auto Coll = LoadCollection(Dir, TextCollection(All));
+    ASSERT_TRUE(Coll);
+    const TIndexIdentity Identity = IndexIdentityOf(*Coll);
+    ASSERT_TRUE(TSearchIndex::Build(*Coll, Identity, Dir.File("c.idx")));
+    std::shared_ptr<TSearchIndex> Index = TSearchIndex::Open(Dir.File("c.idx"), Identity);
+    ASSERT_TRUE(Index);
+    TIndexPassageCandidates Finder([&](const THadithHelper&) { return Index; });
+    const int N = 7;
+    const auto Found = Finder.Candidates(*Coll, WordsOf(All[N - 1]), 60);
+    ASSERT_TRUE(Found);
+    // Narrowed: not every hadith, and the quoted one among the first.
+    EXPECT_LT(Found->size(), All.size());
+    EXPECT_NE(std::find(Found->begin(), Found->end(), N), Found->end());
 }
