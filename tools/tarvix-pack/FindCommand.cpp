@@ -3,6 +3,7 @@
 // number, the share of the passage it holds and its references, separated
 // by tabs.
 #include "PackCommand.h"
+#include "base/UserFolders.h"
 #include "base/TxError.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
@@ -44,6 +45,8 @@ int RunFind(const TArgs& Given) {
     std::error_code Error;
     if (!std::filesystem::is_directory(Dir, Error))
         throw ETxError("\"" + Dir + "\" is not a folder");
+    // The books the user installed load beside the program's, as in the program.
+    SetUserFoldersFromEnvironment();
     TLoadReport Report;
     LoadProgramFolder(Dir, Report);
     for (const std::string& Problem : Report.Problems)

@@ -2,6 +2,7 @@
 // program folder: the hadith number(s), one line each, with the scheme and
 // label that matched; or, on standard error, the message the reader gets.
 #include "PackCommand.h"
+#include "base/UserFolders.h"
 #include "base/TxError.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
@@ -23,6 +24,8 @@ int RunResolve(const TArgs& Args) {
     std::error_code Error;
     if (!std::filesystem::is_directory(Dir, Error))
         throw ETxError("\"" + Dir + "\" is not a folder");
+    // The books the user installed load beside the program's, as in the program.
+    SetUserFoldersFromEnvironment();
     TLoadReport Report;
     LoadProgramFolder(Dir, Report);
     for (const std::string& Problem : Report.Problems)

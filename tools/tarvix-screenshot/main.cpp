@@ -162,6 +162,16 @@ int main(int argc, char** argv) {
         };
         Main.mnuiExportPdf->trigger();
         Main.SetSideBySide(false);
+        // A reference typed in the jump box, in each language of the book.
+        if (Book && argc > 5) {
+            for (const std::string Language : {"English", "Arabic"}) {
+                Main.ChangeActiveView(Title + " (" + Language + ")");
+                if (auto* Edit = Main.spnHadithNo->findChild<QLineEdit*>())
+                    Edit->setText(QString::fromUtf8(argv[5]));
+                Main.btnGo->click();
+                Ok &= Save(Main, Out + "/jump-" + QString::fromStdString(Language).toLower() + ".png");
+            }
+        }
     }
     Main.ShowWelcome();
     Ok &= Save(Main, Out + "/welcome-page.png");
