@@ -51,6 +51,14 @@ std::vector<std::string> WordsOf(const std::string& Text) {
     return Words;
 }
 
+// The index of Coll, built in Dir and opened; null when either failed.
+std::shared_ptr<TSearchIndex> BuiltIndex(const TTempDir& Dir, const THadithHelper& Coll) {
+    const TIndexIdentity Identity = IndexIdentityOf(Coll);
+    if (!TSearchIndex::Build(Coll, Identity, Dir.File("c.idx")))
+        return nullptr;
+    return TSearchIndex::Open(Dir.File("c.idx"), Identity);
+}
+
 } // namespace
 
 TEST(IndexPassageCandidates, ThePassagesHadithComesFirstWithWordsDroppedOrChanged) {
@@ -59,9 +67,7 @@ TEST(IndexPassageCandidates, ThePassagesHadithComesFirstWithWordsDroppedOrChange
     const std::vector<std::string> All = Texts(400);
     auto Coll = LoadCollection(Dir, TextCollection(All));
     ASSERT_TRUE(Coll);
-    const TIndexIdentity Identity = IndexIdentityOf(*Coll);
-    ASSERT_TRUE(TSearchIndex::Build(*Coll, Identity, Dir.File("c.idx")));
-    std::shared_ptr<TSearchIndex> Index = TSearchIndex::Open(Dir.File("c.idx"), Identity);
+    std::shared_ptr<TSearchIndex> Index = BuiltIndex(Dir, *Coll);
     ASSERT_TRUE(Index);
     TIndexPassageCandidates Finder([&](const THadithHelper&) { return Index; });
 
@@ -96,9 +102,8 @@ TEST(IndexPassageCandidates, WithoutAnIndexOrAWordToLookUpItCannotNarrow) {
     // The program's indexes, when none are set up.
     EXPECT_EQ(TIndexPassageCandidates().Candidates(*Coll, {"camel"}, 10), std::nullopt);
 
-    const TIndexIdentity Identity = IndexIdentityOf(*Coll);
-    ASSERT_TRUE(TSearchIndex::Build(*Coll, Identity, Dir.File("c.idx")));
-    std::shared_ptr<TSearchIndex> Index = TSearchIndex::Open(Dir.File("c.idx"), Identity);
+    std::shared_ptr<TSearchIndex> Index = BuiltIndex(Dir, *Coll);
+    ASSERT_TRUE(Index);
     TIndexPassageCandidates Finder([&](const THadithHelper&) { return Index; });
     EXPECT_EQ(Finder.Candidates(*Coll, {"of", "a"}, 10), std::nullopt);
     EXPECT_EQ(Finder.Candidates(*Coll, {"camel", "of"}, 10), std::vector<int>{1});
@@ -122,9 +127,7 @@ TEST(IndexPassageCandidates, WhenEveryWordIsCommonNeighbouringPairsPlaceThePassa
     }
     auto Coll = LoadCollection(Dir, TextCollection(All));
     ASSERT_TRUE(Coll);
-    const TIndexIdentity Identity = IndexIdentityOf(*Coll);
-    ASSERT_TRUE(TSearchIndex::Build(*Coll, Identity, Dir.File("c.idx")));
-    std::shared_ptr<TSearchIndex> Index = TSearchIndex::Open(Dir.File("c.idx"), Identity);
+    std::shared_ptr<TSearchIndex> Index = BuiltIndex(Dir, *Coll);
     ASSERT_TRUE(Index);
     TIndexPassageCandidates Finder([&](const THadithHelper&) { return Index; });
     const int N = 7;

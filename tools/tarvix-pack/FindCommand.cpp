@@ -2,8 +2,8 @@
 // that hold a passage, best first, one line each: the collection, its
 // number, the share of the passage it holds and its references, separated
 // by tabs.
+#include "LibraryLoad.h"
 #include "PackCommand.h"
-#include "base/UserFolders.h"
 #include "base/TxError.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
@@ -42,15 +42,7 @@ int RunFind(const TArgs& Given) {
         throw EUsage{"--limit needs a number from 1 to 100000"};
     }
     const std::string& Dir = Args[0];
-    std::error_code Error;
-    if (!std::filesystem::is_directory(Dir, Error))
-        throw ETxError("\"" + Dir + "\" is not a folder");
-    // The books the user installed load beside the program's, as in the program.
-    SetUserFoldersFromEnvironment();
-    TLoadReport Report;
-    LoadProgramFolder(Dir, Report);
-    for (const std::string& Problem : Report.Problems)
-        std::cerr << "tarvix-pack find: " << Problem << '\n';
+    LoadLibraryFolders(Dir, "find");
     std::vector<const THadithHelper*> Collections;
     for (int I = 0; I < HadithCollManager.CollectionCount(); ++I)
         if (HadithCollManager.CollectionAt(I)->IsPlainText())

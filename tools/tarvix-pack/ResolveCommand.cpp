@@ -1,8 +1,8 @@
 // "resolve": what a text typed in the jump box names in a collection of a
 // program folder: the hadith number(s), one line each, with the scheme and
 // label that matched; or, on standard error, the message the reader gets.
+#include "LibraryLoad.h"
 #include "PackCommand.h"
-#include "base/UserFolders.h"
 #include "base/TxError.h"
 #include "hadith/CollectionManager.h"
 #include "hadith/HadithHelper.h"
@@ -21,15 +21,7 @@ int RunResolve(const TArgs& Args) {
     if (Args.size() != 3)
         throw EUsage{"expected DIR, VIEW and TEXT"};
     const std::string& Dir = Args[0];
-    std::error_code Error;
-    if (!std::filesystem::is_directory(Dir, Error))
-        throw ETxError("\"" + Dir + "\" is not a folder");
-    // The books the user installed load beside the program's, as in the program.
-    SetUserFoldersFromEnvironment();
-    TLoadReport Report;
-    LoadProgramFolder(Dir, Report);
-    for (const std::string& Problem : Report.Problems)
-        std::cerr << "tarvix-pack resolve: " << Problem << '\n';
+    LoadLibraryFolders(Dir, "resolve");
     const THadithHelper* View = HadithCollManager.FindCollection(Args[1]);
     if (!View)
         throw ETxError("no collection \"" + Args[1] + "\" in the program folder");
