@@ -140,7 +140,8 @@ struct TActionRun {
     static void PressKey(const std::string& Name) {
         static const std::pair<const char*, int> Keys[] = {
             {"Tab", Qt::Key_Tab}, {"Backtab", Qt::Key_Backtab}, {"Return", Qt::Key_Return},
-            {"Escape", Qt::Key_Escape}, {"Space", Qt::Key_Space}};
+            {"Escape", Qt::Key_Escape}, {"Space", Qt::Key_Space}, {"Up", Qt::Key_Up},
+            {"Down", Qt::Key_Down}};
         QWidget* Focus = QApplication::focusWidget();
         for (const auto& [KeyName, Key] : Keys) {
             if (Name != KeyName || !Focus)
