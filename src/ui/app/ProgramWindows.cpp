@@ -12,6 +12,7 @@
 #include "ui/glossary/GlossaryWindow.h"
 #include "ui/online/NewsWindow.h"
 #include "ui/online/RemoteAudioWindow.h"
+#include "ui/search/FindPassageWindow.h"
 #include "ui/search/SearchReportWindow.h"
 #include "ui/search/SearchWindow.h"
 #include "ui/windows/AboutWindow.h"
@@ -35,6 +36,8 @@ const std::vector<TProgramWindow>& ProgramWindows() {
                      *English, "Allah",
                      {{SearchResultCaption(1), 1}, {SearchResultCaption(2), 2}});
          }},
+        {"find passage", [](P& Pr) -> QWidget* { return Pr.FindPassage.get(); },
+         [](P& Pr) { Pr.Main->Links.FindPassage(); }},
         {"bookmarks", [](P& Pr) -> QWidget* { return Pr.Bookmarks.get(); },
          [](P& Pr) { Pr.Main->Links.ShowBookmarks(); }},
         {"preferences", [](P& Pr) -> QWidget* { return Pr.Prefs.get(); },
