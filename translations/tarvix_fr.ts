@@ -89,6 +89,13 @@ Vous ne pouvez pas importer votre collection principale dans elle-même&#xa0;!</
     </message>
 </context>
 <context>
+    <name>THadithLabel</name>
+    <message>
+        <source>Hadith #%1</source>
+        <translation>Hadith n°&#xa0;%1</translation>
+    </message>
+</context>
+<context>
     <name>TIndexStatus</name>
     <message>
         <source>The search index of %1 could not be built; searches read every hadith (%2)</source>

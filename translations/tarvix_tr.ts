@@ -89,6 +89,13 @@ Ana koleksiyonunuzdan ana koleksiyonunuza içe aktarma yapamazsınız!</translat
     </message>
 </context>
 <context>
+    <name>THadithLabel</name>
+    <message>
+        <source>Hadith #%1</source>
+        <translation>Hadis #%1</translation>
+    </message>
+</context>
+<context>
     <name>TIndexStatus</name>
     <message>
         <source>The search index of %1 could not be built; searches read every hadith (%2)</source>

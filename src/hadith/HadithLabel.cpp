@@ -1,6 +1,8 @@
 // The label of a hadith (see HadithLabel.h).
 #include "hadith/HadithLabel.h"
 
+#include "base/Translate.h"
+
 std::string HadithLabel(int N, THadithLabelForm Form) {
     const char* Prefix = "Hadith ";
     switch (Form) {
@@ -8,8 +10,8 @@ std::string HadithLabel(int N, THadithLabelForm Form) {
         Prefix = "Hadith # ";
         break;
     case THadithLabelForm::Headed:
-        Prefix = "Hadith #";
-        break;
+        // Shown, never stored: it follows the interface language.
+        return TxArgs(TxTranslate("THadithLabel", "Hadith #%1"), {std::to_string(N)});
     case THadithLabelForm::Cited:
         break;
     }

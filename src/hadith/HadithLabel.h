@@ -7,6 +7,7 @@
 enum class THadithLabelForm {
     Listed, // "Hadith # N": result lists and reports
     Headed, // "Hadith #N": hadith pages, category pages, notices, note captions
+            // (in the interface language; the others stay as written, being stored)
     Cited,  // "Hadith N": the reference under a copied text
 };
 

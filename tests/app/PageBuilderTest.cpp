@@ -267,6 +267,7 @@ TEST_F(PageBuilderTest, FrameWordsFollowTheInterfaceLanguageAndTheTextsDoNot) {
     EXPECT_EQ(BuildHadithPage(1), English);
     for (const char* Words :
          {"\xC2\xABHadith Number: 1\xC2\xBB", "<B>\xC2\xABInformation for this Hadith\xC2\xBB</B>",
+          "<B>\xC2\xABHadith #1\xC2\xBB, ",
           "<B>\xC2\xAB"
           "Classification of this Hadith\xC2\xBB</B>"})
         EXPECT_NE(Translated.find(Words), std::string::npos) << Words;
