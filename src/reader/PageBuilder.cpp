@@ -263,7 +263,9 @@ void AddColumnCitationBlocks(TPageLines& L, const TColumns& Columns,
     using THtmlOf = std::string (*)(const THadithHelper&, int);
     const std::pair<const char*, THtmlOf> Blocks[] = {{"References", ReferencesHtml},
                                                       {"Grades", GradesHtml}};
-    for (const auto& [Heading, HtmlOf] : Blocks) {
+    for (const auto& Block : Blocks) {
+        const char* Heading = Block.first;
+        const THtmlOf HtmlOf = Block.second; // a structured binding cannot be captured
         bool Any = false;
         for (size_t I = 0; I < Columns.size(); ++I)
             Any = Any || (!Row[I].Missing && !HtmlOf(*Columns[I], N).empty());
