@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QTranslator>
 
 #include <cstdlib>
@@ -82,4 +84,24 @@ TEST_F(RightToLeftTest, WindowsMirrorAndArrowsPointTheReadersWay) {
     TfrmGloss& Gloss = *Program->Gloss;
     EXPECT_EQ(Gloss.btnBack->text(), ">>");
     EXPECT_EQ(Gloss.btnForward->text(), "<<");
+}
+
+// The page is a document with directions of its own: under a right-to-left
+// interface it still opens at the start of its left-to-right lines, not
+// scrolled to its right edge with their beginnings cut off.
+TEST_F(RightToLeftTest, APageWiderThanItsViewOpensAtTheStartOfItsLines) {
+    TfrmMain& Main = Start();
+    Main.resize(700, 500);
+    Main.ChangeActiveView("Fenwir (English)");
+    Main.ShowHadith(34);
+    QCoreApplication::processEvents();
+    QScrollBar* Across = Main.Browser->horizontalScrollBar();
+    ASSERT_GT(Across->maximum(), 0) << "the page fits its view: nothing to show";
+    // The first letter of a left-to-right line stands inside the view.
+    QTextCursor Line = Main.Browser->document()->find(QStringLiteral("Narrated"));
+    ASSERT_FALSE(Line.isNull());
+    Line.setPosition(Line.selectionStart());
+    const QRect First = Main.Browser->cursorRect(Line);
+    EXPECT_TRUE(Main.Browser->viewport()->rect().contains(First.center()))
+        << First.x() << " of " << Main.Browser->viewport()->width();
 }

@@ -23,6 +23,10 @@
 #include <algorithm>
 
 TOrvWebBrowser::TOrvWebBrowser(QWidget* Parent) : QTextBrowser(Parent) {
+    // A page lays itself out and its texts carry their own direction; under a
+    // right-to-left interface it would otherwise open scrolled to its right
+    // edge, the start of its left-to-right lines cut off.
+    setLayoutDirection(Qt::LeftToRight);
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setContextMenuPolicy(Qt::NoContextMenu);
