@@ -189,6 +189,18 @@ You cannot import from your main collection into your main collection!</source>
         <source>is not in this collection, which holds %1 hadiths.</source>
         <translation>غير موجود في هذه المجموعة، وعدد أحاديثها %1.</translation>
     </message>
+    <message>
+        <source>Item Count:</source>
+        <translation>عدد العناصر:</translation>
+    </message>
+    <message>
+        <source>References</source>
+        <translation>المراجع</translation>
+    </message>
+    <message>
+        <source>Grades</source>
+        <translation>الأحكام</translation>
+    </message>
 </context>
 <context>
     <name>TPagePrinting</name>
@@ -227,6 +239,13 @@ You cannot import from your main collection into your main collection!</source>
     <message>
         <source>Printing Failed!</source>
         <translation>فشلت الطباعة!</translation>
+    </message>
+</context>
+<context>
+    <name>TPassageReport</name>
+    <message>
+        <source>Passage</source>
+        <translation>المقطع</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,18 @@ Vous ne pouvez pas importer votre collection principale dans elle-même&#xa0;!</
         <source>is not in this collection, which holds %1 hadiths.</source>
         <translation>n&apos;est pas dans cette collection, qui compte %1 hadiths.</translation>
     </message>
+    <message>
+        <source>Item Count:</source>
+        <translation>Nombre d’éléments&#xa0;:</translation>
+    </message>
+    <message>
+        <source>References</source>
+        <translation>Références</translation>
+    </message>
+    <message>
+        <source>Grades</source>
+        <translation>Degrés</translation>
+    </message>
 </context>
 <context>
     <name>TPagePrinting</name>
@@ -227,6 +239,13 @@ Vous ne pouvez pas importer votre collection principale dans elle-même&#xa0;!</
     <message>
         <source>Printing Failed!</source>
         <translation>Échec de l&apos;impression&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>TPassageReport</name>
+    <message>
+        <source>Passage</source>
+        <translation>Passage</translation>
     </message>
 </context>
 <context>

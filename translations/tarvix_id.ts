@@ -189,6 +189,18 @@ Anda tidak dapat mengimpor dari koleksi utama ke koleksi utama Anda!</translatio
         <source>is not in this collection, which holds %1 hadiths.</source>
         <translation>tidak ada dalam koleksi ini, yang memuat %1 hadis.</translation>
     </message>
+    <message>
+        <source>Item Count:</source>
+        <translation>Jumlah Item:</translation>
+    </message>
+    <message>
+        <source>References</source>
+        <translation>Rujukan</translation>
+    </message>
+    <message>
+        <source>Grades</source>
+        <translation>Derajat</translation>
+    </message>
 </context>
 <context>
     <name>TPagePrinting</name>
@@ -227,6 +239,13 @@ Anda tidak dapat mengimpor dari koleksi utama ke koleksi utama Anda!</translatio
     <message>
         <source>Printing Failed!</source>
         <translation>Pencetakan Gagal!</translation>
+    </message>
+</context>
+<context>
+    <name>TPassageReport</name>
+    <message>
+        <source>Passage</source>
+        <translation>Penggalan</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,18 @@ Ana koleksiyonunuzdan ana koleksiyonunuza içe aktarma yapamazsınız!</translat
         <source>is not in this collection, which holds %1 hadiths.</source>
         <translation>bu koleksiyonda yok; koleksiyonda %1 hadis var.</translation>
     </message>
+    <message>
+        <source>Item Count:</source>
+        <translation>Öğe Sayısı:</translation>
+    </message>
+    <message>
+        <source>References</source>
+        <translation>Kaynak Numaraları</translation>
+    </message>
+    <message>
+        <source>Grades</source>
+        <translation>Hükümler</translation>
+    </message>
 </context>
 <context>
     <name>TPagePrinting</name>
@@ -227,6 +239,13 @@ Ana koleksiyonunuzdan ana koleksiyonunuza içe aktarma yapamazsınız!</translat
     <message>
         <source>Printing Failed!</source>
         <translation>Yazdırma Başarısız!</translation>
+    </message>
+</context>
+<context>
+    <name>TPassageReport</name>
+    <message>
+        <source>Passage</source>
+        <translation>Metin Parçası</translation>
     </message>
 </context>
 <context>

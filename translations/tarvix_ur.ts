@@ -189,6 +189,18 @@ You cannot import from your main collection into your main collection!</source>
         <source>is not in this collection, which holds %1 hadiths.</source>
         <translation>اس مجموعے میں نہیں، جس میں %1 احادیث ہیں۔</translation>
     </message>
+    <message>
+        <source>Item Count:</source>
+        <translation>اشیاء کی تعداد:</translation>
+    </message>
+    <message>
+        <source>References</source>
+        <translation>حوالہ جات</translation>
+    </message>
+    <message>
+        <source>Grades</source>
+        <translation>احکام</translation>
+    </message>
 </context>
 <context>
     <name>TPagePrinting</name>
@@ -227,6 +239,13 @@ You cannot import from your main collection into your main collection!</source>
     <message>
         <source>Printing Failed!</source>
         <translation>پرنٹنگ ناکام!</translation>
+    </message>
+</context>
+<context>
+    <name>TPassageReport</name>
+    <message>
+        <source>Passage</source>
+        <translation>اقتباس</translation>
     </message>
 </context>
 <context>

@@ -231,10 +231,11 @@ std::string GradesHtml(const THadithHelper& C, int N) {
     });
 }
 
-void AddBlockHeading(TPageLines& L, const std::string& Heading) {
+// Heading is marked for the translators where it is written.
+void AddBlockHeading(TPageLines& L, const char* Heading) {
     L << "<BR><BR>";
     L << "<FONT FACE=\"Verdana\" SIZE=2>";
-    L << "<B>" + Heading + "</B>";
+    L << "<B>" + TxTranslate("TPageBuilder", Heading) + "</B>";
     L << "</FONT>";
     L << Rule;
 }
@@ -242,8 +243,9 @@ void AddBlockHeading(TPageLines& L, const std::string& Heading) {
 // The References and Grades blocks under the information of a hadith's
 // own page; nothing at all for a hadith without them.
 void AddCitationBlocks(TPageLines& L, const THadithHelper& H, int N) {
-    const std::pair<const char*, std::string> Blocks[] = {{"References", ReferencesHtml(H, N)},
-                                                          {"Grades", GradesHtml(H, N)}};
+    const std::pair<const char*, std::string> Blocks[] = {
+        {TX_TRANSLATE_NOOP("TPageBuilder", "References"), ReferencesHtml(H, N)},
+        {TX_TRANSLATE_NOOP("TPageBuilder", "Grades"), GradesHtml(H, N)}};
     for (const auto& [Heading, Html] : Blocks) {
         if (Html.empty())
             continue;
@@ -261,8 +263,9 @@ void AddCitationBlocks(TPageLines& L, const THadithHelper& H, int N) {
 void AddColumnCitationBlocks(TPageLines& L, const TColumns& Columns,
                              const std::vector<TColumnHadith>& Row, int N) {
     using THtmlOf = std::string (*)(const THadithHelper&, int);
-    const std::pair<const char*, THtmlOf> Blocks[] = {{"References", ReferencesHtml},
-                                                      {"Grades", GradesHtml}};
+    const std::pair<const char*, THtmlOf> Blocks[] = {
+        {TX_TRANSLATE_NOOP("TPageBuilder", "References"), ReferencesHtml},
+        {TX_TRANSLATE_NOOP("TPageBuilder", "Grades"), GradesHtml}};
     for (const auto& Block : Blocks) {
         const char* Heading = Block.first;
         const THtmlOf HtmlOf = Block.second; // a structured binding cannot be captured
@@ -360,8 +363,10 @@ std::string BuildCategoryPage(const std::string& Category) {
     const THadithHelper& H = ActiveCollection();
     TStringList List;
     H.ListHadithsInCategory(List, Category, false, true);
-    const std::string Info = InfoStripStart() + H.CollectionID() + "<BR>" + "<B>Item Count:</B> " +
-                             std::to_string(List.size()) + "<BR>" + "<B>Hadith Collection:</B> " +
+    const std::string Info = InfoStripStart() + H.CollectionID() + "<BR>" + "<B>" +
+                             TxTranslate("TPageBuilder", "Item Count:") + "</B> " +
+                             std::to_string(List.size()) + "<BR>" + "<B>" +
+                             TxTranslate("TPageBuilder", "Hadith Collection:") + "</B> " +
                              H.CollectionName() + "</FONT>";
     const std::string K = SavedSchemeHtml();
     const bool WithAudio = AppPrefs.EnableRemoteAudio;

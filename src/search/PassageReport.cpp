@@ -5,6 +5,7 @@
 #include "base/PageFrame.h"
 #include "base/Prefs.h"
 #include "base/Shell.h"
+#include "base/Translate.h"
 #include "base/TxError.h"
 #include "hadith/HadithHelper.h"
 #include "scripture/VerseTags.h"
@@ -13,7 +14,7 @@
 TStringList BuildPassageReportLines(const std::vector<TPassageHit>& Hits,
                                     const std::string& Passage) {
     TStringList Lines;
-    Lines.push_back(BuildPageHead("Passage", ""));
+    Lines.push_back(BuildPageHead(TxTranslate("TPassageReport", "Passage"), ""));
     Lines.push_back("</TABLE>");
     Lines.push_back("<BR><BR>");
     Lines.push_back("<TABLE BORDER=0 WIDTH=100%>");
