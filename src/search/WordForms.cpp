@@ -170,7 +170,16 @@ public:
             Latin = Latin && (C < 0x0250 || !u_isalpha(static_cast<UChar32>(C)));
         }
         const std::string Word = Encode(Plain);
-        return Latin ? Stem(FEnglish.get(), Word) : Word;
+        if (!Latin)
+            return Word;
+        std::string Stemmed = Stem(FEnglish.get(), Word);
+        // The stemmer keeps the doer of a verb in -ay, -ey, -oy, -uy apart
+        // from the verb (prayer, pray); a reader looking for one means both.
+        const size_t N = Stemmed.size();
+        if (N >= 5 && Stemmed.compare(N - 3, 3, "yer") == 0 &&
+            std::string("aeou").find(Stemmed[N - 4]) != std::string::npos)
+            Stemmed.resize(N - 2);
+        return Stemmed;
     }
 
 private:

@@ -53,9 +53,12 @@ TEST(WordForms, FormsOfAWordShareItsStem) {
         {"prayed", "pray"},
         {"praying", "pray"},
         {"Prays", "pray"},
-        // the stemmer keeps the noun apart from the verb
-        {"prayers", "prayer"},
-        {"Prayer", "prayer"},
+        // the one who prays is found with the verb, as are others of its kind
+        {"prayers", "pray"},
+        {"Prayer", "pray"},
+        {"employers", "employ"},
+        {"lawyer", "lawyer"}, // no verb in -wy
+        {"buyer", "buy"},
         {"\u1E62al\u0101h", "salah"}, // transliteration: accents and case go
         {"2592", "2592"},
         {"--", ""},
@@ -99,7 +102,7 @@ TEST(WordForms, HighlightMarksEveryMatchedForm) {
     const std::string Text = "I pray; he prayed. Prayers were prayed.";
     EXPECT_EQ(HighlightWordForms(Text, "praying", "Red"),
               "I <B><FONT COLOR=Red>pray</FONT></B>; he <B><FONT COLOR=Red>prayed</FONT></B>. "
-              "Prayers were <B><FONT COLOR=Red>prayed</FONT></B>.");
+              "<B><FONT COLOR=Red>Prayers</FONT></B> were <B><FONT COLOR=Red>prayed</FONT></B>.");
     EXPECT_EQ(HighlightWordForms(Text, "were pray", "Red"),
               "I pray; he prayed. Prayers <B><FONT COLOR=Red>were prayed</FONT></B>.");
     EXPECT_EQ(HighlightWordForms(Text, "...", "Red"), Text);
@@ -123,8 +126,9 @@ TEST(WordForms, SearchFindsFormsOnlyWhenAsked) {
     EXPECT_EQ(Run(Salah, false), std::vector<int>{});
     EXPECT_EQ(Run(Salah, true), (std::vector<int>{1, 2}));
     EXPECT_EQ(Run("praying", false), std::vector<int>{});
-    EXPECT_EQ(Run("praying", true), std::vector<int>{3});
-    EXPECT_EQ(Run("PRAYERS", true), std::vector<int>{4});
+    EXPECT_EQ(Run("praying", true), (std::vector<int>{3, 4}));
+    EXPECT_EQ(Run("PRAYERS", true), (std::vector<int>{3, 4}));
+    EXPECT_EQ(Run("sprays", true), std::vector<int>{5}); // not a form of pray
 
     // The report highlights the forms found, marks and all.
     TSearchResultEntry Entry{"Hadith # 1", 1};

@@ -81,9 +81,9 @@ TEST_F(SearchCommandTest, PrintsTheNumbersTheWindowLists) {
         {{File, "\u0627\u0646\u0645\u0627", "--whole-word"}, ""},
         {{File, "\u0627\u0646\u0645\u0627", "--whole-word", "--ignore-marks"}, "5\n"},
         {{File, "PRAY", "--ignore-marks", "--whole-word"}, "1\n4\n"},
-        // By word forms: praying finds pray, and prayers the noun.
-        {{File, "praying", "--word-forms"}, "1\n4\n"},
-        {{File, "prayers", "--word-forms"}, "2\n"},
+        // By word forms: praying and prayers find pray and prayer alike.
+        {{File, "praying", "--word-forms"}, "1\n2\n4\n"},
+        {{File, "prayers", "--word-forms"}, "1\n2\n4\n"},
     };
     for (const TCase& C : Cases) {
         const TRun R = Run(C.Args);
