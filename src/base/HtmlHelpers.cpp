@@ -296,3 +296,11 @@ std::string HtmlWithReference(const std::string& Html, const std::string& Refere
         return Html + Paragraph;
     return Html.substr(0, Body) + Paragraph + Html.substr(Body);
 }
+
+size_t CharacterReferenceLength(const std::string& Text, size_t I) {
+    size_t J = I + 1;
+    while (J < Text.size() && J - I <= 10 &&
+           (isalnum(static_cast<unsigned char>(Text[J])) || Text[J] == '#'))
+        ++J;
+    return J < Text.size() && Text[J] == ';' && J > I + 1 ? J + 1 - I : 0;
+}

@@ -2,6 +2,7 @@
 // shared by the page builder, the glossary window and the search report.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -28,6 +29,8 @@ std::string MakeFontTag(const std::string& Face, const std::string& Size,
 // Text as the text of an HTML page shows it: "&", "<" and ">" as character
 // references.
 std::string HtmlEscape(const std::string& Text);
+// Length of a character reference (&amp; &#1575;) starting at I, or 0.
+size_t CharacterReferenceLength(const std::string& Text, size_t I);
 // "<A HREF="Href"", a TARGET attribute only when Target is not empty, then
 // ">" + Text + "</A>".
 std::string MakeAnchor(const std::string& Text, const std::string& Href,

@@ -88,13 +88,13 @@ std::string ReferencesText(const std::map<std::string, std::string>& Notes,
     return Text;
 }
 
-// The kept references; a line that does not read is left out (the note
-// itself stays, only its reference is missing).
-void ReadReferencesFile(const std::string& FileName,
-                        std::map<std::string, THadithReference>& Refs) {
+// Calls OnRecord with each deciphered line of FileName that is not blank,
+// or with null for a line that does not decipher; false when the file
+// cannot be read.
+template <class TOnRecord> bool ForEachRecord(const std::string& FileName, TOnRecord&& OnRecord) {
     TStringList Lines;
     if (!LoadFileLines(FileName, Lines))
-        return;
+        return false;
     for (size_t i = 0; i < Lines.size(); ++i) {
         if (TrimText(Lines[i]).empty())
             continue;
@@ -102,17 +102,30 @@ void ReadReferencesFile(const std::string& FileName,
         try {
             Record = DecodeLine(TrimText(Lines[i]), static_cast<int>(i));
         } catch (const ETxError&) {
+            OnRecord(nullptr);
             continue;
         }
-        const size_t Eq = Record.find('=');
-        const size_t Tab = Record.find('\t', Eq == std::string::npos ? 0 : Eq);
-        if (Eq == std::string::npos || Tab == std::string::npos)
-            continue;
-        THadithReference Ref{RefFieldText(Record.substr(Eq + 1, Tab - Eq - 1)),
-                             RefFieldText(Record.substr(Tab + 1))};
-        if (!Ref.Scheme.empty() && !Ref.Label.empty())
-            Refs[KeyOf(Record.substr(0, Eq))] = std::move(Ref);
+        OnRecord(&Record);
     }
+    return true;
+}
+
+// The kept references; a line that does not read is left out (the note
+// itself stays, only its reference is missing).
+void ReadReferencesFile(const std::string& FileName,
+                        std::map<std::string, THadithReference>& Refs) {
+    ForEachRecord(FileName, [&Refs](const std::string* Record) {
+        if (!Record)
+            return;
+        const size_t Eq = Record->find('=');
+        const size_t Tab = Record->find('\t', Eq == std::string::npos ? 0 : Eq);
+        if (Eq == std::string::npos || Tab == std::string::npos)
+            return;
+        THadithReference Ref{RefFieldText(Record->substr(Eq + 1, Tab - Eq - 1)),
+                             RefFieldText(Record->substr(Tab + 1))};
+        if (!Ref.Scheme.empty() && !Ref.Label.empty())
+            Refs[KeyOf(Record->substr(0, Eq))] = std::move(Ref);
+    });
 }
 
 // Note added below Mine unless Mine holds it already; true when Mine changed.
@@ -151,30 +164,17 @@ std::string THadithNotes::FileName() const {
 bool THadithNotes::ReadNotesFile(const std::string& FileName,
                                  std::map<std::string, std::string>& Notes, int& DamagedLines) {
     DamagedLines = 0;
-    TStringList Lines;
-    if (!LoadFileLines(FileName, Lines))
-        return false;
-    for (size_t i = 0; i < Lines.size(); ++i) {
-        if (TrimText(Lines[i]).empty())
-            continue;
-        std::string Record;
-        try {
-            Record = DecodeLine(TrimText(Lines[i]), static_cast<int>(i));
-        } catch (const ETxError&) {
-            ++DamagedLines;
-            continue;
-        }
-        const size_t Eq = Record.find('=');
-        const std::string Key = Eq == std::string::npos ? "" : KeyOf(Record.substr(0, Eq));
+    return ForEachRecord(FileName, [&](const std::string* Record) {
+        const size_t Eq = Record ? Record->find('=') : std::string::npos;
+        const std::string Key = Eq == std::string::npos ? "" : KeyOf(Record->substr(0, Eq));
         if (Key.empty() || LinkKeyNumber(Key) < 1) {
             ++DamagedLines;
-            continue;
+            return;
         }
-        const std::string Note = Unescaped(Record.substr(Eq + 1));
+        const std::string Note = Unescaped(Record->substr(Eq + 1));
         if (!TrimText(Note).empty())
             Notes[Key] = Note;
-    }
-    return true;
+    });
 }
 
 void THadithNotes::LoadOnce() const {

@@ -1,6 +1,7 @@
 // Finding a hadith from a passage of its text (see PassageFinder.h).
 #include "search/PassageFinder.h"
 
+#include "base/HtmlHelpers.h"
 #include "base/TextUtils.h"
 #include "base/TxError.h"
 #include "data/WorkAhead.h"
@@ -51,15 +52,6 @@ bool Dropped(char32_t C) {
     return C == 0x0640 /* tatweel */ || u_charType(static_cast<UChar32>(C)) == U_NON_SPACING_MARK;
 }
 
-// Length of a character reference (&amp; &#1575;) at I, or 0.
-size_t ReferenceLength(const std::string& Text, size_t I) {
-    size_t J = I + 1;
-    while (J < Text.size() && J - I <= 10 &&
-           (isalnum(static_cast<unsigned char>(Text[J])) || Text[J] == '#'))
-        ++J;
-    return J < Text.size() && Text[J] == ';' && J > I + 1 ? J + 1 - I : 0;
-}
-
 // Calls OnWord(Start, End, Folded) for every word of Text; Folded is a
 // buffer reused from word to word.
 template <class TOnWord> void ForEachWord(const std::string& Text, TOnWord&& OnWord) {
@@ -85,7 +77,7 @@ template <class TOnWord> void ForEachWord(const std::string& Text, TOnWord&& OnW
                 continue;
             }
             if (B == '&') {
-                if (const size_t Length = ReferenceLength(Text, At)) {
+                if (const size_t Length = CharacterReferenceLength(Text, At)) {
                     EndWord(At);
                     I += static_cast<int32_t>(Length);
                     continue;

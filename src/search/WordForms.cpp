@@ -1,6 +1,7 @@
 // Matching by word forms (see WordForms.h).
 #include "search/WordForms.h"
 
+#include "base/HtmlHelpers.h"
 #include "base/TextUtils.h"
 #include "search/ArabicFold.h"
 
@@ -212,15 +213,6 @@ const std::string& CachedStem(const std::string& Word) {
     return Cache.emplace(Word, ComputeStem(Word)).first->second;
 }
 
-// Length of a character reference (&amp; &#1575;) starting at I, or 0.
-size_t ReferenceLength(const std::string& Text, size_t I) {
-    size_t J = I + 1;
-    while (J < Text.size() && J - I <= 10 &&
-           (isalnum(static_cast<unsigned char>(Text[J])) || Text[J] == '#'))
-        ++J;
-    return J < Text.size() && Text[J] == ';' && J > I + 1 ? J + 1 - I : 0;
-}
-
 } // namespace
 
 std::string WordStem(const std::string& Word) {
@@ -254,7 +246,7 @@ template <class TOnWord> void ForEachFormWord(const std::string& Text, TOnWord&&
             continue;
         }
         if (Text[At] == '&') {
-            if (const size_t Length = ReferenceLength(Text, At)) {
+            if (const size_t Length = CharacterReferenceLength(Text, At)) {
                 EndWord(At);
                 I += static_cast<int32_t>(Length);
                 continue;
