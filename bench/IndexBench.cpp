@@ -10,6 +10,7 @@
 #include "search/HadithSearch.h"
 #include "search/IndexPassageCandidates.h"
 #include "search/PassageFinder.h"
+#include "search/SearchMatch.h"
 #include "search/SearchIndex.h"
 #include "search/SearchMemory.h"
 #include "support/BenchFolder.h"
@@ -58,9 +59,10 @@ public:
         FCollection = std::make_unique<THadithHelper>(FFile);
         std::ofstream Plain(PlainFile(), std::ios::binary);
         for (int N = 1; N <= FCollection->HadithCount(); ++N) {
-            const std::string Text = PreparedSearchText(*FCollection, N);
+            std::string Text = PreparedSearchText(*FCollection, N);
             FPlainBytes += Text.size() + 1;
             Plain << Text << '\n';
+            FTexts.push_back(std::move(Text));
         }
         FIdentity = IndexIdentityOf(*FCollection);
         FIndexFile = TSearchIndex::FileNameFor(FFolder.File("index"), FIdentity.Fingerprint);
@@ -68,6 +70,7 @@ public:
     }
 
     const THadithHelper& Collection() const { return *FCollection; }
+    const std::vector<std::string>& Texts() const { return FTexts; }
     const std::string& File() const { return FFile; }
     std::string PlainFile() const { return FFolder.File("plain.txt"); }
     double PlainBytes() const { return static_cast<double>(FPlainBytes); }
@@ -89,6 +92,7 @@ private:
     std::string FFile;
     std::unique_ptr<THadithHelper> FCollection;
     size_t FPlainBytes = 0;
+    std::vector<std::string> FTexts;
     TIndexIdentity FIdentity;
     std::string FIndexFile;
 };
@@ -165,9 +169,17 @@ double Percentile(std::vector<double> Values, double P) {
     return Values[At];
 }
 
+// Arabic searches ignore vowel marks and letter forms, as the search window
+// starts them; the others compare as typed.
+bool Arabic(const char* Text) {
+    return std::string(Text).find('\xD8') != std::string::npos ||
+           std::string(Text).find('\xD9') != std::string::npos;
+}
+
 std::vector<int> Run(const THadithHelper& Coll, const TQuery& Q, TSearchIndex* Index,
                      TSearchMemory* Memory = nullptr) {
-    const TSearchOptions Options{Q.Text, false, Q.WholeWord};
+    TSearchOptions Options{Q.Text, false, Q.WholeWord};
+    Options.IgnoreMarks = Arabic(Q.Text);
     TSearchNarrowing Narrowing;
     if (Index)
         Narrowing = [Index](const THadithHelper&, const TSearchOptions& O) {
@@ -177,10 +189,13 @@ std::vector<int> Run(const THadithHelper& Coll, const TQuery& Q, TSearchIndex* I
         Coll, true, [&] { return Options; }, nullptr, Memory, nullptr, nullptr, Narrowing);
 }
 
-// Wall seconds of a shell command, its output thrown away.
+// Wall seconds of a shell command, its output written to a file: GNU grep
+// stops at the first match when its output is /dev/null, so a count sent
+// there would not read the whole text.
 double CommandSeconds(const std::string& Command) {
+    static const std::string Output = Library().CacheFolder() + "command-output.txt";
     const auto Start = std::chrono::steady_clock::now();
-    if (std::system((Command + " >/dev/null 2>&1").c_str()) == -1)
+    if (std::system((Command + " >'" + Output + "' 2>&1").c_str()) == -1)
         return -1;
     return Seconds(Start);
 }
@@ -348,7 +363,9 @@ void BM_IndexLookups(benchmark::State& State) {
     for (auto _ : State) {
         for (const TQuery& Q : QueryTable) {
             const auto Start = std::chrono::steady_clock::now();
-            const auto Found = Index->Candidates(TSearchOptions(Q.Text, false, Q.WholeWord));
+            TSearchOptions Options(Q.Text, false, Q.WholeWord);
+            Options.IgnoreMarks = Arabic(Q.Text);
+            const auto Found = Index->Candidates(Options);
             Times.push_back(Seconds(Start));
             Candidates += Found ? static_cast<double>(Found->size()) : IndexBenchHadiths;
             if (std::getenv("TARVIX_BENCH_VERBOSE"))
@@ -407,5 +424,33 @@ void BM_FindPassageWithIndex(benchmark::State& State) {
     State.counters["hits"] = static_cast<double>(Hits.size());
 }
 BENCHMARK(BM_FindPassageWithIndex)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// The matcher alone over every prepared text held in memory, as a warm
+// search that cannot be narrowed runs it: a word of most hadiths and a word
+// of none, English as typed and Arabic folded.
+void BM_MatchKeptTexts(benchmark::State& State) {
+    const TIndexLibrary& Lib = Library();
+    const TQuery Queries[] = {{"intentions", true}, {"Ramadan", true}, {"الصلاة", true},
+                              {"رمضان", true}};
+    const TQuery& Q = Queries[State.range(0)];
+    TSearchOptions Options{Q.Text, false, Q.WholeWord};
+    Options.IgnoreMarks = Arabic(Q.Text);
+    int Hits = 0;
+    for (auto _ : State) {
+        Hits = 0;
+        for (const std::string& Text : Lib.Texts())
+            Hits += MatchSearchText(Options, Text).Found();
+    }
+    State.counters["hits"] = Hits;
+    State.counters["per_text"] = benchmark::Counter(
+        static_cast<double>(Lib.Texts().size()),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    State.SetLabel(Q.Text);
+}
+BENCHMARK(BM_MatchKeptTexts)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -268,23 +268,87 @@ bool WordBoundaryAfter(std::string_view Text, size_t Pos) {
     return C >= 0 && IsWordBoundary(static_cast<char32_t>(C));
 }
 
-int FindWholeWord(const std::string& Pattern, const std::string& Text, bool CaseSensitive) {
+namespace {
+
+// The byte of Pattern a search looks for first: one that is not the lead
+// byte of a character (every Arabic letter starts with one of two such
+// bytes) and not a space, where the pattern has one.
+size_t AnchorOf(std::string_view Pattern) {
+    for (size_t I = 0; I < Pattern.size(); ++I) {
+        const auto C = static_cast<unsigned char>(Pattern[I]);
+        if (C != ' ' && C < 0xC0)
+            return I;
+    }
+    return 0;
+}
+
+// Where Pattern (in capitals unless CaseSensitive) first occurs in Text at
+// or after From, ASCII letter case ignored unless CaseSensitive; npos when
+// nowhere. Nothing is copied: memchr finds the places the anchor byte
+// stands (either case of a letter), and only those are compared.
+size_t FindBytes(std::string_view Text, std::string_view Pattern, size_t From, bool CaseSensitive) {
+    const size_t Size = Pattern.size();
+    if (Size == 0 || Text.size() < Size || From > Text.size() - Size)
+        return std::string_view::npos;
+    if (CaseSensitive)
+        return Text.find(Pattern, From);
+    const size_t Anchor = AnchorOf(Pattern);
+    const auto Upper = static_cast<unsigned char>(Pattern[Anchor]);
+    const auto Lower =
+        static_cast<unsigned char>(Upper >= 'A' && Upper <= 'Z' ? Upper + ('a' - 'A') : Upper);
+    const char* const Begin = Text.data();
+    // The anchor may stand up to here.
+    const char* const Last = Begin + (Text.size() - Size) + Anchor;
+    auto Next = [Last](const char* At, unsigned char Byte) -> const char* {
+        if (At > Last)
+            return nullptr;
+        return static_cast<const char*>(std::memchr(At, Byte, static_cast<size_t>(Last - At) + 1));
+    };
+    const char* At = Begin + From + Anchor;
+    const char* NextUpper = Next(At, Upper);
+    const char* NextLower = Lower == Upper ? nullptr : Next(At, Lower);
+    while (NextUpper || NextLower) {
+        const bool TakeUpper = NextUpper && (!NextLower || NextUpper < NextLower);
+        const char* Hit = TakeUpper ? NextUpper : NextLower;
+        const char* Start = Hit - Anchor;
+        size_t I = 0;
+        while (I < Size && UpperAscii(static_cast<unsigned char>(Start[I])) ==
+                               static_cast<unsigned char>(Pattern[I]))
+            ++I;
+        if (I == Size)
+            return static_cast<size_t>(Start - Begin);
+        if (TakeUpper)
+            NextUpper = Next(Hit + 1, Upper);
+        else
+            NextLower = Next(Hit + 1, Lower);
+    }
+    return std::string_view::npos;
+}
+
+int FindWholeWordIn(std::string_view Pattern, std::string_view Text, bool CaseSensitive) {
     // An empty pattern occurs everywhere and names no word.
     if (Pattern.empty() || Pattern.size() > Text.size())
         return -1;
-    const std::string P = CaseSensitive ? Pattern : UpperCaseAscii(Pattern);
-    const std::string T = CaseSensitive ? Text : UpperCaseAscii(Text);
+    const std::string P =
+        CaseSensitive ? std::string(Pattern) : UpperCaseAscii(std::string(Pattern));
     size_t From = 0;
-    while (From <= T.size()) {
-        const size_t Pos = T.find(P, From);
-        if (Pos == std::string::npos)
+    while (From <= Text.size()) {
+        const size_t Pos = FindBytes(Text, P, From, CaseSensitive);
+        if (Pos == std::string_view::npos)
             return -1;
         const size_t End = Pos + P.size();
-        if (WordBoundaryBefore(T, Pos) && WordBoundaryAfter(T, End))
+        // Letter case never changes a boundary: only a-z and A-Z differ.
+        if (WordBoundaryBefore(Text, Pos) && WordBoundaryAfter(Text, End))
             return static_cast<int>(Pos);
         From = End;
     }
     return -1;
+}
+
+} // namespace
+
+int FindWholeWord(const std::string& Pattern, const std::string& Text, bool CaseSensitive) {
+    return FindWholeWordIn(Pattern, Text, CaseSensitive);
 }
 
 int FindTextFrom(const std::string& Pattern, const std::string& Text, int Start, bool CaseSensitive,
@@ -295,14 +359,15 @@ int FindTextFrom(const std::string& Pattern, const std::string& Text, int Start,
         Start = 0;
     if (Pattern.empty() || static_cast<size_t>(Start) >= Text.size())
         return -1;
-    const std::string Part = Text.substr(static_cast<size_t>(Start));
+    // The text from Start on, as if it began there: a word may start at Start.
+    const std::string_view Part = std::string_view(Text).substr(static_cast<size_t>(Start));
     int Found;
     if (WholeWord) {
-        Found = FindWholeWord(Pattern, Part, CaseSensitive);
+        Found = FindWholeWordIn(Pattern, Part, CaseSensitive);
     } else {
         const size_t Pos =
-            CaseSensitive ? Part.find(Pattern) : UpperCaseAscii(Part).find(UpperCaseAscii(Pattern));
-        Found = Pos == std::string::npos ? -1 : static_cast<int>(Pos);
+            FindBytes(Part, CaseSensitive ? Pattern : UpperCaseAscii(Pattern), 0, CaseSensitive);
+        Found = Pos == std::string_view::npos ? -1 : static_cast<int>(Pos);
     }
     return Found < 0 ? -1 : Start + Found;
 }
@@ -644,7 +709,8 @@ bool ReadFilePieces(const std::string& FileName, size_t PieceSize,
     OnOpen(Size);
     // A small file needs no big buffer, and the buffer needs no zeroing: the
     // settings and bookmarks are read often and are a few kilobytes.
-    const size_t BufferSize = std::max<size_t>(std::min(PieceSize, std::max<size_t>(Size + 1, 4096)), 1);
+    const size_t BufferSize =
+        std::max<size_t>(std::min(PieceSize, std::max<size_t>(Size + 1, 4096)), 1);
     const std::unique_ptr<char[]> Buffer(new char[BufferSize]);
     for (;;) {
         const ssize_t N = ::read(Fd, Buffer.get(), BufferSize);

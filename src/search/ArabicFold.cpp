@@ -8,6 +8,9 @@
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 
 constexpr char32_t Hamza = 0x0621;
@@ -51,13 +54,43 @@ char32_t SmallLetter(char32_t C) {
 
 // Vowel marks, shadda, sukun, tanwin, Qur'anic annotation signs, tatweel and
 // the hamza written above or below a carrier letter.
-bool IgnoredArabic(char32_t C) {
+bool IgnoredArabicAsked(char32_t C) {
     if (C == Tatweel || C == 0x0674 /* high hamza */)
         return true;
     if ((C >= 0x0610 && C <= 0x061A) || (C >= 0x064B && C <= 0x065F) ||
         (C >= 0x06D6 && C <= 0x06ED))
         return true;
     return u_charType(static_cast<UChar32>(C)) == U_NON_SPACING_MARK;
+}
+
+// What the folder needs to know of each character of the Arabic block,
+// asked of the character database once: a hadith text is mostly these.
+struct TArabicBlock {
+    static constexpr char32_t First = 0x0600;
+    static constexpr char32_t Last = 0x06FF;
+    bool Ignored[Last - First + 1] = {};
+    bool Plain[Last - First + 1] = {}; // no decomposition: added as it is
+
+    TArabicBlock() {
+        UErrorCode Status = U_ZERO_ERROR;
+        const icu::Normalizer2* Nfkd = icu::Normalizer2::getNFKDInstance(Status);
+        icu::UnicodeString Parts;
+        for (char32_t C = First; C <= Last; ++C) {
+            Ignored[C - First] = IgnoredArabicAsked(C);
+            Plain[C - First] = U_SUCCESS(Status) && Nfkd &&
+                               !Nfkd->getDecomposition(static_cast<UChar32>(C), Parts);
+        }
+    }
+    static const TArabicBlock& Get() {
+        static const TArabicBlock Block;
+        return Block;
+    }
+    static bool In(char32_t C) { return C >= First && C <= Last; }
+};
+
+bool IgnoredArabic(char32_t C) {
+    return TArabicBlock::In(C) ? TArabicBlock::Get().Ignored[C - TArabicBlock::First]
+                               : IgnoredArabicAsked(C);
 }
 
 char32_t ArabicLetterForm(char32_t C) {
@@ -98,7 +131,7 @@ public:
         if (IgnoredArabic(C)) {
             // The mark belongs to the letter before it, for highlighting.
             if (!FOut.empty() && FOut.back().End < End)
-                FOut.back().End = End;
+                FOut.back().End = static_cast<uint32_t>(End);
             return;
         }
         if (C == TehMarbuta && FWawBeforeAlef != NoChar && FWawBeforeAlef + 2 == FOut.size())
@@ -107,8 +140,8 @@ public:
         FLastWasMaksura = C == AlefMaksura;
         TFoldedChar Char;
         Char.Code = ArabicLetterForm(C);
-        Char.Start = Start;
-        Char.End = End;
+        Char.Start = static_cast<uint32_t>(Start);
+        Char.End = static_cast<uint32_t>(End);
         FOut.push_back(Char);
     }
 
@@ -117,8 +150,8 @@ public:
         FLastWasMaksura = false;
         TFoldedChar Char;
         Char.Code = C;
-        Char.Start = Start;
-        Char.End = End;
+        Char.Start = static_cast<uint32_t>(Start);
+        Char.End = static_cast<uint32_t>(End);
         FOut.push_back(Char);
     }
 
@@ -139,8 +172,8 @@ private:
         FLastWasMaksura = false;
         TFoldedChar Char;
         Char.Code = Letter;
-        Char.Start = Start;
-        Char.End = End;
+        Char.Start = static_cast<uint32_t>(Start);
+        Char.End = static_cast<uint32_t>(End);
         Char.Optional = true;
         FOut.push_back(Char);
     }
@@ -151,15 +184,18 @@ private:
 };
 
 // A hamza standing directly before an alef is dropped; its bytes go to the alef.
-void DropHamzaBeforeAlef(TFoldedText& Chars) {
-    size_t Kept = 0;
-    for (size_t I = 0; I < Chars.size(); ++I) {
+void DropHamzaBeforeAlef(TFoldedText& Chars, size_t From = 0) {
+    size_t Kept = From;
+    for (size_t I = From; I < Chars.size(); ++I) {
         if (Chars[I].Code == Hamza && !Chars[I].Optional && I + 1 < Chars.size() &&
             Chars[I + 1].Code == Alef && !Chars[I + 1].Optional) {
             Chars[I + 1].Start = Chars[I].Start;
             continue;
         }
-        Chars[Kept++] = Chars[I];
+        // Nothing moves until the first hamza is dropped.
+        if (Kept != I)
+            Chars[Kept] = Chars[I];
+        ++Kept;
     }
     Chars.resize(Kept);
 }
@@ -220,23 +256,37 @@ struct TMatcher {
 
 } // namespace
 
-TFoldedText FoldArabicText(const std::string& Text) {
-    TFoldedText Out;
-    Out.reserve(Text.size());
-    TFolder Folder(Out);
+namespace {
+
+// Folds bytes [From, To) of Text onto Out. To stands before an ASCII byte or
+// at the end, so it never cuts a character the folder could join to the
+// next one (a mark, a small letter, an alef after a hamza).
+void FoldRange(const std::string& Text, size_t From, size_t To, TFolder& Folder, TFoldedText& Out) {
     UErrorCode Status = U_ZERO_ERROR;
     const icu::Normalizer2* Nfkd = icu::Normalizer2::getNFKDInstance(Status);
     if (U_FAILURE(Status))
         Nfkd = nullptr;
+    const size_t Before = Out.size();
+    const TArabicBlock& Block = TArabicBlock::Get();
     const auto* Bytes = reinterpret_cast<const uint8_t*>(Text.data());
-    const int32_t Size = static_cast<int32_t>(Text.size());
-    int32_t I = 0;
+    const auto Size = static_cast<int32_t>(To);
+    auto I = static_cast<int32_t>(From);
     icu::UnicodeString Parts;
     while (I < Size) {
         const int32_t Start = I;
+        const auto S = static_cast<size_t>(Start);
+        if (Bytes[I] < 0x80) {
+            ++I;
+            Folder.AddOther(Bytes[Start], S, S + 1);
+            continue;
+        }
         UChar32 C = 0;
         U8_NEXT(Bytes, I, Size, C);
-        const auto S = static_cast<size_t>(Start);
+        if (C >= 0 && TArabicBlock::In(static_cast<char32_t>(C)) &&
+            Block.Plain[static_cast<char32_t>(C) - TArabicBlock::First]) {
+            Folder.Add(static_cast<char32_t>(C), S, static_cast<size_t>(I));
+            continue;
+        }
         if (C < 0) {
             I = Start + 1;
             Folder.AddOther(NotUtf8 + Bytes[Start], S, S + 1);
@@ -256,8 +306,79 @@ TFoldedText FoldArabicText(const std::string& Text) {
             Folder.Add(static_cast<char32_t>(C), S, E);
         }
     }
-    DropHamzaBeforeAlef(Out);
+    DropHamzaBeforeAlef(Out, Before);
+}
+
+bool IsCut(unsigned char C) {
+    return C == ' ' || C == '\n' || C == '\r' || C == '\t';
+}
+
+} // namespace
+
+TFoldedText FoldArabicText(const std::string& Text) {
+    TFoldedText Out;
+    Out.reserve(Text.size());
+    TFolder Folder(Out);
+    FoldRange(Text, 0, Text.size(), Folder, Out);
     return Out;
+}
+
+struct TFoldOnDemand::TState {
+    explicit TState(TFoldedText& Out) : Folder(Out) {}
+    TFolder Folder;
+};
+
+namespace {
+
+// The folded characters of the text matched last on this thread, kept for
+// their memory: a search folds one hadith after another, and fresh memory
+// for each costs more than the folding.
+thread_local TFoldedText SpareChars;
+
+} // namespace
+
+TFoldOnDemand::TFoldOnDemand(const std::string& Text) : FText(Text) {
+    FChars.swap(SpareChars);
+    FChars.clear();
+    FState = std::make_unique<TState>(FChars);
+}
+
+TFoldOnDemand::~TFoldOnDemand() {
+    // A very long text's memory is not kept.
+    if (FChars.capacity() <= (size_t(1) << 16))
+        FChars.swap(SpareChars);
+}
+
+TFoldMatch TFoldOnDemand::Find(const std::u32string& Pattern, TFoldCase Case, bool WholeWord) {
+    if (Pattern.empty())
+        return TFoldMatch();
+    for (;;) {
+        // A match found in the part folded so far is the first in the whole
+        // text. One that runs past the part's end holds the space or line
+        // break the part ends before, so it holds fewer of the pattern's
+        // spaces or line breaks before that end than the pattern has; a
+        // match inside the part, which holds all of them, can therefore
+        // never start after it or end before it.
+        if (FBytes > 0) {
+            const TFoldMatch Match = FindFolded(Pattern, FChars, Case, WholeWord);
+            if (Match.Found() || FBytes == FText.size())
+                return Match;
+        }
+        Grow();
+    }
+}
+
+void TFoldOnDemand::Grow() {
+    constexpr size_t FirstPart = 512;
+    size_t To = std::max(FirstPart, FBytes * 4);
+    if (To >= FText.size())
+        To = FText.size();
+    while (To < FText.size() && !IsCut(static_cast<unsigned char>(FText[To])))
+        ++To;
+    // A character takes at least a byte.
+    FChars.reserve(FChars.size() + (To - FBytes));
+    FoldRange(FText, FBytes, To, FState->Folder, FChars);
+    FBytes = To;
 }
 
 std::string ArabicFolded(const std::string& Text) {

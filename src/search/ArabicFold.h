@@ -13,14 +13,16 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 // One character of folded text.
 struct TFoldedChar {
     char32_t Code = 0; // folded code; bytes that are not UTF-8 get codes above U+10FFFF
-    size_t Start = 0;  // original bytes [Start, End), the marks that follow included
-    size_t End = 0;
+    uint32_t Start = 0; // original bytes [Start, End), the marks that follow included
+    uint32_t End = 0;
     bool Optional = false; // a small letter: may match nothing
     bool AlefToo = false;  // also matches a typed alef
 };
@@ -57,3 +59,27 @@ TFoldMatch FindFolded(const std::string& Pattern, const std::string& Text, TFold
 std::u32string FoldedPattern(const std::string& Pattern);
 TFoldMatch FindFolded(const std::u32string& Pattern, const TFoldedText& Text, TFoldCase Case,
                       bool WholeWord, size_t FromChar = 0);
+
+// The first match of a pattern in a text folded only as far as it takes:
+// the text is folded in growing parts, each ending before a space or line
+// break, and searched again after each; a word near the start of a long
+// text is found without folding the rest. Finds what FindFolded over the
+// whole folded text finds.
+class TFoldOnDemand {
+public:
+    explicit TFoldOnDemand(const std::string& Text); // Text must outlive this
+    ~TFoldOnDemand();
+    TFoldOnDemand(const TFoldOnDemand&) = delete;
+    TFoldOnDemand& operator=(const TFoldOnDemand&) = delete;
+
+    TFoldMatch Find(const std::u32string& Pattern, TFoldCase Case, bool WholeWord);
+
+private:
+    struct TState;
+    void Grow();
+
+    const std::string& FText;
+    TFoldedText FChars;
+    size_t FBytes = 0; // of FText folded into FChars
+    std::unique_ptr<TState> FState;
+};

@@ -45,14 +45,14 @@ TSearchMatch MatchSearchText(const TSearchOptions& Options, const std::string& T
             Match.Spelling = Options.SearchText;
         return Match;
     }
-    TFoldedText Folded;
-    if (Options.IgnoreMarks)
-        Folded = FoldArabicText(Text);
+    // Folded only as far as the first match needs: most hits of a common
+    // word stand near the start of a hadith.
+    TFoldOnDemand Folded(Text);
     const TFoldCase Case = Options.CaseSensitive ? TFoldCase::Exact : TFoldCase::AsciiUpper;
     for (const std::string& Spelling : SearchSpellings(Options)) {
         const int Position =
             Options.IgnoreMarks
-                ? FindFolded(FoldedPattern(Spelling), Folded, Case, Options.WholeWord).Start
+                ? Folded.Find(FoldedPattern(Spelling), Case, Options.WholeWord).Start
                 : FindTextFrom(Spelling, Text, 0, Options.CaseSensitive, Options.WholeWord);
         if (Position >= 0) {
             Match.Position = Position;

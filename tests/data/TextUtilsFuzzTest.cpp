@@ -85,6 +85,17 @@ int BruteWholeWord(const std::string& P, const std::string& T) {
     return -1;
 }
 
+// The whole-word search as first written, over capitalised copies: after an
+// occurrence without boundaries it goes on past that occurrence's end.
+int SteppingWholeWord(const std::string& P, const std::string& T) {
+    if (P.empty())
+        return -1;
+    for (size_t From = 0, Pos; (Pos = T.find(P, From)) != std::string::npos; From = Pos + P.size())
+        if (WordBoundaryBefore(T, Pos) && WordBoundaryAfter(T, Pos + P.size()))
+            return static_cast<int>(Pos);
+    return -1;
+}
+
 TEST(TextUtilsFuzz, ExtractionPrimitives) {
     TRandomText R(20261211);
     for (int I = 0; I < Iterations; ++I) {
@@ -145,6 +156,7 @@ TEST(TextUtilsFuzz, WordSearch) {
         if (!HasDelimiter(P)) {
             EXPECT_EQ(W, BruteWholeWord(FP, FT));
         }
+        EXPECT_EQ(W, SteppingWholeWord(FP, FT));
 
         // Any start, including negative and far beyond the end.
         const int Start =

@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(ArabicFold, MarksAreDroppedAndLetterFormsMadeOne) {
@@ -124,6 +128,87 @@ protected:
     TFakeShell Shell;
     TTempDir Dir;
 };
+
+// Folding only as far as a match needs finds what folding the whole text
+// finds: long texts of vocalised words, small letters, hamzas, markup and
+// every kind of space, searched one after another on the same text for
+// words, phrases (which hold a space, so a part cannot end at one) and
+// pieces that run across where a part of the text ends.
+TEST(ArabicFold, FoldingOnDemandFindsWhatTheWholeFoldFinds) {
+    const std::vector<std::string> Words = {
+        "\u0627\u0644\u0635\u0651\u064E\u0644\u064E\u0648\u0670\u0629\u0650",
+        "\u0633\u064E\u0645\u064E\u0627\u0621\u064C",
+        "\u0625\u0650\u0646\u0651\u064E\u0645\u064E\u0627",
+        "\u0639\u064E\u0644\u064E\u0649\u0670",
+        "\u0642\u064E\u0627\u0644\u064E",
+        "\u0621\u064E\u0627\u0645",
+        "\u0645\u064E\u0627\u0644\u0650\u0643\u0650",
+        "Prayer",
+        "prayer",
+        "<B>Allah</B>",
+        "the",
+        "\xC7",
+        "\u0627\u0644\u0644\u0651\u064E\u0647\u0650",
+        "\u0628\u0650\u0627\u0644\u0646\u0651\u0650\u064A\u0651\u064E\u0627\u062A\u0650"};
+    std::vector<std::string> Vocabulary = Words;
+    const std::string Spaces[] = {" ", " ", " ", "\n", "\r\n", "\t", "  ", "."};
+    std::mt19937 Random(1214);
+    auto Below = [&Random](size_t N) {
+        return std::uniform_int_distribution<size_t>(0, N - 1)(Random);
+    };
+    // And words made up of letters, marks and small letters, so that a
+    // phrase seldom comes twice.
+    const std::string Letters[] = {"\u0628", "\u0633", "\u0645", "\u0644", "\u0627",
+                                   "\u0648", "\u0629", "\u0621", "\u064E", "\u0670",
+                                   "\u0651", "k",      "T"};
+    for (int I = 0; I < 200; ++I) {
+        std::string Word;
+        for (size_t K = 2 + Below(5); K > 0; --K)
+            Word += Letters[Below(std::size(Letters))];
+        Vocabulary.push_back(Word);
+    }
+    for (int Round = 0; Round < 300; ++Round) {
+        std::string Text;
+        std::vector<size_t> Starts;
+        const size_t Count = 1 + Below(Round % 3 == 0 ? 400 : 40);
+        for (size_t I = 0; I < Count; ++I) {
+            Starts.push_back(Text.size());
+            Text += Vocabulary[Below(Vocabulary.size())];
+            Text += Spaces[Below(std::size(Spaces))];
+        }
+        TFoldOnDemand OnDemand(Text);
+        const TFoldedText Whole = FoldArabicText(Text);
+        for (int Search = 0; Search < 4; ++Search) {
+            std::string Pattern;
+            if (Below(3) == 0) {
+                Pattern = Words[Below(Words.size())];
+            } else {
+                // Whole words of the text, sometimes with a piece of the next,
+                // often across where the first or second part ends.
+                size_t From = Below(Starts.size());
+                const size_t Ends[] = {512, 2048};
+                const size_t End = Ends[Below(2)];
+                if (Below(2) == 0 && Text.size() > End) {
+                    From = 0;
+                    while (From + 1 < Starts.size() && Starts[From + 1] < End)
+                        ++From;
+                }
+                const size_t To = std::min(Starts.size(), From + 1 + Below(3));
+                Pattern = Text.substr(
+                    Starts[From], (To < Starts.size() ? Starts[To] : Text.size()) - Starts[From]);
+                if (Below(2) == 0 && Pattern.size() > 2)
+                    Pattern.pop_back();
+            }
+            const bool WholeWord = Below(2) == 0;
+            const TFoldCase Case = Below(2) == 0 ? TFoldCase::AsciiUpper : TFoldCase::Exact;
+            const std::u32string Folded = FoldedPattern(Pattern);
+            const TFoldMatch Expected = FindFolded(Folded, Whole, Case, WholeWord);
+            const TFoldMatch Got = OnDemand.Find(Folded, Case, WholeWord);
+            ASSERT_EQ(Got.Start, Expected.Start) << "round " << Round << " pattern " << Pattern;
+            ASSERT_EQ(Got.End, Expected.End) << "round " << Round << " pattern " << Pattern;
+        }
+    }
+}
 
 TEST_F(ArabicSearchTest, VocalisedHadithFoundByUnvocalisedQueryOnlyWhenFolding) {
     // "innama al-a'malu bin-niyyat", vocalised, and an unrelated hadith.
