@@ -323,6 +323,16 @@ TFoldedText FoldArabicText(const std::string& Text) {
     return Out;
 }
 
+void FoldArabicRange(const std::string& Text, size_t From, size_t To, TFoldedText& Out) {
+    Out.clear();
+    To = std::min(To, Text.size());
+    if (From >= To)
+        return;
+    Out.reserve(To - From);
+    TFolder Folder(Out);
+    FoldRange(Text, From, To, Folder, Out);
+}
+
 struct TFoldOnDemand::TState {
     explicit TState(TFoldedText& Out) : Folder(Out) {}
     TFolder Folder;

@@ -30,6 +30,10 @@ struct TFoldedChar {
 using TFoldedText = std::vector<TFoldedChar>;
 
 TFoldedText FoldArabicText(const std::string& Text);
+// Folds bytes [From, To) of Text into Out (emptied first), the byte spans
+// those of Text. From and To must be the ends of Text or stand next to an
+// ASCII space or line break, where folding starts afresh.
+void FoldArabicRange(const std::string& Text, size_t From, size_t To, TFoldedText& Out);
 // The folded text as UTF-8 (optional letters left out): what a pattern
 // becomes before it is compared.
 std::string ArabicFolded(const std::string& Text);

@@ -3,8 +3,11 @@
 
 #include "base/TextUtils.h"
 #include "search/ArabicFold.h"
+#include "search/FoldedSearch.h"
 #include "search/SearchOptions.h"
 #include "search/WordForms.h"
+
+#include <memory>
 
 std::vector<std::string> SearchSpellings(const TSearchOptions& Options) {
     std::vector<std::string> Texts;
@@ -22,6 +25,31 @@ std::vector<std::string> SearchSpellings(const TSearchOptions& Options) {
     }
     return Texts;
 }
+
+namespace {
+
+// The folded search of a spelling, made once for the many hadiths of a run.
+const TFoldedSearch& FoldedSearchFor(const std::string& Spelling, TFoldCase Case, bool WholeWord) {
+    struct TMade {
+        std::string Spelling;
+        TFoldCase Case;
+        bool WholeWord;
+        std::unique_ptr<TFoldedSearch> Search;
+    };
+    // A run looks for a few spellings at most.
+    constexpr size_t Kept = 8;
+    thread_local std::vector<TMade> Made;
+    for (const TMade& M : Made)
+        if (M.Case == Case && M.WholeWord == WholeWord && M.Spelling == Spelling)
+            return *M.Search;
+    if (Made.size() >= Kept)
+        Made.erase(Made.begin());
+    Made.push_back(
+        {Spelling, Case, WholeWord, std::make_unique<TFoldedSearch>(Spelling, Case, WholeWord)});
+    return *Made.back().Search;
+}
+
+} // namespace
 
 TSearchMatch MatchSearchText(const TSearchOptions& Options, const std::string& Text) {
     TSearchMatch Match;
@@ -45,14 +73,11 @@ TSearchMatch MatchSearchText(const TSearchOptions& Options, const std::string& T
             Match.Spelling = Options.SearchText;
         return Match;
     }
-    // Folded only as far as the first match needs: most hits of a common
-    // word stand near the start of a hadith.
-    TFoldOnDemand Folded(Text);
     const TFoldCase Case = Options.CaseSensitive ? TFoldCase::Exact : TFoldCase::AsciiUpper;
     for (const std::string& Spelling : SearchSpellings(Options)) {
         const int Position =
             Options.IgnoreMarks
-                ? Folded.Find(FoldedPattern(Spelling), Case, Options.WholeWord).Start
+                ? FoldedSearchFor(Spelling, Case, Options.WholeWord).Find(Text).Start
                 : FindTextFrom(Spelling, Text, 0, Options.CaseSensitive, Options.WholeWord);
         if (Position >= 0) {
             Match.Position = Position;

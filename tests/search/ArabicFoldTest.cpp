@@ -4,6 +4,7 @@
 #include "search/ArabicFold.h"
 
 #include "SearchTestSupport.h"
+#include "search/FoldedSearch.h"
 #include "search/HadithSearch.h"
 #include "search/SearchMatch.h"
 #include "search/SearchReport.h"
@@ -129,11 +130,12 @@ protected:
     TTempDir Dir;
 };
 
-// Folding only as far as a match needs finds what folding the whole text
-// finds: long texts of vocalised words, small letters, hamzas, markup and
-// every kind of space, searched one after another on the same text for
-// words, phrases (which hold a space, so a part cannot end at one) and
-// pieces that run across where a part of the text ends.
+// Folding only as far as a match needs, or only around the places a match
+// could stand, finds what folding the whole text finds: long texts of
+// vocalised words, small letters, hamzas, ligatures (one of whole words),
+// markup and every kind of space, searched one after another on the same
+// text for words, phrases and pieces that run across where a part of the
+// text ends.
 TEST(ArabicFold, FoldingOnDemandFindsWhatTheWholeFoldFinds) {
     const std::vector<std::string> Words = {
         "\u0627\u0644\u0635\u0651\u064E\u0644\u064E\u0648\u0670\u0629\u0650",
@@ -149,7 +151,14 @@ TEST(ArabicFold, FoldingOnDemandFindsWhatTheWholeFoldFinds) {
         "the",
         "\xC7",
         "\u0627\u0644\u0644\u0651\u064E\u0647\u0650",
-        "\u0628\u0650\u0627\u0644\u0646\u0651\u0650\u064A\u0651\u064E\u0627\u062A\u0650"};
+        "\u0628\u0650\u0627\u0644\u0646\u0651\u0650\u064A\u0651\u064E\u0627\u062A\u0650",
+        "\uFDFA",
+        "\u0635\u0644\u0649",
+        "\u0635\u0644\u0649 \u0627\u0644\u0644\u0647",
+        "\uFEFB\u064E",
+        "\u0644\u0627",
+        "\u0635\u064E\u0644\u0627\u0629\tprayer",
+        "\u0645\u0648\u06E5\u0633\u0649"};
     std::vector<std::string> Vocabulary = Words;
     const std::string Spaces[] = {" ", " ", " ", "\n", "\r\n", "\t", "  ", "."};
     std::mt19937 Random(1214);
@@ -158,9 +167,9 @@ TEST(ArabicFold, FoldingOnDemandFindsWhatTheWholeFoldFinds) {
     };
     // And words made up of letters, marks and small letters, so that a
     // phrase seldom comes twice.
-    const std::string Letters[] = {"\u0628", "\u0633", "\u0645", "\u0644", "\u0627",
-                                   "\u0648", "\u0629", "\u0621", "\u064E", "\u0670",
-                                   "\u0651", "k",      "T"};
+    const std::string Letters[] = {"\u0628", "\u0633", "\u0645", "\u0644", "\u0627", "\u0648",
+                                   "\u0629", "\u0621", "\u064E", "\u0670", "\u0651", "k",
+                                   "T",      "\u0635", "\uFEFB", "\u06E5", "\u0649", "\u0623"};
     for (int I = 0; I < 200; ++I) {
         std::string Word;
         for (size_t K = 2 + Below(5); K > 0; --K)
@@ -206,6 +215,9 @@ TEST(ArabicFold, FoldingOnDemandFindsWhatTheWholeFoldFinds) {
             const TFoldMatch Got = OnDemand.Find(Folded, Case, WholeWord);
             ASSERT_EQ(Got.Start, Expected.Start) << "round " << Round << " pattern " << Pattern;
             ASSERT_EQ(Got.End, Expected.End) << "round " << Round << " pattern " << Pattern;
+            const TFoldMatch Around = TFoldedSearch(Pattern, Case, WholeWord).Find(Text);
+            ASSERT_EQ(Around.Start, Expected.Start) << "round " << Round << " pattern " << Pattern;
+            ASSERT_EQ(Around.End, Expected.End) << "round " << Round << " pattern " << Pattern;
         }
     }
 }
