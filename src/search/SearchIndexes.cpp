@@ -31,9 +31,9 @@ void ResetSearchIndexes() {
 [[maybe_unused]] const bool SearchIndexesRegistered =
     RegisterStateReset(TStateLayer::Services, "SearchIndexes", ResetSearchIndexes);
 
-// Whether the process that named a part file may still be writing it. One
-// of this process is a build under way on some thread: a build that ends
-// removes its part file itself.
+// Whether the process that named a part file may still be writing it. A part
+// file of this very process belongs to a build under way on another thread:
+// a build that ends removes its own.
 bool MayBeWriting(long Writer) {
     if (Writer <= 0 || Writer > std::numeric_limits<pid_t>::max())
         return false;
