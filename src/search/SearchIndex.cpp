@@ -203,6 +203,56 @@ std::string TSearchIndex::FileNameFor(const std::string& Folder, const std::stri
     return Folder + "/" + Name + ".idx";
 }
 
+namespace {
+
+bool IsFileNameCharacter(char C) {
+    return std::isalnum(static_cast<unsigned char>(C)) || C == '-' || C == '=' || C == '_';
+}
+
+// A process id as TemporaryName writes it: digits, no leading zero.
+bool ParseNumber(const std::string& Text, long* Value) {
+    if (Text.empty() || Text.size() > 18 || Text[0] == '0')
+        return false;
+    long Number = 0;
+    for (const char C : Text) {
+        if (C < '0' || C > '9')
+            return false;
+        Number = Number * 10 + (C - '0');
+    }
+    *Value = Number;
+    return true;
+}
+
+} // namespace
+
+bool TSearchIndex::IsIndexFileName(const std::string& Name) {
+    static const std::string Extension = ".idx";
+    if (Name.size() <= Extension.size() ||
+        Name.compare(Name.size() - Extension.size(), Extension.size(), Extension) != 0)
+        return false;
+    return std::all_of(Name.begin(), Name.end() - static_cast<std::ptrdiff_t>(Extension.size()),
+                       IsFileNameCharacter);
+}
+
+bool TSearchIndex::IsPartFileName(const std::string& Name, long* Writer) {
+    static const std::string Part = ".part-";
+    const size_t At = Name.rfind(Part);
+    if (At == std::string::npos || !IsIndexFileName(Name.substr(0, At)))
+        return false;
+    const std::string Rest = Name.substr(At + Part.size());
+    const size_t Dash = Rest.find('-');
+    long Process = 0;
+    if (Dash == std::string::npos || !ParseNumber(Rest.substr(0, Dash), &Process))
+        return false;
+    const std::string Tail = Rest.substr(Dash + 1);
+    if (Tail.empty() ||
+        !std::all_of(Tail.begin(), Tail.end(), [](char C) { return C >= '0' && C <= '9'; }))
+        return false;
+    if (Writer)
+        *Writer = Process;
+    return true;
+}
+
 TSearchIndex::TSearchIndex(sqlite3* Db, std::string FileName, TIndexIdentity Identity)
     : FDb(Db), FFileName(std::move(FileName)), FIdentity(std::move(Identity)) {}
 

@@ -54,6 +54,12 @@ public:
     // Folder + "/" + the fingerprint (its characters that cannot stand in a
     // file name replaced) + ".idx".
     static std::string FileNameFor(const std::string& Folder, const std::string& Fingerprint);
+    // Whether Name (without its folder) is one FileNameFor makes.
+    static bool IsIndexFileName(const std::string& Name);
+    // Whether Name (without its folder) is the temporary file a Build writes
+    // before renaming it: an index's name, ".part-", the id of the process
+    // that writes it, "-" and a number. Writer gets that id.
+    static bool IsPartFileName(const std::string& Name, long* Writer = nullptr);
 
     // Opens and checks FileName against For; null with Why set when the file
     // cannot be used.

@@ -8,8 +8,15 @@
 #include "hadith/HadithHelper.h"
 #include "search/SearchIndex.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <limits>
+#include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -24,7 +31,52 @@ void ResetSearchIndexes() {
 [[maybe_unused]] const bool SearchIndexesRegistered =
     RegisterStateReset(TStateLayer::Services, "SearchIndexes", ResetSearchIndexes);
 
+// Whether the process that named a part file may still be writing it. A part
+// file of this very process belongs to a build under way on another thread:
+// a build that ends removes its own.
+bool MayBeWriting(long Writer) {
+    if (Writer <= 0 || Writer > std::numeric_limits<pid_t>::max())
+        return false;
+    if (Writer == static_cast<long>(::getpid()))
+        return true;
+    return ::kill(static_cast<pid_t>(Writer), 0) == 0 || errno != ESRCH;
+}
+
 } // namespace
+
+int RemoveStaleIndexFiles(const std::string& Folder, const std::set<std::string>& Keep) {
+    std::set<std::string> KeepNames;
+    for (const std::string& File : Keep)
+        KeepNames.insert(File.substr(File.rfind('/') + 1));
+    const int Dir = ::open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (Dir < 0)
+        return 0;
+    DIR* Listing = ::fdopendir(Dir);
+    if (!Listing) {
+        ::close(Dir);
+        return 0;
+    }
+    std::vector<std::string> Stale;
+    while (const dirent* Entry = ::readdir(Listing)) {
+        const std::string Name = Entry->d_name;
+        long Writer = 0;
+        if (TSearchIndex::IsIndexFileName(Name)
+                ? KeepNames.count(Name) == 0
+                : TSearchIndex::IsPartFileName(Name, &Writer) && !MayBeWriting(Writer))
+            Stale.push_back(Name);
+    }
+    int Removed = 0;
+    for (const std::string& Name : Stale) {
+        // Looked at and removed by name within the folder: a symbolic link
+        // is neither followed nor removed.
+        struct stat Info {};
+        if (::fstatat(Dir, Name.c_str(), &Info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(Info.st_mode) && ::unlinkat(Dir, Name.c_str(), 0) == 0)
+            ++Removed;
+    }
+    ::closedir(Listing);
+    return Removed;
+}
 
 std::string SearchIndexFolder() {
     const std::string Cache =
@@ -48,19 +100,36 @@ TSearchIndexes::~TSearchIndexes() {
     FWorker.join();
 }
 
+void TSearchIndexes::Queue(const std::vector<std::string>& CollectionFiles) {
+    for (const std::string& File : CollectionFiles)
+        if (std::find(FQueue.begin(), FQueue.end(), File) == FQueue.end())
+            FQueue.push_back(File);
+}
+
 void TSearchIndexes::Prepare(const std::vector<std::string>& CollectionFiles) {
     {
         std::lock_guard<std::mutex> Lock(FMutex);
-        for (const std::string& File : CollectionFiles)
-            if (std::find(FQueue.begin(), FQueue.end(), File) == FQueue.end())
-                FQueue.push_back(File);
+        Queue(CollectionFiles);
+        // A collection installed since the whole set was given.
+        if (FRemovalPending)
+            FInstalled.insert(CollectionFiles.begin(), CollectionFiles.end());
+    }
+    FWake.notify_all();
+}
+
+void TSearchIndexes::PrepareInstalled(const std::vector<std::string>& CollectionFiles) {
+    {
+        std::lock_guard<std::mutex> Lock(FMutex);
+        Queue(CollectionFiles);
+        FInstalled = std::set<std::string>(CollectionFiles.begin(), CollectionFiles.end());
+        FRemovalPending = true;
     }
     FWake.notify_all();
 }
 
 void TSearchIndexes::WaitIdle() {
     std::unique_lock<std::mutex> Lock(FMutex);
-    FIdle.wait(Lock, [this] { return FQueue.empty() && !FBusy; });
+    FIdle.wait(Lock, [this] { return FQueue.empty() && !FRemovalPending && !FBusy; });
 }
 
 void TSearchIndexes::SetOnProgress(std::function<void(const TIndexProgress&)> OnProgress) {
@@ -80,21 +149,31 @@ void TSearchIndexes::Work() {
     setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
     for (;;) {
         std::string File;
+        std::optional<std::set<std::string>> Installed;
         {
             std::unique_lock<std::mutex> Lock(FMutex);
-            FWake.wait(Lock, [this] { return FStopping || !FQueue.empty(); });
+            FWake.wait(Lock, [this] { return FStopping || !FQueue.empty() || FRemovalPending; });
             if (FStopping)
                 return;
-            File = FQueue.front();
-            FQueue.pop_front();
+            if (!FQueue.empty()) {
+                File = FQueue.front();
+                FQueue.pop_front();
+            } else {
+                Installed = std::move(FInstalled);
+                FInstalled.clear();
+                FRemovalPending = false;
+            }
             FBusy = true;
         }
-        PrepareOne(File);
+        if (Installed)
+            RemoveStale(*Installed);
+        else
+            PrepareOne(File);
         bool Finished = false;
         {
             std::lock_guard<std::mutex> Lock(FMutex);
             FBusy = false;
-            Finished = FQueue.empty() && !FStopping;
+            Finished = FQueue.empty() && !FRemovalPending && !FStopping;
         }
         if (Finished) {
             TIndexProgress Done;
@@ -107,16 +186,21 @@ void TSearchIndexes::Work() {
 
 void TSearchIndexes::PrepareOne(const std::string& FileName) {
     const THadithHelper Collection(FileName);
-    if (!Collection.IsValid() || !Collection.IsPlainText())
+    if (!Collection.IsValid() || !Collection.IsPlainText()) {
+        FIndexFileOf[FileName] = std::string();
         return;
+    }
     TIndexProgress Progress;
     Progress.CollectionName = Collection.CollectionName();
     Progress.Total = Collection.HadithCount();
     Report(Progress);
     const TIndexIdentity Identity = IndexIdentityOf(Collection);
-    if (Identity.Fingerprint.empty())
+    if (Identity.Fingerprint.empty()) {
+        FIndexFileOf.erase(FileName);
         return;
+    }
     const std::string IndexFile = TSearchIndex::FileNameFor(FFolder, Identity.Fingerprint);
+    FIndexFileOf[FileName] = IndexFile;
     std::shared_ptr<TSearchIndex> Index = TSearchIndex::Open(IndexFile, Identity);
     if (!Index) {
         try {
@@ -142,6 +226,25 @@ void TSearchIndexes::PrepareOne(const std::string& FileName) {
     }
     std::lock_guard<std::mutex> Lock(FMutex);
     FReady[FileName] = std::move(Index);
+}
+
+void TSearchIndexes::RemoveStale(const std::set<std::string>& Installed) {
+    std::set<std::string> Keep;
+    for (const std::string& File : Installed) {
+        const auto Found = FIndexFileOf.find(File);
+        if (Found == FIndexFileOf.end())
+            return; // which index file is its cannot be told
+        if (!Found->second.empty())
+            Keep.insert(Found->second);
+    }
+    {
+        // Closed here (or by the last search that holds one), so that the
+        // space of a removed file is given back.
+        std::lock_guard<std::mutex> Lock(FMutex);
+        for (auto It = FReady.begin(); It != FReady.end();)
+            It = Installed.count(It->first) ? std::next(It) : FReady.erase(It);
+    }
+    RemoveStaleIndexFiles(FFolder, Keep);
 }
 
 std::shared_ptr<TSearchIndex> TSearchIndexes::IndexOf(const THadithHelper& Collection) {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -46,6 +47,12 @@ public:
     // Queues the collection files for a check and, when needed, a build.
     // Files that are not plain-text collections are skipped.
     void Prepare(const std::vector<std::string>& CollectionFiles);
+    // The same for the whole set of installed collections: once everything
+    // queued is done, the index files of collections not in the set (nor
+    // given to a Prepare meanwhile) and the part files of builds stopped in
+    // earlier runs are removed from the folder. Nothing is removed when the
+    // fingerprint of one of them could not be read.
+    void PrepareInstalled(const std::vector<std::string>& CollectionFiles);
     // Until everything queued is done (for tests and the command line).
     void WaitIdle();
 
@@ -64,6 +71,8 @@ private:
     void PrepareOne(const std::string& FileName);
     void Report(const TIndexProgress& Progress);
     void Drop(const std::string& FileName);
+    void Queue(const std::vector<std::string>& CollectionFiles);
+    void RemoveStale(const std::set<std::string>& Installed);
 
     const std::string FFolder;
     std::mutex FReportMutex;
@@ -75,8 +84,23 @@ private:
     bool FBusy = false;
     bool FStopping = false;
     std::map<std::string, std::shared_ptr<TSearchIndex>> FReady; // by collection file
+    // A removal of stale files waits for the queue to empty; it keeps the
+    // indexes of these collection files.
+    bool FRemovalPending = false;
+    std::set<std::string> FInstalled;
+    // Worker only: the index file each collection file checked last has, or
+    // "" when it has none (not a plain-text collection); a file whose
+    // fingerprint could not be read is absent.
+    std::map<std::string, std::string> FIndexFileOf;
     std::thread FWorker;
 };
+
+// Removes from Folder the index files whose names Keep does not hold (full
+// names, as FileNameFor makes them) and the part files of builds whose
+// process is gone. Only regular files named as an index names its files are
+// touched: symbolic links, folders and every other file stay. A file that
+// cannot be removed stays. Returns how many files were removed.
+int RemoveStaleIndexFiles(const std::string& Folder, const std::set<std::string>& Keep);
 
 // Where the index files live: "index" in the user's cache folder (the
 // program's UserCachePath once set, else the one the environment names);

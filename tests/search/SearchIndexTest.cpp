@@ -15,13 +15,17 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <random>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -492,4 +496,141 @@ TEST_F(SearchIndexes, AFullDiskLeavesNoPartialIndexAndOneMessageAndSearchScans) 
     EXPECT_FALSE(Indexes->IndexOf(*Coll));
     EXPECT_TRUE(fs::is_empty(Folder())) << "a part file was left behind";
     EXPECT_EQ(Found(*Indexes), (std::vector<int>{1, 3}));
+}
+
+namespace {
+
+// The id of a process that has ended.
+pid_t EndedProcess() {
+    const pid_t Child = ::fork();
+    if (Child == 0)
+        ::_exit(0);
+    ::waitpid(Child, nullptr, 0);
+    return Child;
+}
+
+} // namespace
+
+// Once the installed collections are checked, the files the index made for
+// others and those of builds stopped in earlier runs go; nothing else does.
+TEST_F(SearchIndexes, ACheckOfTheInstalledCollectionsRemovesOnlyStaleIndexFiles) {
+    fs::create_directories(Folder());
+    ASSERT_TRUE(TSearchIndex::Build(*Coll, Identity, IndexFile));
+    const std::string OthersIndex =
+        TSearchIndex::FileNameFor(Folder(), IndexIdentityOf(*Other).Fingerprint);
+    ASSERT_TRUE(TSearchIndex::Build(*Other, IndexIdentityOf(*Other), OthersIndex));
+    const std::string IndexName = fs::path(IndexFile).filename().string();
+    const std::string Ended = std::to_string(EndedProcess());
+    // A process that still runs: a build of another program under way.
+    const std::string Running = std::to_string(::getppid());
+    fs::create_directories(Dir.File("outside"));
+    const std::string Outside = Dir.Write("outside/Aa0.idx", "not ours to remove");
+
+    enum TKind { Plain, Link, SubFolder };
+    struct TCase {
+        std::string Name;
+        TKind Kind;
+        bool Kept;
+    } Cases[] = {
+        {IndexName, Plain, true},
+        {fs::path(OthersIndex).filename().string(), Plain, false},
+        {"Aa0-_=.idx", Plain, false}, // of a collection edition long gone
+        {IndexName + ".part-" + Ended + "-42", Plain, false},
+        {IndexName + ".part-" + Running + "-42", Plain, true},
+        {IndexName + ".part-" + Ended, Plain, true},
+        {IndexName + ".part-0-42", Plain, true},
+        {"notes.txt", Plain, true},
+        {"Aa0.idx.bak", Plain, true},
+        {"Aa0.IDX", Plain, true},
+        {"a b.idx", Plain, true},
+        {".idx", Plain, true},
+        {"Bb1.idx", Link, true},
+        {"Cc2.idx", SubFolder, true},
+    };
+    for (const TCase& C : Cases) {
+        const std::string Path = Folder() + "/" + C.Name;
+        if (C.Kind == Link)
+            fs::create_symlink(Outside, Path);
+        else if (C.Kind == SubFolder)
+            fs::create_directories(Path);
+        else if (!fs::exists(Path))
+            WriteBytes(Path, "bytes");
+    }
+    auto Indexes = std::make_unique<TSearchIndexes>(Folder());
+    Indexes->PrepareInstalled({Coll->FileName()});
+    Indexes->WaitIdle();
+    for (const TCase& C : Cases)
+        EXPECT_EQ(fs::exists(fs::symlink_status(Folder() + "/" + C.Name)), C.Kept) << C.Name;
+    EXPECT_EQ(ReadBytes(Outside), "not ours to remove");
+    EXPECT_EQ(Found(*Indexes), (std::vector<int>{1, 3}));
+}
+
+// An import queues its one new collection: the indexes of the others stay,
+// and so does the new one's when it is queued while the installed set is
+// still being checked.
+TEST_F(SearchIndexes, ACollectionQueuedAloneKeepsTheIndexesOfTheOthers) {
+    const std::string OthersIndex =
+        TSearchIndex::FileNameFor(Folder(), IndexIdentityOf(*Other).Fingerprint);
+    auto Indexes = std::make_unique<TSearchIndexes>(Folder());
+    Indexes->PrepareInstalled({Coll->FileName(), Other->FileName()});
+    Indexes->WaitIdle();
+    Indexes->Prepare({Other->FileName()});
+    Indexes->WaitIdle();
+    EXPECT_TRUE(fs::exists(IndexFile));
+    EXPECT_TRUE(fs::exists(OthersIndex));
+    EXPECT_TRUE(Indexes->IndexOf(*Coll) && Indexes->IndexOf(*Other));
+
+    // The worker is held in its check of the installed set while the other
+    // collection is queued.
+    std::promise<void> Held;
+    std::promise<void> Release;
+    std::shared_future<void> Released = Release.get_future().share();
+    std::atomic<bool> First{true};
+    Indexes->SetOnProgress([&](const TIndexProgress&) {
+        if (First.exchange(false)) {
+            Held.set_value();
+            Released.wait();
+        }
+    });
+    Indexes->PrepareInstalled({Coll->FileName()});
+    Held.get_future().wait();
+    Indexes->Prepare({Other->FileName()});
+    Release.set_value();
+    Indexes->WaitIdle();
+    Indexes->SetOnProgress(nullptr);
+    EXPECT_TRUE(fs::exists(OthersIndex));
+    EXPECT_TRUE(Indexes->IndexOf(*Other));
+
+    // Left out of the next installed set, it is gone: file and index.
+    Indexes->PrepareInstalled({Coll->FileName()});
+    Indexes->WaitIdle();
+    EXPECT_FALSE(fs::exists(OthersIndex));
+    EXPECT_FALSE(Indexes->IndexOf(*Other));
+    EXPECT_TRUE(fs::exists(IndexFile));
+    EXPECT_EQ(Found(*Indexes), (std::vector<int>{1, 3}));
+}
+
+TEST_F(SearchIndexes, AStaleFileThatCannotBeRemovedStays) {
+    fs::create_directories(Folder());
+    const std::string Stale = Folder() + "/Aa0.idx";
+    WriteBytes(Stale, "bytes");
+    ::chmod(Folder().c_str(), 0555);
+    // Run apart, as a user without the right to change the folder even when
+    // the tests run as root.
+    const pid_t Child = ::fork();
+    if (Child == 0) {
+        if (::chdir(Folder().c_str()) != 0)
+            ::_exit(100);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(101);
+        ::_exit(RemoveStaleIndexFiles(".", {}));
+    }
+    int Status = -1;
+    ::waitpid(Child, &Status, 0);
+    ::chmod(Folder().c_str(), 0755);
+    ASSERT_TRUE(WIFEXITED(Status));
+    EXPECT_EQ(WEXITSTATUS(Status), 0) << "none removed";
+    EXPECT_TRUE(fs::exists(Stale));
+    EXPECT_EQ(RemoveStaleIndexFiles(Folder(), {}), 1);
+    EXPECT_FALSE(fs::exists(Stale));
 }

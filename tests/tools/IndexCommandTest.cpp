@@ -95,3 +95,45 @@ TEST(IndexCommand, BuildsChecksAndRebuildsAndSearchUsesTheIndex) {
     const TToolRun Again = RunTool(Tool, {"search", Prog + "Plain.dbh", "pray"}, Dir.Path());
     EXPECT_EQ(Again.Out, "1\n2\n");
 }
+
+// After building, the files of collections no longer in either folder and
+// of stopped builds go, and a line says how many; --check removes nothing.
+TEST(IndexCommand, RemovesTheIndexesOfCollectionsNoLongerThereAndSaysHowMany) {
+    const std::string Tool = FindPackTool();
+    if (Tool.empty())
+        GTEST_SKIP() << "tarvix-pack is not built beside the tests";
+    TTempDir Dir;
+    const std::string Prog = Dir.File("prog/");
+    const std::string User = Dir.File("user/");
+    const std::string Folder = Dir.File("cache/index");
+    fs::create_directories(Prog);
+    fs::create_directories(User);
+    ASSERT_TRUE(
+        WriteCollectionFile(Prog + "Plain.dbh", Collection("Plain One", "PLAIN", {"pray"})));
+    ASSERT_TRUE(WriteCollectionFile(User + "Mine.dbh", Collection("Mine", "PLAIN", {"my prayer"})));
+    auto Index = [&](std::vector<std::string> Args) {
+        Args.insert(Args.begin(), {"index", Prog, "--user", User, "--cache", Dir.File("cache")});
+        return RunTool(Tool, Args, Dir.Path());
+    };
+    TToolRun R = Index({});
+    ASSERT_EQ(R.Status, 0) << R.Out << R.Err;
+    EXPECT_EQ(Lines(R.Out, "stale files removed: 0"), 1) << R.Out;
+
+    fs::remove(User + "Mine.dbh");
+    std::string Part;
+    for (const auto& Entry : fs::directory_iterator(Folder))
+        Part = Entry.path().string() + ".part-999999999-1"; // no such process
+    std::ofstream(Part) << "cut short";
+    std::ofstream(Dir.File("cache/index/notes.txt")) << "kept";
+    R = Index({"--check"});
+    EXPECT_EQ(R.Out.find("stale"), std::string::npos) << R.Out;
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder), fs::directory_iterator()), 4);
+    R = Index({});
+    EXPECT_EQ(R.Status, 0);
+    EXPECT_EQ(Lines(R.Out, "ready"), 1) << R.Out;
+    EXPECT_EQ(Lines(R.Out, "stale files removed: 2"), 1) << R.Out;
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder), fs::directory_iterator()), 2);
+    EXPECT_TRUE(fs::exists(Dir.File("cache/index/notes.txt")));
+    R = Index({"--check"});
+    EXPECT_EQ(R.Status, 0) << R.Out;
+}

@@ -1,7 +1,8 @@
 // The search indexes in the running program: built in the background after
 // start-up with their progress on the status line, used by searches once
-// ready; a cache folder that cannot be written gives one message on the
-// status line, no window, and searches that still find everything.
+// ready, and the index files of collections no longer installed removed; a
+// cache folder that cannot be written gives one message on the status line,
+// no window, and searches that still find everything.
 #include "ProgramFixture.h"
 #include "hadith/CollectionManager.h"
 #include "search/SearchIndex.h"
@@ -96,6 +97,24 @@ TEST_F(IndexStatusTest, ACacheThatCannotBeWrittenIsOneMessageOnTheStatusLine) {
     EXPECT_EQ(Said.size(), 1u);
     EXPECT_TRUE(Headings.empty());
     EXPECT_EQ(Search("prayer"), Scanned);
+}
+
+TEST_F(IndexStatusTest, TheCheckAfterStartUpRemovesTheIndexesOfCollectionsNoLongerInstalled) {
+    TScopedEnv CacheHome("XDG_CACHE_HOME", Cache.Path());
+    const std::string Folder = Cache.Path() + "Tarvix/index/";
+    std::filesystem::create_directories(Folder);
+    const std::string Stale = Cache.Write("Tarvix/index/Aa0.idx", "of a removed collection");
+    const std::string Other = Cache.Write("Tarvix/index/notes.txt", "not the index's");
+    TfrmMain& Main = Start();
+    Watch(Main, [] { return SearchIndexes != nullptr; });
+    SearchIndexes->WaitIdle();
+    EXPECT_FALSE(std::filesystem::exists(Stale));
+    EXPECT_TRUE(std::filesystem::exists(Other));
+    const THadithHelper* Fenwir = HadithCollManager.FindCollection("Fenwir (English)");
+    ASSERT_TRUE(Fenwir);
+    const std::shared_ptr<TSearchIndex> Index = SearchIndexes->IndexOf(*Fenwir);
+    ASSERT_TRUE(Index);
+    EXPECT_TRUE(std::filesystem::exists(Index->FileName()));
 }
 
 TEST(QtShellThreads, ReportsFromAWorkerThreadNeverReachTheWindows) {

@@ -1,6 +1,8 @@
 // "index": checks the search indexes of the collections of a program folder
 // and of the user's folder, and builds those that are missing or cannot be
-// used, as the program does in the background. One line per collection.
+// used, as the program does in the background. One line per collection;
+// then the index files of no collection there are removed, and a line says
+// how many.
 #include "PackCommand.h"
 #include "base/TextUtils.h"
 #include "base/TxError.h"
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <set>
 
 namespace {
 
@@ -21,7 +24,8 @@ namespace fs = std::filesystem;
 const char* const IndexUsage =
     "index DIR [--user DIR] [--cache DIR] [--check]  (the search indexes of the collections of "
     "DIR and of the user's folder, in the cache's \"index\" folder: checked, and built when "
-    "missing or unusable; --check only reports and fails when one is not ready)";
+    "missing or unusable, then the index files of other collections and part files left by "
+    "stopped builds removed; --check only reports and fails when one is not ready)";
 
 std::vector<std::string> CollectionFiles(const std::string& Folder) {
     std::vector<std::string> Files;
@@ -56,6 +60,8 @@ int RunIndex(const TArgs& Given) {
         for (const std::string& File : CollectionFiles(User))
             Files.push_back(File);
     int Status = 0;
+    std::set<std::string> Keep;
+    bool KeepKnown = true;
     for (const std::string& File : Files) {
         const THadithHelper Collection(File);
         if (!Collection.IsValid() || !Collection.IsPlainText()) {
@@ -65,7 +71,15 @@ int RunIndex(const TArgs& Given) {
             continue;
         }
         const TIndexIdentity Identity = IndexIdentityOf(Collection);
+        if (Identity.Fingerprint.empty()) {
+            // Its index cannot be named, so no other file is known to be stale.
+            std::cout << File << "\tnot indexed: cannot be read\n";
+            KeepKnown = false;
+            Status = 1;
+            continue;
+        }
         const std::string IndexFile = TSearchIndex::FileNameFor(Folder, Identity.Fingerprint);
+        Keep.insert(IndexFile);
         const TIndexCheck Check = TSearchIndex::Check(IndexFile, Identity);
         if (Check == TIndexCheck::Ready) {
             std::cout << File << "\tready\t" << IndexFile << '\n';
@@ -85,6 +99,13 @@ int RunIndex(const TArgs& Given) {
             std::cout << File << "\tnot built: " << Failure.what() << '\n';
             Status = 1;
         }
+    }
+    if (!CheckOnly) {
+        if (KeepKnown)
+            std::cout << Folder << "\tstale files removed: " << RemoveStaleIndexFiles(Folder, Keep)
+                      << '\n';
+        else
+            std::cout << Folder << "\tstale files not removed: a collection could not be read\n";
     }
     return Status;
 }

@@ -51,7 +51,9 @@ void TIndexStatus::PrepareAll() {
     std::vector<std::string> Files;
     for (int I = 0; I < HadithCollManager.CollectionCount(); ++I)
         Files.push_back(HadithCollManager.CollectionAt(I)->FileName());
-    SearchIndexes->Prepare(Files);
+    // The registry holds every installed collection: the indexes of others
+    // go once these are checked.
+    SearchIndexes->PrepareInstalled(Files);
 }
 
 void TIndexStatus::Show(const TIndexProgress& Progress) {

@@ -20,7 +20,8 @@ public:
     ~TIndexStatus() override;
 
     // Sets up the program's search indexes on first call, then queues every
-    // registered collection for a check and, when needed, a build.
+    // registered collection for a check and, when needed, a build; the
+    // index files of collections no longer installed are removed after.
     void PrepareAll();
 
     QLabel* Label() const { return FLabel; }
