@@ -10,8 +10,8 @@
 #include "search/HadithSearch.h"
 #include "search/IndexPassageCandidates.h"
 #include "search/PassageFinder.h"
-#include "search/SearchMatch.h"
 #include "search/SearchIndex.h"
+#include "search/SearchMatch.h"
 #include "search/SearchMemory.h"
 #include "support/BenchFolder.h"
 #include "support/LibraryCollection.h"
@@ -182,8 +182,8 @@ std::vector<int> Run(const THadithHelper& Coll, const TQuery& Q, TSearchIndex* I
     Options.IgnoreMarks = Arabic(Q.Text);
     TSearchNarrowing Narrowing;
     if (Index)
-        Narrowing = [Index](const THadithHelper&, const TSearchOptions& O) {
-            return Index->Candidates(O);
+        Narrowing = [Index](const THadithHelper&, const TSearchOptions& O, bool InMemory) {
+            return Index->Candidates(O, InMemory);
         };
     return RunHadithSearch(
         Coll, true, [&] { return Options; }, nullptr, Memory, nullptr, nullptr, Narrowing);
@@ -434,8 +434,8 @@ namespace {
 // of none, English as typed and Arabic folded.
 void BM_MatchKeptTexts(benchmark::State& State) {
     const TIndexLibrary& Lib = Library();
-    const TQuery Queries[] = {{"intentions", true}, {"Ramadan", true}, {"الصلاة", true},
-                              {"رمضان", true}};
+    const TQuery Queries[] = {
+        {"intentions", true}, {"Ramadan", true}, {"الصلاة", true}, {"رمضان", true}};
     const TQuery& Q = Queries[State.range(0)];
     TSearchOptions Options{Q.Text, false, Q.WholeWord};
     Options.IgnoreMarks = Arabic(Q.Text);
@@ -446,9 +446,9 @@ void BM_MatchKeptTexts(benchmark::State& State) {
             Hits += MatchSearchText(Options, Text).Found();
     }
     State.counters["hits"] = Hits;
-    State.counters["per_text"] = benchmark::Counter(
-        static_cast<double>(Lib.Texts().size()),
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    State.counters["per_text"] = benchmark::Counter(static_cast<double>(Lib.Texts().size()),
+                                                    benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
     State.SetLabel(Q.Text);
 }
 BENCHMARK(BM_MatchKeptTexts)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);

@@ -20,7 +20,7 @@
 
 // One character of folded text.
 struct TFoldedChar {
-    char32_t Code = 0; // folded code; bytes that are not UTF-8 get codes above U+10FFFF
+    char32_t Code = 0;  // folded code; bytes that are not UTF-8 get codes above U+10FFFF
     uint32_t Start = 0; // original bytes [Start, End), the marks that follow included
     uint32_t End = 0;
     bool Optional = false; // a small letter: may match nothing

@@ -68,11 +68,75 @@ int Rarity(char32_t C) {
     return 100;
 }
 
+// Where Byte stands first in Text within [From, To), else npos.
+size_t FindByte(const std::string& Text, char Byte, size_t From, size_t To) {
+    if (From >= To)
+        return std::string::npos;
+    const void* At = std::memchr(Text.data() + From, Byte, To - From);
+    return At ? static_cast<size_t>(static_cast<const char*>(At) - Text.data()) : std::string::npos;
+}
+
+// Where Source (one or two bytes) starts first in Text within [From, To).
+// Two-byte characters are looked for by their second byte: in Arabic text
+// nearly every other byte is one of the two first bytes of a letter.
+size_t FindShort(const std::string& Text, const std::string& Source, size_t From, size_t To) {
+    if (Source.size() == 1)
+        return FindByte(Text, Source[0], From, To);
+    for (size_t At = FindByte(Text, Source[1], From + 1, To); At != std::string::npos;
+         At = FindByte(Text, Source[1], At + 1, To))
+        if (Text[At - 1] == Source[0])
+            return At - 1;
+    return std::string::npos;
+}
+
 // The folded characters of the parts looked at last on this thread, kept
 // for their memory.
 thread_local TFoldedText PartChars;
 
 } // namespace
+
+TFoldedSearch::TLetter::TLetter(char32_t Code, TFoldCase Case) : Code(Code) {
+    std::vector<std::string> Sources;
+    const auto& Arabic = ArabicSources();
+    if (const auto Found = Arabic.find(Code); Found != Arabic.end())
+        Sources = Found->second;
+    // A character outside the Arabic blocks folds to itself.
+    const bool InBlocks = (Code >= 0x0600 && Code <= 0x08FF) || (Code >= 0xFB50 && Code <= 0xFEFF);
+    if (!InBlocks) {
+        Sources.push_back(Utf8(Code));
+        if (Case == TFoldCase::AsciiUpper && Code < 128 && std::isalpha(static_cast<int>(Code)))
+            Sources.push_back(Utf8(Code ^ 0x20));
+    }
+    for (const std::string& Source : Sources) {
+        if (Source.size() < 3) {
+            Short.push_back(Source);
+        } else {
+            Long.push_back(Source);
+            if (LongLeads.find(Source[0]) == std::string::npos)
+                LongLeads += Source[0];
+        }
+    }
+}
+
+size_t TFoldedSearch::TLetter::Next(const std::string& Text, size_t From, size_t To) const {
+    To = std::min(To, Text.size());
+    size_t Next = std::string::npos;
+    for (const std::string& Source : Short)
+        Next = std::min(Next, FindShort(Text, Source, From, std::min(To, Next)));
+    for (const char Lead : LongLeads) {
+        for (size_t At = FindByte(Text, Lead, From, std::min(To, Next)); At != std::string::npos;
+             At = FindByte(Text, Lead, At + 1, std::min(To, Next))) {
+            const bool Source = std::any_of(Long.begin(), Long.end(), [&](const std::string& S) {
+                return Text.compare(At, S.size(), S) == 0;
+            });
+            if (Source) {
+                Next = At;
+                break;
+            }
+        }
+    }
+    return Next;
+}
 
 TFoldedSearch::TFoldedSearch(const std::string& Pattern, TFoldCase Case, bool WholeWord)
     : FPattern(FoldedPattern(Pattern)), FCase(Case), FWholeWord(WholeWord) {
@@ -87,66 +151,24 @@ TFoldedSearch::TFoldedSearch(const std::string& Pattern, TFoldCase Case, bool Wh
     // Case folding beyond ASCII has more sources than listed here.
     if (Case == TFoldCase::Unicode)
         return;
-    int Best = -1;
-    for (const char32_t C : FPattern) {
-        // An alef is also matched by a waw or alef maksura carrying a small
-        // alef; spaces and bytes that are not UTF-8 do not anchor.
-        if (C == 0x0627 || C <= U' ' || C > 0x10FFFF || Rarity(C) <= Best)
-            continue;
-        Best = Rarity(C);
-        FAnchor = C;
-    }
-    if (FAnchor == 0)
-        return;
-    std::vector<std::string> Sources;
-    const auto& Arabic = ArabicSources();
-    if (const auto Found = Arabic.find(FAnchor); Found != Arabic.end())
-        Sources = Found->second;
-    // A character outside the Arabic blocks folds to itself.
-    const bool InBlocks =
-        (FAnchor >= 0x0600 && FAnchor <= 0x08FF) || (FAnchor >= 0xFB50 && FAnchor <= 0xFEFF);
-    if (!InBlocks) {
-        Sources.push_back(Utf8(FAnchor));
-        if (Case == TFoldCase::AsciiUpper && FAnchor < 128 &&
-            std::isalpha(static_cast<int>(FAnchor)))
-            Sources.push_back(Utf8(FAnchor ^ 0x20));
-    }
-    for (const std::string& Source : Sources) {
-        if (Source.size() < 3) {
-            FShortSources.push_back(Source);
-        } else {
-            FLongSources.push_back(Source);
-            if (FLongLeads.find(Source[0]) == std::string::npos)
-                FLongLeads += Source[0];
-        }
-    }
-}
-
-size_t TFoldedSearch::NextAnchor(const std::string& Text, size_t From) const {
-    size_t Next = std::string::npos;
-    for (const std::string& Source : FShortSources) {
-        const size_t At = Text.find(Source, From);
-        Next = std::min(Next, At);
-    }
-    for (const char Lead : FLongLeads) {
-        for (size_t At = Text.find(Lead, From); At < Next; At = Text.find(Lead, At + 1)) {
-            const bool Source =
-                std::any_of(FLongSources.begin(), FLongSources.end(), [&](const std::string& S) {
-                    return Text.compare(At, S.size(), S) == 0;
-                });
-            if (Source) {
-                Next = At;
-                break;
-            }
-        }
-    }
-    return Next;
+    // The rarest letters, rarest first. An alef is also matched by a waw or
+    // alef maksura carrying a small alef; spaces and bytes that are not
+    // UTF-8 are left out.
+    std::u32string Letters;
+    for (const char32_t C : FPattern)
+        if (C != 0x0627 && C > U' ' && C <= 0x10FFFF && Letters.find(C) == std::u32string::npos)
+            Letters += C;
+    std::stable_sort(Letters.begin(), Letters.end(),
+                     [](char32_t A, char32_t B) { return Rarity(A) > Rarity(B); });
+    constexpr size_t Checked = 3;
+    for (size_t I = 0; I < Letters.size() && I < Checked; ++I)
+        FLetters.emplace_back(Letters[I], Case);
 }
 
 TFoldMatch TFoldedSearch::Find(const std::string& Text) const {
     if (FPattern.empty())
         return TFoldMatch();
-    if (FAnchor == 0)
+    if (FLetters.empty())
         return TFoldOnDemand(Text).Find(FPattern, FCase, FWholeWord);
     auto Cut = [this](char C, size_t& Spaces) {
         return (C == ' ' && ++Spaces > FSpaces) || FHardCuts.find(C) != std::string::npos;
@@ -155,8 +177,9 @@ TFoldMatch TFoldedSearch::Find(const std::string& Text) const {
     // A very long part's memory is not kept.
     if (Chars.capacity() > (size_t(1) << 16))
         TFoldedText().swap(Chars);
+    const TLetter& Anchor = FLetters.front();
     size_t From = 0;
-    for (size_t At; (At = NextAnchor(Text, From)) != std::string::npos;) {
+    for (size_t At; (At = Anchor.Next(Text, From)) != std::string::npos;) {
         size_t First = At, Spaces = 0;
         while (First > 0 && !Cut(Text[First - 1], Spaces))
             --First;
@@ -164,14 +187,21 @@ TFoldMatch TFoldedSearch::Find(const std::string& Text) const {
         Spaces = 0;
         while (End < Text.size() && !Cut(Text[End], Spaces))
             ++End;
+        // Without spaces in the pattern every place up to End has this part.
+        From = FSpaces == 0 ? End : At + 1;
+        // A match holds each of the other letters too.
+        const bool Plausible =
+            std::all_of(FLetters.begin() + 1, FLetters.end(), [&](const TLetter& Letter) {
+                return Letter.Next(Text, First, End) != std::string::npos;
+            });
+        if (!Plausible)
+            continue;
         FoldArabicRange(Text, First, End, Chars);
         TFoldMatch Match = FindFolded(FPattern, Chars, FCase, FWholeWord);
         if (Match.Found()) {
             Match.EndChar = 0;
             return Match;
         }
-        // Without spaces in the pattern every place up to End has this part.
-        From = FSpaces == 0 ? End : At + 1;
     }
     return TFoldMatch();
 }

@@ -20,20 +20,29 @@ public:
 
     // The letter looked for first, 0 when the whole text is folded instead
     // (no letter fits: a pattern of spaces and alefs, say).
-    char32_t Anchor() const { return FAnchor; }
+    char32_t Anchor() const { return FLetters.empty() ? 0 : FLetters.front().Code; }
 
 private:
-    size_t NextAnchor(const std::string& Text, size_t From) const;
+    // A letter of the pattern and the UTF-8 bytes of every character whose
+    // fold gives it: those of one or two bytes, and the three-byte ones,
+    // found by their first byte.
+    struct TLetter {
+        TLetter(char32_t Code, TFoldCase Case);
+        // Where the first of them stands in Text within [From, To); npos
+        // when none does.
+        size_t Next(const std::string& Text, size_t From, size_t To = std::string::npos) const;
+
+        char32_t Code;
+        std::vector<std::string> Short, Long;
+        std::string LongLeads;
+    };
 
     std::u32string FPattern;
     TFoldCase FCase;
     bool FWholeWord;
-    char32_t FAnchor = 0;
-    // The UTF-8 bytes of every character whose fold gives the anchor: those
-    // of one or two bytes, and the three-byte ones, found by their first byte.
-    std::vector<std::string> FShortSources;
-    std::vector<std::string> FLongSources;
-    std::string FLongLeads;
+    // The rarest letters of the pattern: the first is looked for, and a
+    // part around it is folded only when it holds the others too.
+    std::vector<TLetter> FLetters;
     size_t FSpaces = 0;    // spaces the pattern holds
     std::string FHardCuts; // line breaks and tabs the pattern does not hold
 };

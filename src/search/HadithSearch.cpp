@@ -147,7 +147,9 @@ std::vector<int> RunHadithSearch(const THadithHelper& Collection, bool ScanAll,
             return Hits;
         Pending = Options();
         std::optional<std::vector<int>> Candidates =
-            Pending->SearchText.empty() ? std::nullopt : Narrowing(Collection, *Pending);
+            Pending->SearchText.empty()
+                ? std::nullopt
+                : Narrowing(Collection, *Pending, Memory && Memory->TextsOf(Collection));
         // Most of the collection named and its texts not in memory: a scan
         // reads it as fast, and keeps the texts for the next search.
         if (Candidates && Candidates->size() > static_cast<size_t>(Count) / 2 &&

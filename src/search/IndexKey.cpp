@@ -82,6 +82,17 @@ bool LongEnoughKey(const std::string& Key) {
     return Utf8Characters(Key).size() >= 3;
 }
 
+std::vector<std::string> KeyTrigrams(const std::string& Key) {
+    std::vector<std::string> Chars = Utf8Characters(Key);
+    for (std::string& C : Chars)
+        if (C.size() == 1 && C[0] >= 'A' && C[0] <= 'Z')
+            C[0] = static_cast<char>(C[0] - 'A' + 'a');
+    std::vector<std::string> Trigrams;
+    for (size_t I = 0; I + 3 <= Chars.size(); ++I)
+        Trigrams.push_back(Chars[I] + Chars[I + 1] + Chars[I + 2]);
+    return Trigrams;
+}
+
 std::string KeyQuery(const std::string& Key) {
     std::string Query = "\"";
     for (const char C : Key) {

@@ -25,6 +25,10 @@ bool HoldsSmallLetters(const std::string& Text);
 // Whether Key has the three characters the index's smallest piece holds.
 bool LongEnoughKey(const std::string& Key);
 
+// The pieces the index cuts Key into, as it stores them: every run of
+// three characters, ASCII letters in small letters.
+std::vector<std::string> KeyTrigrams(const std::string& Key);
+
 // The full-text query that asks for Key as one run of characters, quoted as
 // a string: what was typed is never read as query syntax.
 std::string KeyQuery(const std::string& Key);

@@ -93,6 +93,7 @@ std::string ContentChecksum(sqlite3* Db) {
         "SELECT segid, term, pgno FROM keys_idx ORDER BY segid, term",
         "SELECT k, v FROM keys_config ORDER BY k",
         "SELECT n, what FROM special ORDER BY n",
+        "SELECT term FROM common ORDER BY term",
         "SELECT key, value FROM meta WHERE key <> 'checksum' ORDER BY key",
     };
     for (const char* Sql : Queries) {
@@ -253,8 +254,10 @@ bool TSearchIndex::IsPartFileName(const std::string& Name, long* Writer) {
     return true;
 }
 
-TSearchIndex::TSearchIndex(sqlite3* Db, std::string FileName, TIndexIdentity Identity)
-    : FDb(Db), FFileName(std::move(FileName)), FIdentity(std::move(Identity)) {}
+TSearchIndex::TSearchIndex(sqlite3* Db, std::string FileName, TIndexIdentity Identity,
+                           std::unordered_set<std::string> CommonTrigrams)
+    : FDb(Db), FFileName(std::move(FileName)), FIdentity(std::move(Identity)),
+      FCommonTrigrams(std::move(CommonTrigrams)) {}
 
 TSearchIndex::~TSearchIndex() {
     sqlite3_close(FDb);
@@ -281,9 +284,18 @@ std::unique_ptr<TSearchIndex> TSearchIndex::Open(const std::string& FileName,
         sqlite3_close(Db);
         return Say(Check);
     }
+    std::unordered_set<std::string> Common;
+    try {
+        TStatement Stmt(Db, "SELECT term FROM common");
+        while (Step(Db, *Stmt))
+            Common.insert(ColumnText(*Stmt, 0));
+    } catch (const ETxError&) {
+        sqlite3_close(Db);
+        return Say(TIndexCheck::Damaged);
+    }
     if (Why)
         *Why = TIndexCheck::Ready;
-    return std::unique_ptr<TSearchIndex>(new TSearchIndex(Db, FileName, For));
+    return std::unique_ptr<TSearchIndex>(new TSearchIndex(Db, FileName, For, std::move(Common)));
 }
 
 TIndexCheck TSearchIndex::Check(const std::string& FileName, const TIndexIdentity& For) {
@@ -322,6 +334,7 @@ bool TSearchIndex::Build(const THadithHelper& Collection, const TIndexIdentity& 
             Exec(Db, "BEGIN;"
                      "CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT);"
                      "CREATE TABLE special(n INTEGER PRIMARY KEY, what INTEGER);"
+                     "CREATE TABLE common(term TEXT PRIMARY KEY) WITHOUT ROWID;"
                      "CREATE VIRTUAL TABLE keys USING fts5(k, tokenize='trigram', "
                      "content='', columnsize=0);"
                      "INSERT INTO keys(keys, rank) VALUES('pgsz', 4050);");
@@ -367,6 +380,15 @@ bool TSearchIndex::Build(const THadithHelper& Collection, const TIndexIdentity& 
             }
             // One segment: smaller, and each lookup reads one list per trigram.
             Exec(Db, "INSERT INTO keys(keys) VALUES('optimize');");
+            // The trigrams of more than half the hadiths: a word made only of
+            // them is seldom worth a lookup when the texts are at hand.
+            Exec(Db, "CREATE VIRTUAL TABLE temp.grams USING fts5vocab(main, keys, row);");
+            {
+                TStatement Common(Db, "INSERT INTO common(term) "
+                                      "SELECT term FROM temp.grams WHERE doc > ?");
+                sqlite3_bind_int(*Common, 1, Count / 2);
+                Step(Db, *Common);
+            }
             TStatement Meta(Db, "INSERT INTO meta(key, value) VALUES(?, ?)");
             const std::pair<const char*, std::string> Rows[] = {
                 {"format", std::to_string(FormatVersion)},  {"fingerprint", For.Fingerprint},
@@ -424,11 +446,25 @@ std::optional<std::vector<int>> TSearchIndex::Lookup(const std::string& Key) {
     return Found;
 }
 
-std::optional<std::vector<int>> TSearchIndex::Candidates(const TSearchOptions& Options) {
+bool TSearchIndex::CommonKey(const std::string& Key) const {
+    const std::vector<std::string> Trigrams = KeyTrigrams(Key);
+    return !Trigrams.empty() &&
+           std::all_of(Trigrams.begin(), Trigrams.end(),
+                       [this](const std::string& T) { return FCommonTrigrams.count(T) != 0; });
+}
+
+std::optional<std::vector<int>> TSearchIndex::Candidates(const TSearchOptions& Options,
+                                                         bool TextsInMemory) {
     if (FFailed)
         return std::nullopt;
     const auto Keys = SearchKeys(Options);
     if (!Keys)
+        return std::nullopt;
+    // Single words only: a phrase of common trigrams is often rare, and its
+    // lookup names few hadiths.
+    if (TextsInMemory && std::all_of(Keys->begin(), Keys->end(), [this](const std::string& Key) {
+            return Key.find(' ') == std::string::npos && CommonKey(Key);
+        }))
         return std::nullopt;
     std::vector<int> All;
     for (const std::string& Key : *Keys) {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class THadithHelper;
@@ -49,7 +50,7 @@ const char* IndexCheckText(TIndexCheck Check);
 class TSearchIndex {
 public:
     // Raised to the layout of the file: an older file is rebuilt.
-    static constexpr int FormatVersion = 1;
+    static constexpr int FormatVersion = 2;
 
     // Folder + "/" + the fingerprint (its characters that cannot stand in a
     // file name replaced) + ".idx".
@@ -91,7 +92,13 @@ public:
     // Every hadith that can match Options, ascending; nothing when the index
     // cannot narrow this search (too short a text, text that is not UTF-8)
     // or a lookup failed. Failed() then tells the index is unusable.
-    std::optional<std::vector<int>> Candidates(const TSearchOptions& Options);
+    // TextsInMemory: matching every text is cheap (see SearchNarrowing.h);
+    // a word whose every trigram stands in most hadiths is then not looked up.
+    std::optional<std::vector<int>> Candidates(const TSearchOptions& Options,
+                                               bool TextsInMemory = false);
+    // Whether every trigram of Key stands in more than half the hadiths,
+    // as the index counted them when built.
+    bool CommonKey(const std::string& Key) const;
     // Up to Limit hadiths holding the most of Words (weighted by how rare
     // each word is), best first; words shorter than three characters and
     // words held by more than half the hadiths do not count, and only the
@@ -102,11 +109,13 @@ public:
     bool Failed() const { return FFailed; }
 
 private:
-    TSearchIndex(sqlite3* Db, std::string FileName, TIndexIdentity Identity);
+    TSearchIndex(sqlite3* Db, std::string FileName, TIndexIdentity Identity,
+                 std::unordered_set<std::string> CommonTrigrams);
     std::optional<std::vector<int>> Lookup(const std::string& Key);
 
     sqlite3* FDb;
     std::string FFileName;
     TIndexIdentity FIdentity;
+    std::unordered_set<std::string> FCommonTrigrams;
     bool FFailed = false;
 };

@@ -271,18 +271,18 @@ void TSearchIndexes::Drop(const std::string& FileName) {
 }
 
 std::optional<std::vector<int>> TSearchIndexes::Candidates(const THadithHelper& Collection,
-                                                           const TSearchOptions& Options) {
+                                                           const TSearchOptions& Options,
+                                                           bool TextsInMemory) {
     const std::shared_ptr<TSearchIndex> Index = IndexOf(Collection);
     if (!Index)
         return std::nullopt;
-    std::optional<std::vector<int>> Found = Index->Candidates(Options);
+    std::optional<std::vector<int>> Found = Index->Candidates(Options, TextsInMemory);
     if (Index->Failed())
         Drop(Collection.FileName());
     return Found;
 }
 
 TSearchNarrowing TSearchIndexes::Narrowing() {
-    return [this](const THadithHelper& Collection, const TSearchOptions& Options) {
-        return Candidates(Collection, Options);
-    };
+    return [this](const THadithHelper& Collection, const TSearchOptions& Options,
+                  bool TextsInMemory) { return Candidates(Collection, Options, TextsInMemory); };
 }

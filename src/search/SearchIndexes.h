@@ -59,7 +59,8 @@ public:
     // The narrowing for a search of Collection: nothing unless its index is
     // ready. An index that fails a lookup is dropped and rebuilt.
     std::optional<std::vector<int>> Candidates(const THadithHelper& Collection,
-                                               const TSearchOptions& Options);
+                                               const TSearchOptions& Options,
+                                               bool TextsInMemory = false);
     // The ready index of Collection, or null.
     std::shared_ptr<TSearchIndex> IndexOf(const THadithHelper& Collection);
     TSearchNarrowing Narrowing();

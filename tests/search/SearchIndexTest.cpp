@@ -198,6 +198,11 @@ TEST(SearchIndex, RunsWithTheIndexFindExactlyWhatAScanFinds) {
         ASSERT_TRUE(Coll && Coll->IsValid());
         std::unique_ptr<TSearchIndex> Index =
             BuildIndex(*Coll, Dir.File(fs::path(Coll->FileName()).stem().string() + ".idx"));
+        // And runs through the index with the texts at hand, which skip
+        // lookups of common words.
+        TSearchMemory IndexMemory;
+        RunWith(*Coll, TSearchOptions("x", false, false), nullptr, &IndexMemory);
+        ASSERT_NE(IndexMemory.TextsOf(*Coll), nullptr);
         ASSERT_TRUE(Index);
         // Words of the collection's own texts join the typed ones.
         std::vector<std::string> Texts(std::begin(TypedTexts), std::end(TypedTexts));
@@ -212,11 +217,20 @@ TEST(SearchIndex, RunsWithTheIndexFindExactlyWhatAScanFinds) {
             for (const TSearchOptions& Options : OptionSets(Text)) {
                 bool Used = false;
                 const TRunResult WithIndex =
-                    RunWith(*Coll, Options, [&](const THadithHelper&, const TSearchOptions& O) {
-                        auto Found = Index->Candidates(O);
-                        Used = Found.has_value();
-                        return Found;
-                    });
+                    RunWith(*Coll, Options,
+                            [&](const THadithHelper&, const TSearchOptions& O, bool InMemory) {
+                                auto Found = Index->Candidates(O, InMemory);
+                                Used = Found.has_value();
+                                return Found;
+                            });
+                const TRunResult Warm = RunWith(
+                    *Coll, Options,
+                    [&](const THadithHelper&, const TSearchOptions& O, bool InMemory) {
+                        EXPECT_TRUE(InMemory);
+                        return Index->Candidates(O, InMemory);
+                    },
+                    &IndexMemory);
+                EXPECT_EQ(Warm, WithIndex) << Coll->CollectionName() << ": \"" << Text << "\"";
                 EXPECT_EQ(WithIndex, RunWith(*Coll, Options, nullptr, &Memory))
                     << Coll->CollectionName() << ": \"" << Text << "\" case "
                     << Options.CaseSensitive << " whole " << Options.WholeWord << " marks "
@@ -263,6 +277,37 @@ TEST(SearchIndex, NarrowsToTheHadithsThatHoldTheTextAndFallsBackWhenItCannot) {
     }
 }
 
+// With every text at hand, a word whose trigrams all stand in most hadiths
+// is matched against them all rather than looked up; phrases and rarer
+// words are still looked up.
+TEST(SearchIndex, CommonWordsAreNotLookedUpWhenTheTextsAreAtHand) {
+    TFakeShell Shell;
+    TTempDir Dir;
+    auto Coll = LoadCollection(Dir, TextCollection({"Prayer at night.", "prayer at dawn",
+                                                    "the prayer in the month", "fasting"}));
+    ASSERT_TRUE(Coll);
+    auto Index = BuildIndex(*Coll, Dir.File("c.idx"));
+    ASSERT_TRUE(Index);
+    EXPECT_TRUE(Index->CommonKey("prayer"));
+    EXPECT_TRUE(Index->CommonKey("PRAYER"));
+    EXPECT_FALSE(Index->CommonKey("fasting"));
+    EXPECT_FALSE(Index->CommonKey("prayers"));
+    struct TCase {
+        const char* Text;
+        bool InMemory;
+        std::optional<std::vector<int>> Expected;
+    } Cases[] = {
+        {"prayer", false, std::vector<int>{1, 2, 3}},
+        {"prayer", true, std::nullopt},
+        {"Prayer", true, std::nullopt},
+        {"prayer at", true, std::vector<int>{1, 2}},
+        {"fasting", true, std::vector<int>{4}},
+    };
+    for (const TCase& C : Cases)
+        EXPECT_EQ(Index->Candidates(TSearchOptions(C.Text, false, true), C.InMemory), C.Expected)
+            << C.Text << " " << C.InMemory;
+}
+
 TEST(SearchIndex, QueriesQuoteTheWholeTextSoTypedSyntaxIsText) {
     EXPECT_EQ(KeyQuery("a OR b"), "\"a OR b\"");
     EXPECT_EQ(KeyQuery("say \"no\""), "\"say \"\"no\"\"\"");
@@ -288,9 +333,10 @@ TEST(SearchIndex, ChangedOptionsDuringARunApplyFromTheHadithAfterTheLastOneRead)
     };
     const std::vector<int> Scan = Run(nullptr);
     EXPECT_EQ(Scan, (std::vector<int>{1, 2, 3, 4, 6}));
-    EXPECT_EQ(
-        Run([&](const THadithHelper&, const TSearchOptions& O) { return Index->Candidates(O); }),
-        Scan);
+    EXPECT_EQ(Run([&](const THadithHelper&, const TSearchOptions& O, bool InMemory) {
+                  return Index->Candidates(O, InMemory);
+              }),
+              Scan);
 }
 
 TEST(SearchIndex, AHadithThatCannotBeReadRaisesAsInAScan) {
@@ -315,8 +361,9 @@ TEST(SearchIndex, AHadithThatCannotBeReadRaisesAsInAScan) {
     ASSERT_TRUE(Index);
     for (const bool UseIndex : {false, true}) {
         std::vector<int> Seen;
-        const TSearchNarrowing Narrowing = [&](const THadithHelper&, const TSearchOptions& O) {
-            return Index->Candidates(O);
+        const TSearchNarrowing Narrowing = [&](const THadithHelper&, const TSearchOptions& O,
+                                               bool InMemory) {
+            return Index->Candidates(O, InMemory);
         };
         EXPECT_THROW(RunHadithSearch(
                          *Coll, true, [] { return TSearchOptions("alpha", false, true); },

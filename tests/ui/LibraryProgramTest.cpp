@@ -104,10 +104,19 @@ TEST_F(LibraryProgramTest, RemovingAskedForAndTheActiveViewFallsBack) {
         Release();
     };
     Program->VerseQuotes->StartIndex();
+    // The search indexes are checked again, so the removed one's goes.
+    int Changed = 0;
+    const std::function<void()> Check = W.Links.CollectionsChanged;
+    ASSERT_TRUE(Check);
+    W.Links.CollectionsChanged = [&] {
+        ++Changed;
+        Check();
+    };
     TfrmMsgDlg::AnswerQueue().push_back(mrYes);
     W.btnRemoveColl->click();
     EXPECT_EQ(Headings.size(), 3u);
     EXPECT_TRUE(Released);
+    EXPECT_EQ(Changed, 1);
     EXPECT_FALSE(std::filesystem::exists(Files.English));
     EXPECT_TRUE(std::filesystem::exists(Files.Branch)); // the Arabic one still names it
     EXPECT_EQ(HadithCollManager.FindCollection("Garden (English)"), nullptr);

@@ -82,8 +82,8 @@ int RunSearch(const TArgs& Given) {
     }
     TSearchNarrowing Narrowing;
     if (Index)
-        Narrowing = [&Index](const THadithHelper&, const TSearchOptions& O) {
-            return Index->Candidates(O);
+        Narrowing = [&Index](const THadithHelper&, const TSearchOptions& O, bool InMemory) {
+            return Index->Candidates(O, InMemory);
         };
 
     if (Spellings) {

@@ -44,8 +44,8 @@ class TWindowPlaceKeeper;
 // replace them.
 struct TMainWindowLinks {
     std::function<void()> ShowSearch;
-    // After a collection was installed or imported.
-    std::function<void()> CollectionsAdded;
+    // After a collection was installed, imported or removed.
+    std::function<void()> CollectionsChanged;
     std::function<void(const std::string&)> ShowVerseQuotes; // a "QREFS_" link
     std::function<void()> PickVerseQuotes;
     std::function<void()> FindPassage;

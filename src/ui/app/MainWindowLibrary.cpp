@@ -110,6 +110,9 @@ void TfrmMain::btnRemoveCollClick() {
         ShowCollectionsManager();
         // The heading named the collection that is gone.
         lblCollInfo->setText(tr("Hadith Collection Information []"));
+        // Its search index goes with it.
+        if (Links.CollectionsChanged)
+            Links.CollectionsChanged();
     }
     if (!Done.Problem.empty())
         ShowMsgDlg(

@@ -153,6 +153,6 @@ void TfrmMain::ShowImportedCollection(const std::string& Name) {
     ChangeActiveView(Name);
     // A new import may number the hadiths otherwise.
     ReattachNotesAndBookmarks();
-    if (Links.CollectionsAdded)
-        Links.CollectionsAdded();
+    if (Links.CollectionsChanged)
+        Links.CollectionsChanged();
 }

@@ -137,7 +137,7 @@ TTarvixProgram::TTarvixProgram(const std::string& FirstArgument) {
     // The verse index worker reads every collection; a removal waits for it.
     Main->ReleaseCollections = [this] { VerseQuotes->Builder().Stop(); };
     IndexStatus = new TIndexStatus(*Main->StatusBar);
-    Main->Links.CollectionsAdded = [this] { IndexStatus->PrepareAll(); };
+    Main->Links.CollectionsChanged = [this] { IndexStatus->PrepareAll(); };
 }
 
 void TTarvixProgram::CreateMainWindow() {
