@@ -369,7 +369,7 @@ TFoldMatch TFoldOnDemand::Find(const std::u32string& Pattern, TFoldCase Case, bo
         // spaces or line breaks before that end than the pattern has; a
         // match inside the part, which holds all of them, can therefore
         // never start after it or end before it.
-        if (FBytes > 0) {
+        if (FBytes > 0 || FText.empty()) {
             const TFoldMatch Match = FindFolded(Pattern, FChars, Case, WholeWord);
             if (Match.Found() || FBytes == FText.size())
                 return Match;

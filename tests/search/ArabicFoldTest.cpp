@@ -176,6 +176,12 @@ TEST(ArabicFold, FoldingOnDemandFindsWhatTheWholeFoldFinds) {
             Word += Letters[Below(std::size(Letters))];
         Vocabulary.push_back(Word);
     }
+    // An empty text, with patterns that anchor and that do not.
+    for (const char* Pattern : {"\u0627\u0627", "\u0635\u0644\u0627\u0629", ""}) {
+        EXPECT_FALSE(
+            TFoldOnDemand("").Find(FoldedPattern(Pattern), TFoldCase::Exact, true).Found());
+        EXPECT_FALSE(TFoldedSearch(Pattern, TFoldCase::Exact, true).Find("").Found());
+    }
     for (int Round = 0; Round < 300; ++Round) {
         std::string Text;
         std::vector<size_t> Starts;
