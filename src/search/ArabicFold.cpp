@@ -2,6 +2,7 @@
 #include "search/ArabicFold.h"
 
 #include "base/TextUtils.h"
+#include "search/ArabicLetters.h"
 
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
@@ -13,16 +14,8 @@
 
 namespace {
 
-constexpr char32_t Hamza = 0x0621;
-constexpr char32_t Alef = 0x0627;
-constexpr char32_t TehMarbuta = 0x0629;
-constexpr char32_t Tatweel = 0x0640;
-constexpr char32_t Heh = 0x0647;
-constexpr char32_t Waw = 0x0648;
-constexpr char32_t AlefMaksura = 0x0649;
-constexpr char32_t Yeh = 0x064A;
-constexpr char32_t SuperscriptAlef = 0x0670;
-constexpr char32_t NotUtf8 = 0x110000; // + the byte
+using namespace ArabicLetters;
+constexpr char32_t NotUtf8 = FoldedNotUtf8;
 
 bool InArabicBlocks(UChar32 C) {
     switch (ublock_getCode(C)) {
@@ -400,10 +393,7 @@ std::string ArabicFolded(const std::string& Text) {
             Out += static_cast<char>(C.Code - NotUtf8);
             continue;
         }
-        char Buffer[4];
-        int32_t Length = 0;
-        U8_APPEND_UNSAFE(Buffer, Length, static_cast<UChar32>(C.Code));
-        Out.append(Buffer, static_cast<size_t>(Length));
+        AppendUtf8(Out, C.Code);
     }
     return Out;
 }

@@ -18,9 +18,12 @@
 #include <string>
 #include <vector>
 
+// Codes of bytes that are not UTF-8 start here, past the Unicode range.
+constexpr char32_t FoldedNotUtf8 = 0x110000;
+
 // One character of folded text.
 struct TFoldedChar {
-    char32_t Code = 0;  // folded code; bytes that are not UTF-8 get codes above U+10FFFF
+    char32_t Code = 0;  // folded code; a byte that is not UTF-8 gets FoldedNotUtf8 + the byte
     uint32_t Start = 0; // original bytes [Start, End), the marks that follow included
     uint32_t End = 0;
     bool Optional = false; // a small letter: may match nothing

@@ -12,21 +12,30 @@
 // pattern has.
 #include "search/FoldedSearch.h"
 
-#include <unicode/utf8.h>
+#include "base/TextUtils.h"
+#include "search/ArabicLetters.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <map>
+#include <utility>
 
 namespace {
 
 std::string Utf8(char32_t Code) {
-    char Bytes[4];
-    int32_t Length = 0;
-    UBool Error = false;
-    U8_APPEND(Bytes, Length, 4, static_cast<UChar32>(Code), Error);
-    return Error ? std::string() : std::string(Bytes, static_cast<size_t>(Length));
+    std::string Bytes;
+    AppendUtf8(Bytes, Code);
+    return Bytes;
+}
+
+// The code points of the Arabic blocks, the only ones that fold to
+// something other than themselves.
+constexpr std::pair<char32_t, char32_t> ArabicRanges[] = {{0x0600, 0x08FF}, {0xFB50, 0xFEFF}};
+
+bool InArabicRanges(char32_t C) {
+    return std::any_of(std::begin(ArabicRanges), std::end(ArabicRanges),
+                       [C](const auto& R) { return C >= R.first && C <= R.second; });
 }
 
 // For each folded code, the characters of the Arabic blocks whose fold
@@ -37,8 +46,6 @@ const std::map<char32_t, std::vector<std::string>>& ArabicSources() {
         auto AddRange = [&Map](char32_t First, char32_t Last) {
             for (char32_t C = First; C <= Last; ++C) {
                 const std::string Bytes = Utf8(C);
-                if (Bytes.empty())
-                    continue;
                 for (const TFoldedChar& F : FoldArabicText(Bytes)) {
                     std::vector<std::string>& List = Map[F.Code];
                     if (std::find(List.begin(), List.end(), Bytes) == List.end())
@@ -46,8 +53,8 @@ const std::map<char32_t, std::vector<std::string>>& ArabicSources() {
                 }
             }
         };
-        AddRange(0x0600, 0x08FF);
-        AddRange(0xFB50, 0xFEFF);
+        for (const auto& [First, Last] : ArabicRanges)
+            AddRange(First, Last);
         return Map;
     }();
     return Sources;
@@ -101,8 +108,7 @@ TFoldedSearch::TLetter::TLetter(char32_t Code, TFoldCase Case) : Code(Code) {
     if (const auto Found = Arabic.find(Code); Found != Arabic.end())
         Sources = Found->second;
     // A character outside the Arabic blocks folds to itself.
-    const bool InBlocks = (Code >= 0x0600 && Code <= 0x08FF) || (Code >= 0xFB50 && Code <= 0xFEFF);
-    if (!InBlocks) {
+    if (!InArabicRanges(Code)) {
         Sources.push_back(Utf8(Code));
         if (Case == TFoldCase::AsciiUpper && Code < 128 && std::isalpha(static_cast<int>(Code)))
             Sources.push_back(Utf8(Code ^ 0x20));
@@ -156,7 +162,8 @@ TFoldedSearch::TFoldedSearch(const std::string& Pattern, TFoldCase Case, bool Wh
     // UTF-8 are left out.
     std::u32string Letters;
     for (const char32_t C : FPattern)
-        if (C != 0x0627 && C > U' ' && C <= 0x10FFFF && Letters.find(C) == std::u32string::npos)
+        if (C != ArabicLetters::Alef && C > U' ' && C < FoldedNotUtf8 &&
+            Letters.find(C) == std::u32string::npos)
             Letters += C;
     std::stable_sort(Letters.begin(), Letters.end(),
                      [](char32_t A, char32_t B) { return Rarity(A) > Rarity(B); });

@@ -1,7 +1,9 @@
 // The search index's key and lookups (see IndexKey.h).
 #include "search/IndexKey.h"
 
+#include "base/TextUtils.h"
 #include "search/ArabicFold.h"
+#include "search/ArabicLetters.h"
 #include "search/SearchMatch.h"
 #include "search/SearchOptions.h"
 
@@ -9,15 +11,7 @@
 
 namespace {
 
-constexpr char32_t Hamza = 0x0621;
-constexpr char32_t NotUtf8 = 0x110000;
-
-void AppendUtf8(std::string& Out, char32_t C) {
-    char Buffer[4];
-    int32_t Length = 0;
-    U8_APPEND_UNSAFE(Buffer, Length, static_cast<UChar32>(C));
-    Out.append(Buffer, static_cast<size_t>(Length));
-}
+using ArabicLetters::Hamza;
 
 bool IsWellFormedUtf8(const std::string& Text) {
     const auto* Bytes = reinterpret_cast<const uint8_t*>(Text.data());
@@ -62,7 +56,7 @@ std::string IndexKeyText(const std::string& Text) {
     for (const TFoldedChar& C : FoldArabicText(Text)) {
         if (C.Optional || C.Code == Hamza)
             continue;
-        AppendUtf8(Key, C.Code >= NotUtf8 ? 0xFFFD : C.Code);
+        AppendUtf8(Key, C.Code >= FoldedNotUtf8 ? 0xFFFD : C.Code);
     }
     return Key;
 }

@@ -4,6 +4,7 @@
 #include "base/HtmlHelpers.h"
 #include "base/TextUtils.h"
 #include "search/ArabicFold.h"
+#include "search/ArabicLetters.h"
 
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
@@ -16,17 +17,7 @@
 
 namespace {
 
-constexpr char32_t Alef = 0x0627;
-constexpr char32_t AlefWasla = 0x0671;
-constexpr char32_t Beh = 0x0628;
-constexpr char32_t Feh = 0x0641;
-constexpr char32_t Kaf = 0x0643;
-constexpr char32_t Lam = 0x0644;
-constexpr char32_t Noon = 0x0646;
-constexpr char32_t Heh = 0x0647;
-constexpr char32_t Waw = 0x0648;
-constexpr char32_t Yeh = 0x064A;
-constexpr char32_t Tatweel = 0x0640;
+using namespace ArabicLetters;
 
 // The shortest stem the prefix layer leaves: three letters, the length of
 // most Arabic roots.

@@ -1,6 +1,6 @@
 // The find command of tarvix-pack, run as the built tool: the hadiths of a
 // program folder's collections that hold a passage, best first.
-#include "hadith/CollectionWriter.h"
+#include "ToolTestCollections.h"
 #include "support/TempDir.h"
 #include "support/ToolRun.h"
 
@@ -12,17 +12,6 @@
 
 namespace {
 
-TCollectionSource Collection(const std::string& ID, const std::string& Name,
-                             const std::vector<std::string>& Texts) {
-    TCollectionSource S;
-    S.ID = ID;
-    S.Name = Name;
-    S.Font = "FACE=\"Verdana\" SIZE=\"2\"";
-    for (const std::string& Text : Texts)
-        S.Records.push_back({"", Text});
-    return S;
-}
-
 TEST(FindCommand, PrintsTheHadithsHoldingThePassageBestFirst) {
     const std::string Tool = FindPackTool();
     if (Tool.empty())
@@ -30,14 +19,14 @@ TEST(FindCommand, PrintsTheHadithsHoldingThePassageBestFirst) {
     TTempDir Dir;
     const std::string Prog = Dir.File("prog/");
     std::filesystem::create_directories(Prog);
-    ASSERT_TRUE(
-        WriteCollectionFile(Prog + "English.dbh",
-                            Collection("G", "English",
-                                       {"Actions are judged by their intentions.", "nothing here",
-                                        "He said that actions are judged by intentions alone."})));
+    ASSERT_TRUE(WriteCollectionFile(
+        Prog + "English.dbh",
+        ToolTestCollection("G", "English",
+                           {"Actions are judged by their intentions.", "nothing here",
+                            "He said that actions are judged by intentions alone."})));
     ASSERT_TRUE(WriteCollectionFile(
         Prog + "Arabic.dbh",
-        Collection(
+        ToolTestCollection(
             "G", "Arabic",
             {"\u0625\u0650\u0646\u0651\u064E\u0645\u064E\u0627 "
              "\u0627\u0644\u0623\u064E\u0639\u0652\u0645\u064E\u0627\u0644\u064F "

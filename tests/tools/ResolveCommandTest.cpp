@@ -1,5 +1,5 @@
 // The resolve command of tarvix-pack, run as the built tool.
-#include "hadith/CollectionWriter.h"
+#include "ToolTestCollections.h"
 #include "support/TempDir.h"
 #include "support/ToolRun.h"
 
@@ -17,13 +17,8 @@ TEST(ResolveCommand, PrintsTheHadithATypedTextNamesOrWhyNone) {
     TTempDir Dir;
     const std::string Prog = Dir.File("prog/");
     std::filesystem::create_directories(Prog);
-    TCollectionSource S;
-    S.ID = "SMALL";
-    S.Name = "Small";
-    S.Font = "FACE=\"Verdana\" SIZE=\"2\"";
-    for (const char* Text : {"One.", "Two.", "Three."})
-        S.Records.push_back({"", Text});
-    ASSERT_TRUE(WriteCollectionFile(Prog + "Small.dbh", S));
+    ASSERT_TRUE(WriteCollectionFile(
+        Prog + "Small.dbh", ToolTestCollection("SMALL", "Small", {"One.", "Two.", "Three."})));
 
     struct TCase {
         std::string View;

@@ -1,5 +1,5 @@
 // The verse-refs command of tarvix-pack, run as the built tool.
-#include "hadith/CollectionWriter.h"
+#include "ToolTestCollections.h"
 #include "support/TempDir.h"
 #include "support/ToolRun.h"
 
@@ -11,17 +11,6 @@
 
 namespace {
 
-TCollectionSource Collection(const std::string& ID, const std::string& Name,
-                             const std::vector<std::string>& Texts) {
-    TCollectionSource S;
-    S.ID = ID;
-    S.Name = Name;
-    S.Font = "FACE=\"Verdana\" SIZE=\"2\"";
-    for (const std::string& Text : Texts)
-        S.Records.push_back({"", Text});
-    return S;
-}
-
 TEST(VerseRefsCommand, PrintsEveryQuotingHadithByCollectionThenNumber) {
     const std::string Tool = FindPackTool();
     if (Tool.empty())
@@ -31,9 +20,10 @@ TEST(VerseRefsCommand, PrintsEveryQuotingHadithByCollectionThenNumber) {
     std::filesystem::create_directories(Prog);
     ASSERT_TRUE(WriteCollectionFile(
         Prog + "Zeta.dbh",
-        Collection("Z", "Zeta", {"<<QVERSE:2:4>>", "x", "range <<QVERSE:2:1-5>>"})));
+        ToolTestCollection("Z", "Zeta", {"<<QVERSE:2:4>>", "x", "range <<QVERSE:2:1-5>>"})));
     ASSERT_TRUE(WriteCollectionFile(
-        Prog + "Alpha.dbh", Collection("A", "Alpha", {"<<QVERSE:2:255>>", "<<QVERSE:2:3>>"})));
+        Prog + "Alpha.dbh",
+        ToolTestCollection("A", "Alpha", {"<<QVERSE:2:255>>", "<<QVERSE:2:3>>"})));
 
     struct TCase {
         std::string Verse;
